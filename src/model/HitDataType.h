@@ -1,0 +1,98 @@
+// Shot records, score codes, the scoring rule and face geometry.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+class TMDIChild;
+
+// Score codes: 0 "M", 1..10 the ring, 11 "X", 255 outside the scored area.
+constexpr std::uint8_t ScoreMiss = 0;
+constexpr std::uint8_t ScoreX = 11;
+constexpr std::uint8_t ScoreOutside = 255;
+
+enum TFaceType : std::uint8_t { F40 = 0, F60 = 1, F80 = 2, F122 = 3 };
+
+enum TRecordKind : std::uint8_t { Practice = 0, Game = 1, Imaging = 2, Template = 3 };
+
+// Largest record the readers accept; the pick lists stop at 96 x 12 = 1152.
+constexpr int MaxShotsInRecord = 10000;
+
+struct TArrowPosRec {
+    std::int32_t Index = 0;
+    std::int32_t PosX = 0;
+    std::int32_t PosY = 0;
+    std::uint8_t Score = 0;
+    std::uint8_t Counted = 0;
+    std::uint8_t Spare1 = 0;
+    std::uint8_t Spare2 = 0;
+    std::string Comment;
+
+    bool operator==(const TArrowPosRec&) const = default;
+};
+
+struct TMemoList {
+    std::string FileName;
+    std::string Version;
+    std::string MemoText;
+    std::string Spare;
+    double Date = 0; // days since 1899-12-30 plus the fraction of the day
+    std::string Condition;
+    std::uint8_t Distance = 0;
+    TFaceType FaceType = F40;
+    std::uint8_t RecordKind = Practice;
+
+    bool operator==(const TMemoList&) const = default;
+};
+
+struct TPoint {
+    int x = 0;
+    int y = 0;
+    bool operator==(const TPoint&) const = default;
+};
+
+struct TShootRec {
+    TMDIChild* Owner = nullptr;
+    TMemoList Memo;
+    std::vector<TArrowPosRec> Arrows; // TotalShots() + 1 entries; entry 0 unused
+    std::int32_t ShtLmtInEnd = 0;
+    std::int32_t EndLmtNum = 0;
+    std::int32_t ShotCount = 0;
+    std::uint8_t PrintCheck = 0;
+    std::uint8_t RingCount = 0;
+    bool XTen = false;
+
+    int TotalShots() const { return ShtLmtInEnd * EndLmtNum; }
+    int TotalPoints() const;
+    int CountScore(const std::string& text, int n) const;
+    int EndOfShot(int n) const;
+    int FirstShotOfEnd(int n) const;
+    int LastShotOfEnd(int n) const;
+    void ShotRangeOfEnd(int e, int& first, int& last) const;
+    // Sets the grid size and gives Arrows its length, keeping the entries that fit.
+    void SetGridSize(int shotsPerEnd, int ends);
+
+    // The scoring rule: -1 (outside), 0 (M), 1..10 or 11 (X).
+    static int ArrowPosToPoint(TPoint pos, int divisor, int ringCount, bool xTen);
+};
+
+// Copies the memo items and grid size (not the arrows) from one record to another.
+void CopyMemoItems(const TShootRec& source, TShootRec& target);
+
+std::string ScoreToText(std::uint8_t code);
+std::uint8_t TextToScore(const std::string& text); // throws std::invalid_argument
+int TextToPoints(const std::string& text);          // throws std::invalid_argument
+int ScoreToPoints(std::uint8_t code);
+std::string FaceTypeToText(int faceType);
+TFaceType TextToFaceType(const std::string& text);
+
+// Rounds to the nearest integer, halves to the even neighbour.
+int Nearest(double v);
+// Formats as "#0" (decimals 0) or "#0.00" (decimals 2): halves away from zero, "." separator.
+std::string FormatNumber(double v, int decimals);
+
+// Face units <-> pixels for a face drawn with centre, zoom and size.
+TPoint FaceToPixel(TPoint pos, TPoint center, int zoom, int size);
+TPoint PixelToFace(TPoint pixel, TPoint center, int zoom, int size);
+int FaceLenToPixel(int length, int size, int zoom);
