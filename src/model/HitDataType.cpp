@@ -158,6 +158,21 @@ TFaceType TextToFaceType(const std::string& text) {
     return F80;
 }
 
+namespace {
+const char* const RecordKindTexts[] = {"Practice", "Game", "Imaging", "Template"};
+}
+
+std::string RecordKindToText(int kind) {
+    return kind >= Practice && kind <= Template ? RecordKindTexts[kind] : "";
+}
+
+std::uint8_t TextToRecordKind(const std::string& text) {
+    for (std::uint8_t kind = Practice; kind <= Template; ++kind)
+        if (text == RecordKindTexts[kind])
+            return kind;
+    return Practice;
+}
+
 int Nearest(double v) {
     // Values beyond the int range (only from absurd input) are held at its ends.
     constexpr double lowest = std::numeric_limits<int>::min();

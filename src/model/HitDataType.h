@@ -86,6 +86,10 @@ int TextToPoints(const std::string& text);          // throws std::invalid_argum
 int ScoreToPoints(std::uint8_t code);
 std::string FaceTypeToText(int faceType);
 TFaceType TextToFaceType(const std::string& text);
+// "Practice", "Game", "Imaging", "Template" for kinds 0 to 3; empty for any other.
+std::string RecordKindToText(int kind);
+// The kind a text names exactly; Practice for any other text.
+std::uint8_t TextToRecordKind(const std::string& text);
 
 // Rounds to the nearest integer, halves to the even neighbour.
 int Nearest(double v);
