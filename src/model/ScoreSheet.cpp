@@ -1,0 +1,107 @@
+#include "model/ScoreSheet.h"
+
+#include <utility>
+
+void OfficialSort(TSortBuffer& buffer, int n) {
+    for (int i = 1; i <= n - 1; ++i)
+        for (int j = i + 1; j <= n; ++j)
+            if (buffer[i].Score < buffer[j].Score)
+                std::swap(buffer[i], buffer[j]);
+}
+
+namespace {
+bool HasSlot(const TShootRec& rec, int index) {
+    return index >= 1 && index < static_cast<int>(rec.Arrows.size());
+}
+} // namespace
+
+std::uint8_t SheetScoreCode(const TShootRec& rec, int index) {
+    if (!HasSlot(rec, index))
+        return ScoreMiss;
+    const TArrowPosRec& arrow = rec.Arrows[index];
+    const int code = TShootRec::ArrowPosToPoint({arrow.PosX, arrow.PosY}, SheetArrowDivisor,
+                                                rec.RingCount, rec.XTen);
+    return static_cast<std::uint8_t>(code);
+}
+
+std::vector<int> OfficialOrder(const TShootRec& rec, int first, int last) {
+    const int n = last - first + 1;
+    if (n <= 0)
+        return {};
+    TSortBuffer buffer(static_cast<std::size_t>(n) + 1);
+    for (int k = 1; k <= n; ++k)
+        buffer[k] = {SheetScoreCode(rec, first + k - 1), first + k - 1};
+    OfficialSort(buffer, n);
+    std::vector<int> order;
+    order.reserve(n);
+    for (int k = 1; k <= n; ++k)
+        order.push_back(buffer[k].Index);
+    return order;
+}
+
+int OfficialEndScore(const TShootRec& rec, int end) {
+    const int s = rec.ShtLmtInEnd;
+    if (s <= 0)
+        return 0;
+    int sum = 0;
+    for (int i = (end - 1) * s + 1; i <= end * s; ++i)
+        if (HasSlot(rec, i))
+            sum += ScoreToPoints(rec.Arrows[i].Score);
+    return sum;
+}
+
+int OfficialTotalScore(const TShootRec& rec, int end) {
+    int sum = 0;
+    for (int k = 1; k <= end; ++k)
+        sum += OfficialEndScore(rec, k);
+    return sum;
+}
+
+int ScoreTextsTotal(const std::vector<std::string>& texts) {
+    int sum = 0;
+    for (const std::string& text : texts)
+        if (!text.empty())
+            sum += TextToPoints(text);
+    return sum;
+}
+
+std::string ShotScoreText(const TShootRec& rec, int index) {
+    return HasSlot(rec, index) ? ScoreToText(rec.Arrows[index].Score) : std::string();
+}
+
+namespace {
+std::vector<int> ShotsOfEnd(const TShootRec& rec, int end, TScoringType type) {
+    const int s = rec.ShtLmtInEnd;
+    const int first = (end - 1) * s + 1;
+    if (type == TScoringType::Official)
+        return OfficialOrder(rec, first, first + s - 1);
+    std::vector<int> shots(s);
+    for (int c = 0; c < s; ++c)
+        shots[c] = first + c;
+    return shots;
+}
+} // namespace
+
+TScoreSheet BuildScoreSheet(const TShootRec& rec, TScoringType type) {
+    TScoreSheet sheet;
+    const int s = rec.ShtLmtInEnd;
+    if (s <= 0 || rec.EndLmtNum <= 0)
+        return sheet;
+    sheet.Scored = rec.Memo.RecordKind != Template;
+    sheet.Rows.resize(rec.EndLmtNum);
+    int running = 0;
+    for (int end = 1; end <= rec.EndLmtNum; ++end) {
+        TScoreSheetRow& row = sheet.Rows[end - 1];
+        row.Texts.resize(s);
+        row.Shots.assign(s, 0);
+        if (!sheet.Scored)
+            continue;
+        row.Shots = ShotsOfEnd(rec, end, type);
+        for (int c = 0; c < s; ++c)
+            row.Texts[c] = ShotScoreText(rec, row.Shots[c]);
+        row.EndTotal = ScoreTextsTotal(row.Texts);
+        running += row.EndTotal;
+        row.RunningTotal = running;
+    }
+    return sheet;
+}
