@@ -1,0 +1,199 @@
+#include "../common/PortsmouthRound.h"
+#include "cli/GroupArchive.h"
+#include "cli/RecordReport.h"
+#include "files/HitSaveAndLoad.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <sstream>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class CliFiles : public ::testing::Test {
+protected:
+    void SetUp() override {
+        Dir = fs::temp_directory_path() /
+              ("zendro-cli-" +
+               std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+        fs::remove_all(Dir);
+        fs::create_directories(Dir);
+    }
+    void TearDown() override { fs::remove_all(Dir); }
+
+    std::string SaveRecord(const TShootRec& rec, const std::string& name) {
+        const std::string path = (Dir / name).string();
+        THitSaver(rec).SaveToFile(path);
+        return path;
+    }
+
+    static TShootRec SmallRecord(const std::string& fileName) {
+        TShootRec rec;
+        rec.Memo.FileName = fileName;
+        rec.Memo.Version = "1.2";
+        rec.Memo.RecordKind = Practice;
+        rec.SetGridSize(2, 1);
+        rec.Arrows[1] = {1, 10, 20, 11, 1, 0, 0, "first, with a comma"};
+        rec.Arrows[2] = {2, -300, 150, 7, 0, 0, 0, ""};
+        return rec;
+    }
+
+    static TShootRec Load(const fs::path& path) {
+        THitLoader loader;
+        loader.LoadFromFile(path.string());
+        return loader.ShootRec();
+    }
+
+    fs::path Dir;
+};
+
+TEST(PlainFileName, KeepsPlainNamesAndDefusesPaths) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"round1.hit", "round1.hit"},
+        {"練習 2022", "練習 2022"},
+        {"../escape.hit", ".._escape.hit"},
+        {"/etc/passwd", "_etc_passwd"},
+        {"a\\b", "a_b"},
+        {"tab\there", "tab_here"},
+    };
+    for (const auto& [name, plain] : cases)
+        EXPECT_EQ(PlainFileName(name), plain) << name;
+    for (const std::string refused : {"", ".", ".."})
+        EXPECT_THROW(PlainFileName(refused), THitFileError) << refused;
+}
+
+TEST_F(CliFiles, PackAndUnpackKeepEveryRecordAndNestedGroup) {
+    const TShootRec round = PortsmouthRound();
+    const std::string a = SaveRecord(round, "portsmouth.hit");
+    const std::string b = SaveRecord(SmallRecord("small"), "small.hit");
+    const std::string inner = (Dir / "inner.hgr").string();
+    PackFiles(inner, {b});
+    const std::string outer = (Dir / "outer.hgr").string();
+    PackFiles(outer, {a, inner});
+
+    const TGroupContents contents = ReadGroupFile(outer);
+    EXPECT_EQ(contents.Title, "outer.hgr");
+    ASSERT_EQ(contents.Members.size(), 2u);
+    EXPECT_FALSE(contents.Members[0].IsGroup);
+    EXPECT_TRUE(contents.Members[1].IsGroup);
+    EXPECT_EQ(contents.Members[1].Name, "inner.hgr");
+
+    const fs::path out = Dir / "out";
+    UnpackFile(outer, out.string(), false);
+    const TShootRec first = Load(out / "portsmouth-40cm.hit");
+    EXPECT_EQ(first.Arrows, round.Arrows);
+    EXPECT_EQ(first.Memo.FileName, round.Memo.FileName);
+    const TShootRec nested = Load(out / "inner.hgr" / "small.hit");
+    EXPECT_EQ(nested.Arrows, SmallRecord("small").Arrows);
+}
+
+TEST_F(CliFiles, UnpackWritesNothingWhenAFileExistsUnlessForced) {
+    const std::string group = (Dir / "g.hgr").string();
+    PackFiles(group, {SaveRecord(SmallRecord("one"), "one.hit"),
+                      SaveRecord(SmallRecord("two"), "two.hit")});
+    const fs::path out = Dir / "out";
+    fs::create_directories(out);
+    { std::ofstream(out / "two.hit") << "keep me"; }
+    EXPECT_THROW(UnpackFile(group, out.string(), false), THitFileError);
+    EXPECT_FALSE(fs::exists(out / "one.hit")) << "nothing may be written before the refusal";
+    std::ifstream kept(out / "two.hit");
+    std::string text;
+    std::getline(kept, text);
+    EXPECT_EQ(text, "keep me");
+
+    UnpackFile(group, out.string(), true);
+    EXPECT_EQ(Load(out / "two.hit").Memo.FileName, "two");
+}
+
+TEST_F(CliFiles, UnpackNeverWritesOutsideTheFolder) {
+    const std::string group = (Dir / "g.hgr").string();
+    PackFiles(group, {SaveRecord(SmallRecord("../escape"), "source.hit")});
+    const fs::path out = Dir / "out";
+    UnpackFile(group, out.string(), false);
+    EXPECT_FALSE(fs::exists(Dir / "escape.hit"));
+    EXPECT_TRUE(fs::exists(out / ".._escape.hit"));
+}
+
+TEST_F(CliFiles, UnpackRefusesToWriteThroughASymbolicLink) {
+    const std::string group = (Dir / "g.hgr").string();
+    PackFiles(group, {SaveRecord(SmallRecord("one"), "one.hit")});
+    const fs::path elsewhere = Dir / "elsewhere";
+    fs::create_directories(elsewhere);
+    const fs::path out = Dir / "out";
+    fs::create_directories(out);
+    fs::create_symlink(elsewhere / "one.hit", out / "one.hit");
+    EXPECT_THROW(UnpackFile(group, out.string(), true), THitFileError);
+    EXPECT_FALSE(fs::exists(elsewhere / "one.hit"));
+}
+
+TEST_F(CliFiles, PackRefusesMoreThanTwentyMembersAndWritesNothing) {
+    std::vector<std::string> files;
+    for (int i = 0; i < 21; ++i) {
+        const std::string name = std::to_string(i);
+        files.push_back(SaveRecord(SmallRecord(name), name + ".hit"));
+    }
+    const std::string group = (Dir / "big.hgr").string();
+    EXPECT_THROW(PackFiles(group, files), THitFileError);
+    EXPECT_FALSE(fs::exists(group));
+}
+
+TEST_F(CliFiles, PackRefusesAGroupThatWouldNestTwoLevels) {
+    const std::string inner = (Dir / "inner.hgr").string();
+    PackFiles(inner, {SaveRecord(SmallRecord("one"), "one.hit")});
+    const std::string middle = (Dir / "middle.hgr").string();
+    PackFiles(middle, {inner});
+    EXPECT_THROW(PackFiles((Dir / "outer.hgr").string(), {middle}), THitFileError);
+}
+
+TEST_F(CliFiles, ShowJsonReportsTheRoundAsTheProgramShowsIt) {
+    const TShootRec round = PortsmouthRound();
+    const std::string path = SaveRecord(round, "portsmouth.hit");
+    const auto reports = ReportsOfFile(path);
+    ASSERT_EQ(reports.size(), 1u);
+    std::ostringstream out;
+    WriteJson(out, reports);
+    const std::string json = out.str();
+    EXPECT_TRUE(json.starts_with("{\"records\":[{\"source\":")) << json.substr(0, 80);
+    EXPECT_NE(json.find("\"group\":[]"), std::string::npos);
+    EXPECT_NE(json.find("\"shot_count\":60"), std::string::npos);
+    EXPECT_NE(json.find("\"total_points\":" + std::to_string(round.TotalPoints()) + ","),
+              std::string::npos);
+    EXPECT_NE(json.find("\"face\":\"F40\""), std::string::npos);
+    EXPECT_NE(json.find("\"date\":\"2022/11/04 19:46:10\""), std::string::npos);
+    EXPECT_NE(json.find("\"comment\":\"\"}"), std::string::npos);
+    // 20 ends: the running total of the last end is the record's points.
+    EXPECT_NE(json.find("," + std::to_string(round.TotalPoints()) + "],\"tally\""),
+              std::string::npos);
+}
+
+TEST_F(CliFiles, ShowStartsATemplateEmpty) {
+    TShootRec templ = SmallRecord("pattern");
+    templ.Memo.RecordKind = Template;
+    const auto reports = ReportsOfFile(SaveRecord(templ, "pattern.hit"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Shown.ShotCount, 0);
+    EXPECT_EQ(reports[0].Stored.Arrows, templ.Arrows);
+    std::ostringstream out;
+    WriteJson(out, reports);
+    EXPECT_NE(out.str().find("\"sheet\":[[\"\",\"\"]]"), std::string::npos) << out.str();
+    // As the analysis table shows it: end 1 is listed even before the first shot.
+    EXPECT_NE(out.str().find("\"analysis_total\":[{\"end\":1,\"official\":0,\"fit_score\":0,"),
+              std::string::npos);
+    EXPECT_NE(out.str().find("\"total_points\":0"), std::string::npos);
+}
+
+TEST_F(CliFiles, ShowListsGroupMembersWithTheirContainers) {
+    const std::string inner = (Dir / "inner.hgr").string();
+    PackFiles(inner, {SaveRecord(SmallRecord("b"), "b.hit")});
+    const std::string outer = (Dir / "outer.hgr").string();
+    PackFiles(outer, {SaveRecord(SmallRecord("a"), "a.hit"), inner});
+    const auto reports = ReportsOfFile(outer);
+    ASSERT_EQ(reports.size(), 2u);
+    EXPECT_EQ(reports[0].Group, std::vector<std::string>{"outer.hgr"});
+    EXPECT_EQ(reports[1].Group, (std::vector<std::string>{"outer.hgr", "inner.hgr"}));
+    EXPECT_EQ(reports[1].Stored.Memo.FileName, "b");
+}
+
+} // namespace
