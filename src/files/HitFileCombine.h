@@ -3,6 +3,8 @@
 // deep, a nested group container of the same layout.
 #pragma once
 
+#include "files/HitFileError.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,16 +29,26 @@ struct TGroupDirectory {
     bool operator==(const TGroupDirectory&) const = default;
 };
 
+// Builds and reads the container. Titles and names are stored as at most 30
+// UTF-16 code units; a character above U+FFFF is never split.
 class THitFileCombine {
 public:
     // Builds a whole container from member texts (UTF-8). Throws THitFileError
-    // when there are more than 20 texts: nothing is written then.
+    // when there are more than 20 texts or a text is not valid UTF-8: the stream
+    // is left as it was then.
     bool Pack(TByteStream& stream, const std::vector<std::string>& texts, const std::string& title);
-    // Throw THitFileError on a missing file or a malformed directory.
+    // Read the directory. Throw THitFileError on a missing file or a malformed
+    // directory: shorter than the header, a count outside 0..20, a name that is
+    // not UTF-16, an entry whose size or position is negative or whose data lies
+    // outside the member data or overlaps another entry's.
     bool ReadDirectory(const std::string& fileName, TGroupDirectory& directory);
     bool ReadDirectory(const TByteStream& stream, TGroupDirectory& directory);
-    bool Unpack(const std::string& fileName, std::vector<TByteStream>& members, TGroupDirectory& directory);
-    bool Unpack(const TByteStream& stream, std::vector<TByteStream>& members, TGroupDirectory& directory);
-    // Writes the directory back at offset 3 of a container.
+    // Read the directory and copy each entry's data into members (one stream per entry).
+    bool Unpack(const std::string& fileName, std::vector<TByteStream>& members,
+                TGroupDirectory& directory);
+    bool Unpack(const TByteStream& stream, std::vector<TByteStream>& members,
+                TGroupDirectory& directory);
+    // Writes the directory back at offset 3 of a container. Throws THitFileError
+    // for more than 20 entries or a stream shorter than the header.
     void WriteDirectory(TByteStream& stream, const TGroupDirectory& directory);
 };

@@ -1,38 +1,46 @@
 // Hit files: one shoot record as lines of text; group member texts; file-name tests.
 #pragma once
 
+#include "files/FileBytes.h"
 #include "files/HitFileCombine.h"
+#include "files/HitFileError.h"
 #include "model/HitDataType.h"
 
-#include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
-// Raised by every reader and writer of hit and group files; the text says what is wrong.
-class THitFileError : public std::runtime_error {
-public:
-    using std::runtime_error::runtime_error;
-};
-
-// Writes a record as a hit file (CP932, CR LF). Writing is atomic: a temporary
-// file in the same folder is renamed over the old one.
+// Writes a record as a hit file (CR LF after every line). The text is CP932; a
+// record with a text that CP932 cannot carry unchanged is written as UTF-8 with a
+// byte-order mark instead, which the reader takes as well. Writing is atomic: a
+// temporary file in the same folder is renamed over the old one.
 class THitSaver {
 public:
     explicit THitSaver(const TShootRec& rec);
-    // Does nothing for an empty name; throws THitFileError when the file cannot be written.
+    // Does nothing for an empty name; throws THitFileError when the record cannot
+    // be written (see Lines) or the file cannot, leaving any old file as it was.
     void SaveToFile(const std::string& fileName) const;
-    // The lines of the file, without line ends (UTF-8).
+    // The lines of the file, without line ends (UTF-8). Throws THitFileError for
+    // a record the reader would refuse or misread: shots per end or ends not
+    // positive, more than MaxShotsInRecord shots, fewer arrow entries than shots,
+    // a text with a line break or not valid UTF-8, a date outside the years 1 to 9999.
     std::vector<std::string> Lines() const;
+    // The bytes SaveToFile writes.
+    std::string FileBytes() const;
 
 private:
     TShootRec Rec;
 };
 
-// Reads a hit file or a group member's lines into a record.
+// Reads a hit file or a group member's lines into a record. A load that fails
+// leaves the record as it was.
 class THitLoader {
 public:
     // Throws THitFileError when the file is missing or unreadable.
     void LoadFromFile(const std::string& fileName);
+    // The bytes of a hit file: a byte-order mark selects UTF-8 or UTF-16 LE/BE;
+    // without one they are CP932, or UTF-8 when not valid CP932. Throws THitFileError.
+    void LoadFromBytes(std::string_view bytes);
     // Lines in UTF-8, without line ends. Throws THitFileError.
     void LoadFromList(const std::vector<std::string>& lines);
     const TShootRec& ShootRec() const { return Rec; }
@@ -42,23 +50,30 @@ private:
     TShootRec Rec;
 };
 
+// Whether the extension (from the last "." of the name after the last "/") is
+// exactly ".hit" or ".HIT" (".hgr" or ".HGR"); any other letter case is neither.
 bool IsHitFileName(const std::string& name);
 bool IsGroupFileName(const std::string& name);
-// The existing file a path names, as the file system spells it; empty when none.
+// The absolute path of the existing directory entry a path names, as the file
+// system spells it; empty when there is none.
 std::string FoundFileName(const std::string& path);
 
 // The text of a record as a group member: the hit file lines in UTF-8, the name
-// padded to 30 characters and the record's own version on line 2.
+// padded with blanks to 30 characters and the record's own version on line 2.
+// Throws THitFileError as THitSaver::Lines does.
 std::string RecordMemberText(const TShootRec& rec);
 
 // Turns records into group members and appends nested groups.
 class TFileGrouping {
 public:
-    // Null entries are skipped. Throws THitFileError for more than 20 records.
+    // Null entries are skipped. Throws THitFileError for more than 20 records or
+    // a record that cannot be written; the stream is left as it was then.
     void PackRecords(TByteStream& stream, const std::vector<const TShootRec*>& records,
                      const std::string& title);
     // Adds a packed group as the next member; nothing for an empty group stream.
-    // Throws THitFileError when the directory is full.
+    // Throws THitFileError, changing nothing, when the directory is full, when
+    // either container is malformed or when the group holds nested groups itself
+    // (groups nest one level).
     void AppendGroup(TByteStream& stream, const TByteStream& group);
 
 private:
@@ -70,14 +85,13 @@ struct TGroupContents {
     std::string Title;
     struct Member {
         bool IsGroup = false;
-        std::string Name;      // the directory's member name
-        TShootRec Rec;         // a record member
+        std::string Name;               // the directory's member name
+        TShootRec Rec;                  // a record member
         std::vector<TShootRec> Records; // a nested group's records
     };
     std::vector<Member> Members;
 };
-// Reads a group file or stream; throws THitFileError when any part is unreadable.
+// Reads a group file or stream; throws THitFileError when any part is unreadable,
+// a member is no valid UTF-8 hit record or groups nest deeper than one level.
 TGroupContents ReadGroupFile(const std::string& fileName);
 TGroupContents ReadGroupStream(const TByteStream& stream);
-// Writes a stream to a file atomically (temporary file renamed over the old one).
-void WriteFileAtomically(const std::string& fileName, const std::string& bytes);

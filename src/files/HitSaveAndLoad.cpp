@@ -1,0 +1,355 @@
+#include "files/HitSaveAndLoad.h"
+
+#include "files/CommaText.h"
+#include "files/DateText.h"
+#include "files/TextCodec.h"
+#include "files/TextLines.h"
+
+#include <charconv>
+#include <filesystem>
+#include <limits>
+
+namespace {
+
+const std::string HitFileVersion = "1.2";
+constexpr std::size_t MemoLineCount = 11;
+constexpr std::size_t ShotItemCount = 8;
+constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+std::string_view TrimmedRight(std::string_view text) {
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
+        text.remove_suffix(1);
+    return text;
+}
+
+std::string_view Trimmed(std::string_view text) {
+    text = TrimmedRight(text);
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
+        text.remove_prefix(1);
+    return text;
+}
+
+std::string AtLine(std::size_t line, const std::string& what) {
+    return "line " + std::to_string(line) + ": " + what;
+}
+
+// ---- Writing ----
+
+// Every text goes on a line of its own or into a shot line: a line break would
+// split it and shift every line after it.
+void CheckText(std::string_view text, const std::string& what) {
+    if (text.find_first_of("\r\n") != std::string_view::npos)
+        throw THitFileError(what + " holds a line break");
+    if (!IsValidUtf8(text))
+        throw THitFileError(what + " is not valid UTF-8");
+}
+
+void CheckWritable(const TShootRec& rec) {
+    if (rec.ShtLmtInEnd <= 0 || rec.EndLmtNum <= 0)
+        throw THitFileError("shots per end and ends must be positive; the record has " +
+                            std::to_string(rec.ShtLmtInEnd) + " x " +
+                            std::to_string(rec.EndLmtNum));
+    if (static_cast<long long>(rec.ShtLmtInEnd) * rec.EndLmtNum > MaxShotsInRecord)
+        throw THitFileError("a record holds at most " + std::to_string(MaxShotsInRecord) +
+                            " shots");
+    if (rec.Arrows.size() < static_cast<std::size_t>(rec.TotalShots()) + 1)
+        throw THitFileError("the record has " + std::to_string(rec.Arrows.size()) +
+                            " arrow entries for " + std::to_string(rec.TotalShots()) + " shots");
+    CheckText(rec.Memo.FileName, "the file name");
+    CheckText(rec.Memo.MemoText, "the memo text");
+    CheckText(rec.Memo.Spare, "the spare text");
+    CheckText(rec.Memo.Condition, "the condition");
+    for (int i = 1; i <= rec.TotalShots(); ++i)
+        CheckText(rec.Arrows[i].Comment, "the comment of shot " + std::to_string(i));
+}
+
+std::string ShotLine(const TArrowPosRec& arrow) {
+    return JoinCommaText({std::to_string(arrow.Index), std::to_string(arrow.PosX),
+                          std::to_string(arrow.PosY), std::to_string(arrow.Score),
+                          std::to_string(arrow.Counted), std::to_string(arrow.Spare1),
+                          std::to_string(arrow.Spare2), arrow.Comment});
+}
+
+std::vector<std::string> HitFileLines(const TShootRec& rec) {
+    CheckWritable(rec);
+    const auto date = DateTimeToText(rec.Memo.Date);
+    if (!date)
+        throw THitFileError("the date lies outside the years 1 to 9999");
+    const TMemoList& memo = rec.Memo;
+    std::vector<std::string> lines{memo.FileName,
+                                   HitFileVersion,
+                                   memo.MemoText,
+                                   memo.Spare,
+                                   *date,
+                                   memo.Condition,
+                                   std::to_string(memo.Distance),
+                                   FaceTypeToText(memo.FaceType),
+                                   std::to_string(memo.RecordKind),
+                                   std::to_string(rec.ShtLmtInEnd),
+                                   std::to_string(rec.EndLmtNum)};
+    lines.reserve(MemoLineCount + rec.TotalShots());
+    for (int i = 1; i <= rec.TotalShots(); ++i)
+        lines.push_back(ShotLine(rec.Arrows[i]));
+    return lines;
+}
+
+// ---- Reading ----
+
+std::int32_t ParseInteger(std::string_view text, const std::string& what) {
+    text = Trimmed(text);
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    if (begin != end && *begin == '+')
+        ++begin;
+    std::int32_t value = 0;
+    const auto [stop, error] = std::from_chars(begin, end, value);
+    if (begin == end || error != std::errc() || stop != end)
+        throw THitFileError(what + " '" + std::string(text) + "' is not a 32-bit decimal integer");
+    return value;
+}
+
+std::int32_t LineInteger(const std::vector<std::string>& lines, std::size_t line,
+                         const std::string& what) {
+    return ParseInteger(lines[line - 1], AtLine(line, what));
+}
+
+// Bytes of the record keep the low 8 bits of the number read.
+std::uint8_t LowByte(std::int32_t value) {
+    return static_cast<std::uint8_t>(value);
+}
+
+TArrowPosRec ReadShotLine(const std::string& text, std::size_t line) {
+    const std::vector<std::string> items = SplitCommaText(text);
+    if (items.size() < ShotItemCount)
+        throw THitFileError(
+            AtLine(line, "a shot line needs 8 items; it has " + std::to_string(items.size())));
+    auto item = [&](std::size_t i) {
+        return ParseInteger(items[i], AtLine(line, "item " + std::to_string(i + 1)));
+    };
+    return {item(0),          item(1),          item(2),          LowByte(item(3)),
+            LowByte(item(4)), LowByte(item(5)), LowByte(item(6)), items[7]};
+}
+
+int ReadShotCount(std::int32_t shotsPerEnd, std::int32_t ends) {
+    if (shotsPerEnd <= 0 || ends <= 0)
+        throw THitFileError("shots per end (" + std::to_string(shotsPerEnd) + ") and ends (" +
+                            std::to_string(ends) + ") must be positive");
+    const long long shots = static_cast<long long>(shotsPerEnd) * ends;
+    if (shots > MaxShotsInRecord)
+        throw THitFileError(std::to_string(shotsPerEnd) + " x " + std::to_string(ends) +
+                            " shots are more than a record holds (" +
+                            std::to_string(MaxShotsInRecord) + ")");
+    return static_cast<int>(shots);
+}
+
+TShootRec ReadRecord(const std::vector<std::string>& lines) {
+    if (lines.size() < MemoLineCount)
+        throw THitFileError("a hit record needs at least 11 lines; there are " +
+                            std::to_string(lines.size()));
+    TShootRec rec;
+    TMemoList& memo = rec.Memo;
+    memo.FileName = TrimmedRight(lines[0]);
+    memo.Version = lines[1];
+    memo.MemoText = lines[2];
+    memo.Spare = lines[3];
+    const auto date = TextToDateTime(lines[4]);
+    if (!date)
+        throw THitFileError(
+            AtLine(5, "'" + lines[4] + "' is not a date in the form yyyy/MM/dd H:mm:ss"));
+    memo.Date = *date;
+    memo.Condition = lines[5];
+    memo.Distance = LowByte(LineInteger(lines, 7, "the distance"));
+    memo.FaceType = TextToFaceType(lines[7]);
+    memo.RecordKind = LowByte(LineInteger(lines, 9, "the record kind"));
+    const std::int32_t shotsPerEnd = LineInteger(lines, 10, "shots per end");
+    const std::int32_t ends = LineInteger(lines, 11, "ends");
+    const int shots = ReadShotCount(shotsPerEnd, ends);
+    if (lines.size() < MemoLineCount + shots)
+        throw THitFileError("the record has " + std::to_string(shots) + " shots but only " +
+                            std::to_string(lines.size() - MemoLineCount) + " shot lines");
+    rec.SetGridSize(shotsPerEnd, ends);
+    for (int i = 1; i <= shots; ++i)
+        rec.Arrows[i] = ReadShotLine(lines[MemoLineCount + i - 1], MemoLineCount + i);
+    return rec;
+}
+
+template <typename Action> auto WithContext(const std::string& context, Action action) {
+    try {
+        return action();
+    } catch (const THitFileError& error) {
+        throw THitFileError(context + ": " + error.what());
+    }
+}
+
+std::string_view Extension(std::string_view name) {
+    const std::size_t slash = name.rfind('/');
+    const std::string_view base = slash == std::string_view::npos ? name : name.substr(slash + 1);
+    const std::size_t dot = base.rfind('.');
+    return dot == std::string_view::npos ? std::string_view{} : base.substr(dot);
+}
+
+std::string PaddedName(const std::string& name) {
+    const std::size_t length = Utf16Length(name);
+    return length >= GroupNameChars ? name : name + std::string(GroupNameChars - length, ' ');
+}
+
+// ---- Groups ----
+
+TShootRec ReadMemberRecord(const TByteStream& member) {
+    std::string_view text(reinterpret_cast<const char*>(member.data()), member.size());
+    if (text.starts_with(Utf8Mark))
+        text.remove_prefix(Utf8Mark.size());
+    if (!IsValidUtf8(text))
+        throw THitFileError("the record text is not valid UTF-8");
+    THitLoader loader;
+    loader.LoadFromList(SplitLines(text));
+    return loader.ShootRec();
+}
+
+std::string MemberContext(std::size_t index, const std::string& name) {
+    return "member " + std::to_string(index + 1) + " '" + name + "'";
+}
+
+std::vector<TShootRec> ReadNestedGroup(const TByteStream& group) {
+    THitFileCombine combine;
+    std::vector<TByteStream> members;
+    TGroupDirectory directory;
+    combine.Unpack(group, members, directory);
+    std::vector<TShootRec> records;
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        const std::string& name = directory.Entries[i].Name;
+        WithContext(MemberContext(i, name), [&] {
+            if (IsGroupFileName(name))
+                throw THitFileError("a group inside a nested group; groups nest one level only");
+            records.push_back(ReadMemberRecord(members[i]));
+        });
+    }
+    return records;
+}
+
+} // namespace
+
+THitSaver::THitSaver(const TShootRec& rec) : Rec(rec) {}
+
+std::vector<std::string> THitSaver::Lines() const {
+    return HitFileLines(Rec);
+}
+
+std::string THitSaver::FileBytes() const {
+    const std::string text = JoinLines(Lines());
+    // CP932 maps a few characters onto others (the yen sign onto the backslash,
+    // for one); such a text is kept exactly by writing UTF-8 instead.
+    const auto cp932 = ConvertText(text, TTextEncoding::Utf8, TTextEncoding::Cp932);
+    if (cp932 && ConvertText(*cp932, TTextEncoding::Cp932, TTextEncoding::Utf8) == text)
+        return *cp932;
+    return std::string(Utf8Mark) + text;
+}
+
+void THitSaver::SaveToFile(const std::string& fileName) const {
+    if (fileName.empty())
+        return;
+    WriteFileAtomically(fileName, FileBytes());
+}
+
+void THitLoader::LoadFromFile(const std::string& fileName) {
+    const std::string bytes = ReadFileBytes(fileName);
+    WithContext(fileName, [&] { LoadFromBytes(bytes); });
+}
+
+void THitLoader::LoadFromBytes(std::string_view bytes) {
+    const auto decoded = DecodeTextFile(bytes);
+    if (!decoded)
+        throw THitFileError(
+            "the text is neither CP932 nor UTF-8 nor UTF-16 with a byte-order mark");
+    LoadFromList(SplitLines(decoded->Text));
+}
+
+void THitLoader::LoadFromList(const std::vector<std::string>& lines) {
+    Rec = ReadRecord(lines);
+}
+
+bool IsHitFileName(const std::string& name) {
+    const std::string_view extension = Extension(name);
+    return extension == ".hit" || extension == ".HIT";
+}
+
+bool IsGroupFileName(const std::string& name) {
+    const std::string_view extension = Extension(name);
+    return extension == ".hgr" || extension == ".HGR";
+}
+
+std::string FoundFileName(const std::string& path) {
+    std::error_code error;
+    if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, error)))
+        return {};
+    return std::filesystem::absolute(path, error).lexically_normal().string();
+}
+
+std::string RecordMemberText(const TShootRec& rec) {
+    std::vector<std::string> lines = HitFileLines(rec);
+    CheckText(rec.Memo.Version, "the version");
+    lines[0] = PaddedName(rec.Memo.FileName);
+    lines[1] = rec.Memo.Version;
+    return JoinLines(lines);
+}
+
+void TFileGrouping::PackRecords(TByteStream& stream, const std::vector<const TShootRec*>& records,
+                                const std::string& title) {
+    std::vector<std::string> texts;
+    for (const TShootRec* rec : records)
+        if (rec)
+            texts.push_back(WithContext(MemberContext(texts.size(), rec->Memo.FileName),
+                                        [&] { return RecordMemberText(*rec); }));
+    Combine.Pack(stream, texts, title);
+}
+
+void TFileGrouping::AppendGroup(TByteStream& stream, const TByteStream& group) {
+    if (group.empty())
+        return;
+    TGroupDirectory directory;
+    TGroupDirectory groupDirectory;
+    Combine.ReadDirectory(stream, directory);
+    WithContext("the appended group", [&] { Combine.ReadDirectory(group, groupDirectory); });
+    if (directory.Entries.size() >= GroupMaxMembers)
+        throw THitFileError("the group already holds 20 members; no group can be added");
+    for (const auto& entry : groupDirectory.Entries)
+        if (IsGroupFileName(entry.Name))
+            throw THitFileError("the appended group holds the group '" + entry.Name +
+                                "'; groups nest one level only");
+    if (stream.size() + group.size() >
+        static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
+        throw THitFileError("the group would grow larger than 2 GiB");
+    directory.Entries.push_back({static_cast<std::int32_t>(group.size()),
+                                 static_cast<std::int32_t>(stream.size()), groupDirectory.Title});
+    TByteStream appended = stream;
+    appended.insert(appended.end(), group.begin(), group.end());
+    Combine.WriteDirectory(appended, directory);
+    stream = std::move(appended);
+}
+
+TGroupContents ReadGroupFile(const std::string& fileName) {
+    const std::string bytes = ReadFileBytes(fileName);
+    return WithContext(fileName,
+                       [&] { return ReadGroupStream(TByteStream(bytes.begin(), bytes.end())); });
+}
+
+TGroupContents ReadGroupStream(const TByteStream& stream) {
+    THitFileCombine combine;
+    std::vector<TByteStream> members;
+    TGroupDirectory directory;
+    combine.Unpack(stream, members, directory);
+    TGroupContents contents{directory.Title, {}};
+    for (std::size_t i = 0; i < members.size(); ++i) {
+        TGroupContents::Member member;
+        member.Name = directory.Entries[i].Name;
+        member.IsGroup = IsGroupFileName(member.Name);
+        WithContext(MemberContext(i, member.Name), [&] {
+            if (member.IsGroup)
+                member.Records = ReadNestedGroup(members[i]);
+            else
+                member.Rec = ReadMemberRecord(members[i]);
+        });
+        contents.Members.push_back(std::move(member));
+    }
+    return contents;
+}

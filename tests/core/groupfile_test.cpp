@@ -1,0 +1,300 @@
+// Group files: the container's byte layout, member texts, nesting and refusals.
+#include "file_fixtures.h"
+#include "files/TextLines.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+using namespace std::string_literals;
+
+constexpr std::size_t CountAt = 3 + 64;
+constexpr std::size_t FirstEntryAt = 3 + 68;
+
+std::size_t EntryAt(std::size_t index) {
+    return FirstEntryAt + 72 * index;
+}
+
+std::int32_t Int32At(const TByteStream& stream, std::size_t offset) {
+    return static_cast<std::int32_t>(stream.at(offset) | stream.at(offset + 1) << 8 |
+                                     stream.at(offset + 2) << 16 |
+                                     static_cast<std::uint32_t>(stream.at(offset + 3)) << 24);
+}
+
+void SetInt32(TByteStream& stream, std::size_t offset, std::int32_t value) {
+    for (int i = 0; i < 4; ++i)
+        stream.at(offset + i) =
+            static_cast<std::uint8_t>(static_cast<std::uint32_t>(value) >> 8 * i);
+}
+
+// A 64-byte name field holding an ASCII name as UTF-16 LE.
+TByteStream NameField(const std::string& ascii) {
+    TByteStream field(64, 0);
+    for (std::size_t i = 0; i < ascii.size(); ++i)
+        field[2 * i] = static_cast<std::uint8_t>(ascii[i]);
+    return field;
+}
+
+TByteStream Bytes(const TByteStream& stream, std::size_t offset, std::size_t size) {
+    return TByteStream(stream.begin() + offset, stream.begin() + offset + size);
+}
+
+std::string Text(const TByteStream& stream, std::size_t offset, std::size_t size) {
+    return std::string(stream.begin() + offset, stream.begin() + offset + size);
+}
+
+TShootRec Named(const std::string& name) {
+    TShootRec rec = SampleRecord(name);
+    rec.Memo.Version = "";
+    return rec;
+}
+
+TByteStream PackOf(const std::vector<TShootRec>& records, const std::string& title) {
+    std::vector<const TShootRec*> pointers;
+    for (const auto& rec : records)
+        pointers.push_back(&rec);
+    TByteStream stream;
+    TFileGrouping().PackRecords(stream, pointers, title);
+    return stream;
+}
+
+// Writes what was read: the record members, then each nested group.
+TByteStream RepackOf(const TGroupContents& contents) {
+    std::vector<TShootRec> records;
+    for (const auto& member : contents.Members)
+        if (!member.IsGroup)
+            records.push_back(member.Rec);
+    TByteStream stream = PackOf(records, contents.Title);
+    for (const auto& member : contents.Members)
+        if (member.IsGroup)
+            TFileGrouping().AppendGroup(stream, PackOf(member.Records, member.Name));
+    return stream;
+}
+
+TEST(GroupLayout, AGroupWithoutRecordsIsTheMarkTheTitleAndACountOfZero) {
+    const TByteStream stream = PackOf({}, "empty.hgr");
+    ASSERT_EQ(stream.size(), 1511u);
+    EXPECT_EQ(Bytes(stream, 0, 3), (TByteStream{0xEF, 0xBB, 0xBF}));
+    EXPECT_EQ(Bytes(stream, 3, 64), NameField("empty.hgr"));
+    EXPECT_EQ(Int32At(stream, CountAt), 0);
+    EXPECT_EQ(Bytes(stream, FirstEntryAt, 1440), TByteStream(1440, 0));
+}
+
+TEST(GroupLayout, RecordMembersLieBackToBackAfterTheDirectory) {
+    const std::vector<TShootRec> records{Named("short"), Named("second.hit")};
+    const TByteStream stream = PackOf(records, "g.hgr");
+    const std::string first = RecordMemberText(records[0]);
+    const std::string second = RecordMemberText(records[1]);
+    ASSERT_EQ(stream.size(), 1511 + first.size() + second.size());
+    EXPECT_EQ(Int32At(stream, CountAt), 2);
+    EXPECT_EQ(Int32At(stream, EntryAt(0)), static_cast<std::int32_t>(first.size()));
+    EXPECT_EQ(Int32At(stream, EntryAt(0) + 4), 1511);
+    EXPECT_EQ(Bytes(stream, EntryAt(0) + 8, 64), NameField("short"));
+    EXPECT_EQ(Int32At(stream, EntryAt(1)), static_cast<std::int32_t>(second.size()));
+    EXPECT_EQ(Int32At(stream, EntryAt(1) + 4), static_cast<std::int32_t>(1511 + first.size()));
+    EXPECT_EQ(Bytes(stream, EntryAt(1) + 8, 64), NameField("second.hit"));
+    EXPECT_EQ(Bytes(stream, EntryAt(2), 72 * 18), TByteStream(72 * 18, 0));
+    EXPECT_EQ(Text(stream, 1511, first.size()), first);
+    EXPECT_EQ(Text(stream, 1511 + first.size(), second.size()), second);
+}
+
+TEST(GroupLayout, MemberTextPadsTheNameAndCarriesTheRecordsVersion) {
+    TShootRec rec = Named("short");
+    const std::vector<std::string> lines = SplitLines(RecordMemberText(rec));
+    std::vector<std::string> expected = THitSaver(rec).Lines();
+    expected[0] = "short" + std::string(25, ' ');
+    expected[1] = ""; // a record created new has no version
+    EXPECT_EQ(lines, expected);
+    EXPECT_TRUE(RecordMemberText(rec).ends_with("\r\n"));
+
+    rec.Memo.Version = "1.2";
+    rec.Memo.FileName = "例外ショット";
+    EXPECT_EQ(SplitLines(RecordMemberText(rec))[0], "例外ショット" + std::string(24, ' '));
+    EXPECT_EQ(SplitLines(RecordMemberText(rec))[1], "1.2");
+    rec.Memo.FileName = std::string(31, 'n');
+    EXPECT_EQ(SplitLines(RecordMemberText(rec))[0], rec.Memo.FileName);
+}
+
+TEST(GroupLayout, TitlesAndNamesKeepTheirFirstThirtyCharacters) {
+    const std::string longName = "abcdefghijklmnopqrstuvwxyz0123456789"; // 36 characters
+    const std::string emojiAt30 = std::string(29, 'e') + "😀tail";
+    const TByteStream stream =
+        PackOf({Named(longName), Named(emojiAt30), Named("例外ショット")}, longName.substr(0, 35));
+    TGroupDirectory directory;
+    THitFileCombine().ReadDirectory(stream, directory);
+    EXPECT_EQ(directory.Title, longName.substr(0, 30));
+    EXPECT_EQ(Bytes(stream, 3, 64), NameField(longName.substr(0, 30)));
+    ASSERT_EQ(directory.Entries.size(), 3u);
+    EXPECT_EQ(directory.Entries[0].Name, longName.substr(0, 30));
+    EXPECT_EQ(directory.Entries[1].Name, std::string(29, 'e')); // the pair is not split
+    EXPECT_EQ(directory.Entries[2].Name, "例外ショット");
+}
+
+TEST(GroupRoundTrip, RecordsAndNestedGroupsReadBackAndRepackByteForByte) {
+    TempFolder folder;
+    const std::string file = folder.File("top.hgr");
+    TShootRec withVersion = Named("read.hit");
+    withVersion.Memo.Version = "1.2";
+    TByteStream stream = PackOf({Named("abcde"), withVersion}, "top.hgr");
+    const std::size_t nestedAt = stream.size();
+    const TByteStream nested = PackOf({Named("inner one"), Named("inner two")}, "sub.hgr");
+    TFileGrouping().AppendGroup(stream, nested);
+    WriteFileAtomically(file, std::string(stream.begin(), stream.end()));
+
+    EXPECT_EQ(Int32At(stream, CountAt), 3);
+    EXPECT_EQ(Int32At(stream, EntryAt(2)), static_cast<std::int32_t>(nested.size()));
+    EXPECT_EQ(Int32At(stream, EntryAt(2) + 4), static_cast<std::int32_t>(nestedAt));
+    EXPECT_EQ(Bytes(stream, EntryAt(2) + 8, 64), NameField("sub.hgr"));
+    EXPECT_EQ(Int32At(stream, nestedAt + EntryAt(0) + 4), 1511); // counted from the nested start
+
+    const TGroupContents contents = ReadGroupFile(file);
+    EXPECT_EQ(contents.Title, "top.hgr");
+    ASSERT_EQ(contents.Members.size(), 3u);
+    EXPECT_EQ(contents.Members[0].Name, "abcde");
+    ExpectSameStoredFields(contents.Members[0].Rec, Named("abcde"));
+    ExpectSameStoredFields(contents.Members[1].Rec, withVersion);
+    EXPECT_TRUE(contents.Members[2].IsGroup);
+    EXPECT_EQ(contents.Members[2].Name, "sub.hgr");
+    ASSERT_EQ(contents.Members[2].Records.size(), 2u);
+    ExpectSameStoredFields(contents.Members[2].Records[1], Named("inner two"));
+    EXPECT_EQ(RepackOf(contents), stream);
+}
+
+TEST(GroupRoundTrip, FileVariantsOfReadDirectoryAndUnpack) {
+    TempFolder folder;
+    const std::string file = folder.File("g.hgr");
+    const std::vector<std::string> texts{"first text\r\n", "", "第二\r\n"};
+    TByteStream stream;
+    THitFileCombine combine;
+    ASSERT_TRUE(combine.Pack(stream, texts, "g.hgr"));
+    WriteFileAtomically(file, std::string(stream.begin(), stream.end()));
+    TGroupDirectory fromFile, fromStream;
+    std::vector<TByteStream> members;
+    EXPECT_TRUE(combine.ReadDirectory(file, fromFile));
+    EXPECT_TRUE(combine.Unpack(stream, members, fromStream));
+    EXPECT_EQ(fromFile, fromStream);
+    EXPECT_EQ(fromFile.Entries[0].Name, "first text");
+    EXPECT_EQ(fromFile.Entries[1], (TGroupEntry{0, static_cast<std::int32_t>(1511 + 12), ""}));
+    ASSERT_EQ(members.size(), 3u);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        EXPECT_EQ(std::string(members[i].begin(), members[i].end()), texts[i]);
+    members.clear();
+    EXPECT_TRUE(combine.Unpack(file, members, fromFile));
+    EXPECT_EQ(members.size(), 3u);
+    EXPECT_THROW(combine.ReadDirectory(folder.File("missing.hgr"), fromFile), THitFileError);
+    EXPECT_THROW(ReadGroupFile(folder.File("missing.hgr")), THitFileError);
+}
+
+TEST(GroupRoundTrip, NullRecordsAreSkipped) {
+    const TShootRec a = Named("a"), b = Named("b");
+    TByteStream stream;
+    TFileGrouping().PackRecords(stream, {nullptr, &a, nullptr, &b}, "g.hgr");
+    EXPECT_EQ(stream, PackOf({a, b}, "g.hgr"));
+}
+
+TEST(GroupLimits, MoreThanTwentyMembersAreRefusedAndNothingIsWritten) {
+    const std::vector<TShootRec> twenty(20, Named("r"));
+    std::vector<TShootRec> twentyOne = twenty;
+    twentyOne.push_back(Named("last"));
+    TByteStream stream = PackOf({Named("kept")}, "kept.hgr");
+    const TByteStream before = stream;
+    std::vector<const TShootRec*> pointers;
+    for (const auto& rec : twentyOne)
+        pointers.push_back(&rec);
+    EXPECT_THROW(TFileGrouping().PackRecords(stream, pointers, "g.hgr"), THitFileError);
+    EXPECT_EQ(stream, before);
+    EXPECT_THROW(THitFileCombine().Pack(stream, std::vector<std::string>(21, "t"), "g"),
+                 THitFileError);
+    EXPECT_EQ(stream, before);
+
+    TByteStream full = PackOf(twenty, "full.hgr");
+    const TByteStream fullBefore = full;
+    EXPECT_THROW(TFileGrouping().AppendGroup(full, PackOf({Named("x")}, "sub.hgr")), THitFileError);
+    EXPECT_EQ(full, fullBefore);
+}
+
+TEST(GroupLimits, AppendingAnEmptyStreamChangesNothing) {
+    TByteStream stream = PackOf({Named("a")}, "g.hgr");
+    const TByteStream before = stream;
+    TFileGrouping().AppendGroup(stream, {});
+    EXPECT_EQ(stream, before);
+}
+
+TEST(GroupLimits, GroupsNestOneLevelOnly) {
+    TByteStream middle = PackOf({}, "mid.hgr");
+    TFileGrouping().AppendGroup(middle, PackOf({Named("deep")}, "inner.hgr"));
+    TByteStream top = PackOf({}, "top.hgr");
+    const TByteStream before = top;
+    EXPECT_THROW(TFileGrouping().AppendGroup(top, middle), THitFileError);
+    EXPECT_EQ(top, before);
+
+    // The same container put together by hand is refused on reading.
+    THitFileCombine combine;
+    TGroupDirectory directory;
+    combine.ReadDirectory(top, directory);
+    directory.Entries.push_back({static_cast<std::int32_t>(middle.size()), 1511, "mid.hgr"});
+    top.insert(top.end(), middle.begin(), middle.end());
+    combine.WriteDirectory(top, directory);
+    try {
+        ReadGroupStream(top);
+        FAIL() << "no error";
+    } catch (const THitFileError& error) {
+        EXPECT_STREQ(error.what(), "member 1 'mid.hgr': member 1 'inner.hgr': a group inside a "
+                                   "nested group; groups nest one level only");
+    }
+}
+
+TEST(GroupReading, MalformedContainersAreRefused) {
+    TByteStream valid = PackOf({Named("a"), Named("b")}, "g.hgr");
+    const std::int32_t firstSize = Int32At(valid, EntryAt(0));
+    const std::int32_t secondAt = Int32At(valid, EntryAt(1) + 4);
+    struct Case {
+        const char* what;
+        std::function<void(TByteStream&)> spoil;
+    };
+    const Case cases[] = {
+        {"empty", [](TByteStream& s) { s.clear(); }},
+        {"shorter than the header", [](TByteStream& s) { s.resize(1510); }},
+        {"negative count", [](TByteStream& s) { SetInt32(s, CountAt, -1); }},
+        {"count above 20", [](TByteStream& s) { SetInt32(s, CountAt, 21); }},
+        {"huge count", [](TByteStream& s) { SetInt32(s, CountAt, 0x7FFFFFFF); }},
+        {"negative size", [](TByteStream& s) { SetInt32(s, EntryAt(0), -1); }},
+        {"negative position", [](TByteStream& s) { SetInt32(s, EntryAt(0) + 4, -1511); }},
+        {"position inside the header", [](TByteStream& s) { SetInt32(s, EntryAt(0) + 4, 100); }},
+        {"data beyond the end", [](TByteStream& s) { s.resize(s.size() - 1); }},
+        {"huge size", [](TByteStream& s) { SetInt32(s, EntryAt(1), 0x7FFFFFFF); }},
+        {"overlapping entries", [&](TByteStream& s) { SetInt32(s, EntryAt(1) + 4, secondAt - 1); }},
+        {"same data twice", [](TByteStream& s) { SetInt32(s, EntryAt(1) + 4, 1511); }},
+        {"title not UTF-16", [](TByteStream& s) { s[3] = 0x00, s[4] = 0xDC; }},
+        {"name not UTF-16",
+         [](TByteStream& s) { s[EntryAt(0) + 8] = 0x3D, s[EntryAt(0) + 9] = 0xD8; }},
+        {"member not UTF-8", [](TByteStream& s) { s[1511] = 0xFF; }},
+        {"member not a record", [&](TByteStream& s) { s[1511 + firstSize - 3] = 'x'; }},
+        {"member cut short", [&](TByteStream& s) { SetInt32(s, EntryAt(0), firstSize - 20); }},
+    };
+    ASSERT_NO_THROW(ReadGroupStream(valid));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TByteStream spoiled = valid;
+        c.spoil(spoiled);
+        EXPECT_THROW(ReadGroupStream(spoiled), THitFileError);
+    }
+}
+
+TEST(GroupReading, MemberTextMayStartWithAByteOrderMark) {
+    const TShootRec rec = Named("marked");
+    TByteStream stream;
+    THitFileCombine().Pack(stream, {"\xEF\xBB\xBF" + RecordMemberText(rec)}, "g.hgr");
+    ExpectSameStoredFields(ReadGroupStream(stream).Members.at(0).Rec, rec);
+}
+
+TEST(GroupReading, PackRefusesTextsThatAreNotUtf8) {
+    TByteStream stream;
+    EXPECT_THROW(THitFileCombine().Pack(stream, {"ok", "\xC0\xAF"}, "g"), THitFileError);
+    EXPECT_THROW(THitFileCombine().Pack(stream, {"ok"}, "\xFF"), THitFileError);
+    EXPECT_TRUE(stream.empty());
+}
+
+} // namespace

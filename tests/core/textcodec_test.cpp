@@ -1,0 +1,100 @@
+// Encodings of the text files, line splitting and UTF-16 name lengths.
+#include "files/TextCodec.h"
+#include "files/TextLines.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace std::string_literals;
+
+const std::string Japanese = "例外ショット";
+const std::string JapaneseCp932 = "\x97\xe1\x8a\x4f\x83\x56\x83\x87\x83\x62\x83\x67";
+const std::string JapaneseUtf16LE = "\x8b\x4f\x16\x59\xb7\x30\xe7\x30\xc3\x30\xc8\x30";
+const std::string JapaneseUtf16BE = "\x4f\x8b\x59\x16\x30\xb7\x30\xe7\x30\xc3\x30\xc8";
+
+TEST(TextCodec, ConvertsBetweenCp932Utf8AndUtf16) {
+    EXPECT_EQ(ConvertText(Japanese, TTextEncoding::Utf8, TTextEncoding::Cp932), JapaneseCp932);
+    EXPECT_EQ(ConvertText(JapaneseCp932, TTextEncoding::Cp932, TTextEncoding::Utf8), Japanese);
+    EXPECT_EQ(ConvertText(Japanese, TTextEncoding::Utf8, TTextEncoding::Utf16LE), JapaneseUtf16LE);
+    EXPECT_EQ(ConvertText(JapaneseUtf16BE, TTextEncoding::Utf16BE, TTextEncoding::Utf8), Japanese);
+    EXPECT_EQ(ConvertText("", TTextEncoding::Utf8, TTextEncoding::Cp932), "");
+}
+
+TEST(TextCodec, RefusesWhatTheTargetCannotHoldOrTheSourceDoesNotAllow) {
+    EXPECT_FALSE(ConvertText("\xF0\x9F\x98\x80", TTextEncoding::Utf8, TTextEncoding::Cp932));
+    EXPECT_FALSE(ConvertText("\x97", TTextEncoding::Cp932, TTextEncoding::Utf8)); // cut pair
+    EXPECT_FALSE(
+        ConvertText("\x00\xD8"s, TTextEncoding::Utf16LE, TTextEncoding::Utf8));  // lone surrogate
+    EXPECT_FALSE(ConvertText("a", TTextEncoding::Utf16LE, TTextEncoding::Utf8)); // odd length
+}
+
+TEST(TextCodec, StrictUtf8) {
+    for (const char* good : {"", "abc", "例外", "\xF0\x9F\x98\x80", "\xC2\x80", "\xF4\x8F\xBF\xBF"})
+        EXPECT_TRUE(IsValidUtf8(good)) << good;
+    for (const char* bad : {"\x80", "\xC0\x80", "\xE0\x80\x80", "\xED\xA0\x80", "\xF4\x90\x80\x80",
+                            "\xE4\xBE", "\xFF", "a\xE4\xBEz"})
+        EXPECT_FALSE(IsValidUtf8(bad)) << bad;
+}
+
+TEST(TextCodec, FileDecodingFollowsTheByteOrderMarkOrFallsBack) {
+    struct Case {
+        std::string bytes;
+        TTextEncoding encoding;
+    };
+    const Case cases[] = {
+        {JapaneseCp932, TTextEncoding::Cp932},
+        {"\xEF\xBB\xBF" + Japanese, TTextEncoding::Utf8},
+        {"\xFF\xFE" + JapaneseUtf16LE, TTextEncoding::Utf16LE},
+        {"\xFE\xFF" + JapaneseUtf16BE, TTextEncoding::Utf16BE},
+        {Japanese, TTextEncoding::Utf8}, // not valid CP932, valid UTF-8
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.encoding));
+        const auto decoded = DecodeTextFile(c.bytes);
+        ASSERT_TRUE(decoded);
+        EXPECT_EQ(decoded->Encoding, c.encoding);
+        EXPECT_EQ(decoded->Text, Japanese);
+    }
+    EXPECT_EQ(DecodeTextFile("plain")->Encoding, TTextEncoding::Cp932);
+    EXPECT_EQ(DecodeTextFile("")->Text, "");
+}
+
+TEST(TextCodec, FileDecodingRefusesBytesValidInNoEncoding) {
+    for (const std::string& bytes :
+         {"\xEF\xBB\xBF\xFF"s, "\xFF\xFE\x00"s, "\xFE\xFF\xDC\x00"s, "\x80\xFF\xFD"s})
+        EXPECT_FALSE(DecodeTextFile(bytes)) << bytes.size();
+}
+
+TEST(TextCodec, Utf16LengthsAndPrefixes) {
+    EXPECT_EQ(Utf16Length("abc"), 3u);
+    EXPECT_EQ(Utf16Length(Japanese), 6u);
+    EXPECT_EQ(Utf16Length("a\xF0\x9F\x98\x80"), 3u);
+    EXPECT_EQ(Utf16Prefix(Japanese, 2), "例外");
+    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80z", 2), "a"); // the pair is not split
+    EXPECT_EQ(Utf16Prefix("a\xF0\x9F\x98\x80z", 3), "a\xF0\x9F\x98\x80");
+    EXPECT_EQ(Utf16Prefix("abc", 10), "abc");
+}
+
+TEST(TextLines, SplitsAtEveryKindOfLineEnd) {
+    using Lines = std::vector<std::string>;
+    struct Case {
+        std::string text;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"a\r\nb\r\n", {"a", "b"}},
+        {"a\nb", {"a", "b"}},
+        {"a\rb\r", {"a", "b"}},
+        {"a\r\n\r\nb", {"a", "", "b"}},
+        {"\n\r", {"", ""}},
+        {"", {}},
+        {"a,", {"a,"}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(SplitLines(c.text), c.lines) << c.text;
+    EXPECT_EQ(JoinLines({"a", "", "b"}), "a\r\n\r\nb\r\n");
+    EXPECT_EQ(JoinLines({}), "");
+}
+
+} // namespace
