@@ -1,0 +1,629 @@
+#include "target/Target.h"
+
+#include "target/Arrow.h"
+#include "target/Canvas.h"
+#include "target/TargetCursors.h"
+
+#include <QFocusEvent>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRandomGenerator>
+#include <QThread>
+#include <QToolTip>
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+// A left press waits this long before it starts dragging the face.
+constexpr unsigned long PanDelayMs = 250;
+
+const QColor HoverColor(255, 128, 128);
+const QColor MovingColor(255, 0, 0);
+const QColor SelectedColor(255, 0, 255);
+const QColor CurrentEndColor(0, 255, 255);
+const QColor ShotNumberColor(128, 128, 128);
+
+constexpr Qt::KeyboardModifiers ModifierKeys =
+    Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool HaveOppositeSigns(int a, int b) {
+    return (a > 0 && b < 0) || (a < 0 && b > 0);
+}
+
+} // namespace
+
+void TCenterPt::SetFcPosX(int value) {
+    FPosX = value;
+    if (Control)
+        Control->repaint();
+}
+
+void TCenterPt::SetFcPosY(int value) {
+    FPosY = value;
+    if (Control)
+        Control->repaint();
+}
+
+void TCenterPt::Assign(const TCenterPt& source) {
+    Assign(source.Point());
+}
+
+void TCenterPt::Assign(QPoint source) {
+    FPosX = source.x();
+    FPosY = source.y();
+}
+
+void TScoreSize::SetSsShtLmtInEnd(int value) {
+    FShtLmtInEnd = value;
+    if (Control)
+        Control->ApplyScoreSize();
+}
+
+void TScoreSize::SetSsEndLmtNum(int value) {
+    FEndLmtNum = value;
+    if (Control)
+        Control->ApplyScoreSize();
+}
+
+void TScoreSize::Assign(const TScoreSize& source) {
+    FShtLmtInEnd = source.FShtLmtInEnd;
+    FEndLmtNum = source.FEndLmtNum;
+}
+
+TTarget::TTarget(QWidget* parent) : QWidget(parent) {
+    resize(200, 200);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    Face.ColorScheme = FFaceColor;
+    Face.SetSize(FFaceSize);
+    Face.SetZoom(FFaceZoom);
+    Face.SetCenter(FFaceCenter.Point());
+    QPalette hintPalette = QToolTip::palette();
+    hintPalette.setColor(QPalette::ToolTipBase, MoneyGreen);
+    QToolTip::setPalette(hintPalette);
+    ApplyScoreSize();
+    SetFaceZoom(FFaceZoom);
+}
+
+// ---- Properties ----
+
+void TTarget::SetFaceSize(int value) {
+    FFaceSize = value;
+    Face.SetSize(value);
+    repaint();
+}
+
+void TTarget::SetFaceZoom(int value) {
+    FFaceZoom = value;
+    Face.SetZoom(value);
+    FCursorId = CursorForZoom(value, FMoving);
+    setCursor(TargetCursor(FCursorId));
+    repaint();
+}
+
+void TTarget::SetFaceCenter(const TCenterPt& value) {
+    SetFaceCenter(value.Point());
+}
+
+void TTarget::SetFaceCenter(QPoint value) {
+    FFaceCenter.Assign(value);
+    Face.SetCenter(value);
+    repaint();
+}
+
+void TTarget::SetArrowSize(int value) {
+    FArrowSize = value;
+    ArrowDivisor = 10 - value;
+}
+
+void TTarget::SetKnockColor(const QColor& value) {
+    FKnockColor = value;
+    update();
+}
+
+void TTarget::SetXTen(bool value) {
+    FXTen = value;
+    Face.SetXTen(value);
+    FRecord.XTen = value;
+    repaint();
+}
+
+void TTarget::SetFaceRingCount(int value) {
+    FFaceRingCount = static_cast<std::uint8_t>(std::clamp(value, 2, 10));
+    Face.SetRingCount(FFaceRingCount);
+    FRecord.RingCount = FFaceRingCount;
+    repaint();
+}
+
+void TTarget::SetFaceColor(std::uint8_t value) {
+    FFaceColor = value;
+    Face.ColorScheme = value;
+    repaint();
+}
+
+void TTarget::SetShowArrowHoles(bool value) {
+    FShowArrowHoles = value;
+    update();
+}
+
+void TTarget::SetShowArrowIndex(bool value) {
+    FShowArrowIndex = value;
+    update();
+}
+
+void TTarget::SetScoreSize(const TScoreSize& value) {
+    FScoreSize.Assign(value);
+    ApplyScoreSize();
+}
+
+void TTarget::SetColor(const QColor& value) {
+    FColor = value;
+    update();
+}
+
+int TTarget::CursorOffset(int cursorId) {
+    switch (cursorId) {
+    case crHit1:
+    case crHit1Moving:
+        return 3;
+    case crHit3:
+    case crHit3Moving:
+        return 5;
+    case crHit6:
+    case crHit6Moving:
+        return 8;
+    case crHit12:
+    case crHit12Moving:
+        return 14;
+    default:
+        return 0;
+    }
+}
+
+int TTarget::CursorForZoom(int zoom, bool moving) {
+    const int plain = zoom >= 12 ? crHit12 : zoom >= 6 ? crHit6 : zoom >= 3 ? crHit3 : crHit1;
+    return moving ? plain + 10 : plain;
+}
+
+// ---- Record and shots ----
+
+void TTarget::SetRecord(const TShootRec& record) {
+    FRecord = record;
+    ShotCount = FRecord.TotalShots();
+    if (FRecord.Memo.RecordKind == Template) {
+        FLocked = false;
+        SetShotCount(0);
+    } else {
+        FLocked = true;
+        Placed = false;
+        Refused = true;
+        update();
+    }
+}
+
+void TTarget::SetShotCount(int n) {
+    ShotCount = n;
+    NextShot = n + 1;
+    FRecord.ShotCount = n;
+    repaint();
+}
+
+int TTarget::GetShotCount() {
+    FRecord.ShotCount = ShotCount;
+    return ShotCount;
+}
+
+void TTarget::ApplyScoreSize() {
+    ShotsPerEnd = FScoreSize.ssShtLmtInEnd();
+    EndNum = FScoreSize.ssEndLmtNum();
+    FTotalShotNum = ShotsPerEnd * EndNum;
+    FRecord.SetGridSize(ShotsPerEnd, EndNum);
+    Nocks.resize(FRecord.Arrows.size());
+    for (std::size_t i = 1; i < Nocks.size(); ++i)
+        Nocks[i] = static_cast<std::uint8_t>(QRandomGenerator::global()->bounded(4));
+}
+
+std::uint8_t TTarget::Nock(int shot) const {
+    return shot >= 0 && shot < static_cast<int>(Nocks.size()) ? Nocks[shot] : 0;
+}
+
+bool TTarget::ValidShot(int i) const {
+    return i >= 1 && i < static_cast<int>(FRecord.Arrows.size());
+}
+
+TPoint TTarget::PixelToFace(int x, int y) const {
+    return ::PixelToFace({x, y}, {FFaceCenter.fcPosX(), FFaceCenter.fcPosY()}, FFaceZoom,
+                         FFaceSize);
+}
+
+QPoint TTarget::ShotPixel(int i) const {
+    const TArrowPosRec& shot = FRecord.Arrows[i];
+    const TPoint p = FaceToPixel(
+        {shot.PosX, shot.PosY}, {FFaceCenter.fcPosX(), FFaceCenter.fcPosY()}, FFaceZoom, FFaceSize);
+    return {p.x, p.y};
+}
+
+void TTarget::PlaceShot(int i) {
+    // The record takes the applied score size, keeping the shots that fit.
+    FRecord.SetGridSize(ShotsPerEnd, EndNum);
+    if (!ValidShot(i))
+        return;
+    TArrowPosRec& shot = FRecord.Arrows[i];
+    shot.Index = i;
+    shot.PosX = FCursorPos.x;
+    shot.PosY = FCursorPos.y;
+    shot.Score = static_cast<std::uint8_t>(
+        TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen));
+    shot.Counted = 1;
+    if (shot.Comment.empty())
+        shot.Comment = FPendingComment;
+    FPendingComment.clear();
+}
+
+void TTarget::Shoot() {
+    ShotDone = true;
+    FShotPlaced = false;
+    if (NextShot > FTotalShotNum || FMoving || FLocked) {
+        Refused = true;
+    } else {
+        Placed = true;
+        PlaceShot(NextShot);
+        ShotCount = NextShot;
+        ++NextShot;
+        FShotPlaced = true;
+    }
+    if (FMoving) {
+        Refused = true;
+        PlaceShot(MovingShot);
+        update();
+    }
+    emit OnHitTarget();
+    if (!FMoving && !Refused)
+        FEndMarked = false;
+}
+
+void TTarget::BeginMove() {
+    if (FDownIndex <= 0 || FMoving || !ValidShot(FDownIndex))
+        return;
+    FMoving = true;
+    MovingShot = FMovingIndex = FDownIndex;
+    FSavedArrow = FRecord.Arrows[FDownIndex];
+    SetFaceZoom(FFaceZoom);
+}
+
+void TTarget::ExchangeComment(std::string& text) {
+    // The shot being moved stays the one BeginMove chose: a comment given to
+    // another shot during a move must not redirect the move.
+    if (ValidShot(FDownIndex)) {
+        std::string& comment = FRecord.Arrows[FDownIndex].Comment;
+        if (!comment.empty())
+            text = comment;
+        comment = FPendingComment;
+    }
+    FPendingComment.clear();
+}
+
+void TTarget::SetShotFlags(std::uint8_t counted, std::uint8_t spare1, std::uint8_t spare2) {
+    if (!ValidShot(FDownIndex))
+        return;
+    TArrowPosRec& shot = FRecord.Arrows[FDownIndex];
+    shot.Counted = counted;
+    shot.Spare1 = spare1;
+    shot.Spare2 = spare2;
+}
+
+void TTarget::GetShotFlags(TShotFlags& flags) const {
+    if (!ValidShot(FDownIndex))
+        return;
+    const TArrowPosRec& shot = FRecord.Arrows[FDownIndex];
+    flags = {shot.Counted, shot.Spare1, shot.Spare2};
+}
+
+void TTarget::SetSelShot(int n) {
+    SelShot = n;
+    FEndMarked = true;
+    update();
+}
+
+void TTarget::SetSelEnd(int e) {
+    FSelEnd = e;
+    FEndMarked = true;
+    repaint();
+}
+
+int TTarget::HitTest(int x, int y) {
+    const int r = FHoleRadius + 1;
+    int found = -1;
+    for (int i = std::min(ShotCount, static_cast<int>(FRecord.Arrows.size()) - 1); i >= 1; --i) {
+        const QPoint p = ShotPixel(i);
+        // The pixel belongs to the round region inscribed in the mark's square.
+        const double dx = x + 0.5 - p.x();
+        const double dy = y + 0.5 - p.y();
+        if (dx * dx + dy * dy < static_cast<double>(r) * r) {
+            found = i;
+            break;
+        }
+    }
+    if (found > 0) {
+        const TArrowPosRec& shot = FRecord.Arrows[found];
+        FHint = QStringLiteral("Shot(%1) = %2")
+                    .arg(found)
+                    .arg(QString::fromStdString(ScoreToText(shot.Score)));
+        if (!shot.Comment.empty())
+            FHint += "\n" + QString::fromStdString(shot.Comment);
+        if (shot.Counted == 0)
+            FHint += QStringLiteral("\n例外ショット");
+        FShowHint = true;
+        emit OnCatchArrow();
+    } else {
+        FShowHint = false;
+        QToolTip::hideText();
+    }
+    const bool crossed = HaveOppositeSigns(found, FHoverIndex);
+    FHoverIndex = found;
+    if (crossed)
+        repaint();
+    return found;
+}
+
+// ---- Painting ----
+
+std::optional<QColor> TTarget::MarkColor(int i, int currentEnd) const {
+    if (!FMoving && i == FHoverIndex)
+        return HoverColor;
+    if (FMoving && i == MovingShot)
+        return MovingColor;
+    if (FRecord.EndOfShot(i) != currentEnd) {
+        if (!FShowArrowHoles)
+            return std::nullopt;
+        return FKnockColor;
+    }
+    if (FEndMarked && i == SelShot)
+        return SelectedColor;
+    return CurrentEndColor;
+}
+
+void TTarget::DrawArrows(QPainter& painter, int n) {
+    const int currentEnd = FEndMarked ? FSelEnd : FRecord.EndOfShot(n);
+    TArrow arrow(&painter, ArrowDivisor, FFaceSize * FFaceZoom / 10);
+    arrow.PenWidth = ArrowPenWidth;
+    n = std::min(n, static_cast<int>(FRecord.Arrows.size()) - 1);
+    for (int i = 1; i <= n; ++i) {
+        const std::optional<QColor> color = MarkColor(i, currentEnd);
+        if (!color)
+            continue;
+        const QPoint mark = ShotPixel(i);
+        arrow.SetColor(*color);
+        arrow.Draw(mark, Nock(i), FRecord.Arrows[i].Counted);
+        FHoleRadius = arrow.Radius;
+        if (FShowArrowIndex)
+            DrawShotNumber(painter, mark, i);
+    }
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+}
+
+void TTarget::DrawShotNumber(QPainter& painter, QPoint mark, int i) const {
+    QFont small = painter.font();
+    small.setPointSize(8);
+    const QFontMetrics metrics(small);
+    const int o = CursorOffset(FCursorId);
+    const QPoint topLeft(mark.x() + o - 1, mark.y() - o - metrics.height() + 2);
+    painter.save();
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setFont(small);
+    painter.setPen(ShotNumberColor);
+    painter.drawText(topLeft + QPoint(0, metrics.ascent()), QString::number(i));
+    painter.restore();
+}
+
+bool TTarget::CursorLabelShown() const {
+    return (hasFocus() && ShotCount < FTotalShotNum) || FMoving;
+}
+
+void TTarget::DrawCursorLabel(QPainter& painter) const {
+    const int o = CursorOffset(FCursorId);
+    const int number = FMoving ? MovingShot : ShotCount + 1;
+    const QString text = QStringLiteral("%1-%2").arg(number).arg(
+        QString::fromStdString(ScoreToText(static_cast<std::uint8_t>(FCursorScore))));
+    const QFontMetrics metrics(painter.font());
+    const QRect cell(MousePoint + QPoint(o, o),
+                     QSize(metrics.horizontalAdvance(text), metrics.height()));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.fillRect(cell, FMoving ? MovingColor : QColor(Qt::white));
+    painter.setPen(Qt::black);
+    painter.drawText(cell.topLeft() + QPoint(0, metrics.ascent()), text);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(QRect(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1));
+}
+
+void TTarget::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    FCanvas = &painter;
+    painter.fillRect(rect(), FColor);
+    painter.setFont(font());
+    painter.setBrush(FColor);
+    emit OnPaint();
+
+    Face.Canvas = &painter;
+    Face.Draw(FFaceCenter.Point(), false);
+    if (FShowGrid)
+        Face.DrawGrid(FFaceCenter.Point());
+    Face.Canvas = nullptr;
+
+    if (Placed) {
+        FLocked = false;
+        Refused = false;
+        DrawArrows(painter, ShotCount);
+    }
+    if (FLocked) {
+        Placed = false;
+        Refused = true;
+        DrawArrows(painter, ShotCount);
+    }
+    GetShotCount();
+    emit OnDrawReady();
+
+    if (MouseInside && CursorLabelShown())
+        DrawCursorLabel(painter);
+    FCanvas = nullptr;
+}
+
+// ---- Mouse and keys ----
+
+void TTarget::mousePressEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->buttons() & Qt::LeftButton) {
+        ClickPending = event->button() == Qt::LeftButton;
+        QThread::msleep(PanDelayMs);
+        Panning = true;
+        DragPoint = pos;
+    }
+    FDownIndex = HitTest(pos.x(), pos.y());
+}
+
+void TTarget::mouseMoveEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (Panning) {
+        setCursor(TargetCursor(crGoo));
+        const QPoint delta = pos - DragPoint;
+        FFaceCenter.Assign(FFaceCenter.Point() + delta);
+        Face.SetCenter(FFaceCenter.Point());
+        DragPoint = pos;
+        update(); // painted by the repaint just below
+        emit OnMoveTarget();
+    }
+    // The cursor values come first so that the label shows the score at this very point.
+    FCursorPos = PixelToFace(pos.x(), pos.y());
+    FCursorIndex = HitTest(pos.x(), pos.y());
+    FCursorScore = TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
+    MouseInside = true;
+    MousePoint = pos;
+    repaint();
+    if (!CursorLabelShown() && !Panning)
+        setCursor(Qt::ArrowCursor);
+    if (ShotDone) {
+        ShotDone = false;
+        FMoving = false;
+        FMovingIndex = -1;
+        SetFaceZoom(FFaceZoom);
+    }
+    if (!hasFocus() && parentWidget() && parentWidget()->hasFocus())
+        setFocus(Qt::MouseFocusReason);
+}
+
+void TTarget::mouseReleaseEvent(QMouseEvent* event) {
+    const QPoint pos = event->position().toPoint();
+    if (event->button() == Qt::LeftButton && ClickPending && rect().contains(pos))
+        emit OnClick();
+    ClickPending = false;
+    emit OnMouseUp(event->button(), event->modifiers(), pos);
+
+    Panning = false;
+    SetFaceZoom(FFaceZoom);
+    const int shot = HitTest(pos.x(), pos.y());
+    if (shot > 0 && !SkipClick) {
+        SetSelShot(shot);
+        SetSelEnd(FRecord.EndOfShot(shot));
+        emit OnClickArrow();
+    }
+    SkipClick = false;
+}
+
+void TTarget::ZoomAround(QPoint mouse, bool zoomIn) {
+    const QPoint c = FFaceCenter.Point();
+    if (zoomIn) {
+        FFaceCenter.Assign(2 * c - mouse);
+        Face.SetCenter(FFaceCenter.Point());
+        SetFaceZoom(2 * FFaceZoom);
+    } else {
+        FFaceCenter.Assign({(c.x() + mouse.x()) / 2, (c.y() + mouse.y()) / 2});
+        Face.SetCenter(FFaceCenter.Point());
+        SetFaceZoom(FFaceZoom / 2);
+    }
+}
+
+void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    const QPoint pos = event->position().toPoint();
+    const Qt::KeyboardModifiers keys = event->modifiers() & ModifierKeys;
+    if (keys == Qt::ShiftModifier) {
+        if (FFaceZoom <= 14)
+            ZoomAround(pos, true);
+    } else if (keys == (Qt::ShiftModifier | Qt::ControlModifier)) {
+        if (FFaceZoom >= 2)
+            ZoomAround(pos, false);
+    } else if (keys == Qt::AltModifier) {
+        FFaceCenter.Assign(pos);
+        Face.SetCenter(pos);
+        FCursorPos = {0, 0};
+        FCursorScore = ScoreX;
+    } else if (keys == Qt::ControlModifier) {
+        FFaceCenter.Assign(FaceMiddle());
+        Face.SetCenter(FaceMiddle());
+    } else if (keys == Qt::NoModifier) {
+        Shoot();
+        update();
+        SkipClick = true;
+    }
+}
+
+void TTarget::keyPressEvent(QKeyEvent* event) {
+    int key = event->key();
+    emit OnKeyDown(key, event->modifiers());
+    if (key == Qt::Key_Space && !ShotDone) {
+        Shoot();
+        repaint();
+    }
+}
+
+bool TTarget::focusNextPrevChild(bool) {
+    return false; // Tab and Backtab reach keyPressEvent like every other key
+}
+
+void TTarget::focusInEvent(QFocusEvent* event) {
+    QWidget::focusInEvent(event);
+    emit OnSetFocused();
+    update();
+}
+
+void TTarget::focusOutEvent(QFocusEvent* event) {
+    QWidget::focusOutEvent(event);
+    emit OnKillFocused();
+    update();
+}
+
+void TTarget::enterEvent(QEnterEvent* event) {
+    QWidget::enterEvent(event);
+    emit OnMouseEnter();
+}
+
+void TTarget::leaveEvent(QEvent* event) {
+    QWidget::leaveEvent(event);
+    MouseInside = false;
+    repaint();
+}
+
+void TTarget::ShowShotHint(const QHelpEvent* event) {
+    if (!FShowHint || FHoverIndex <= 0) {
+        QToolTip::hideText();
+        return;
+    }
+    const QPoint mark = ShotPixel(FHoverIndex);
+    const int r = FHoleRadius + 1;
+    QToolTip::showText(event->globalPos(), FHint, this,
+                       QRect(mark - QPoint(r, r), QSize(2 * r, 2 * r)));
+}
+
+bool TTarget::event(QEvent* event) {
+    if (event->type() == QEvent::ToolTip) {
+        ShowShotHint(static_cast<QHelpEvent*>(event));
+        return true;
+    }
+    return QWidget::event(event);
+}

@@ -1,0 +1,271 @@
+// The target control: draws the face and the arrow marks of the record it
+// holds, places and moves shots, lets the face be dragged and zoomed, and
+// reports every change through its signals.
+#pragma once
+
+#include "model/HitDataType.h"
+#include "target/Face.h"
+
+#include <QColor>
+#include <QPoint>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+class QHelpEvent;
+class TTarget;
+
+// The face centre in client pixels.
+class TCenterPt {
+public:
+    explicit TCenterPt(TTarget* control = nullptr) : Control(control) {}
+    TCenterPt(const TCenterPt&) = delete;
+    TCenterPt& operator=(const TCenterPt&) = delete;
+
+    int fcPosX() const { return FPosX; }
+    int fcPosY() const { return FPosY; }
+    // Store the coordinate and repaint the control.
+    void SetFcPosX(int value);
+    void SetFcPosY(int value);
+    // Copies both coordinates without repainting.
+    void Assign(const TCenterPt& source);
+    void Assign(QPoint source);
+    QPoint Point() const { return {FPosX, FPosY}; }
+
+private:
+    TTarget* Control;
+    int FPosX = 100;
+    int FPosY = 100;
+};
+
+// The score sheet size: shots per end and number of ends.
+class TScoreSize {
+public:
+    explicit TScoreSize(TTarget* control = nullptr) : Control(control) {}
+    TScoreSize(const TScoreSize&) = delete;
+    TScoreSize& operator=(const TScoreSize&) = delete;
+
+    int ssShtLmtInEnd() const { return FShtLmtInEnd; }
+    int ssEndLmtNum() const { return FEndLmtNum; }
+    // Store the value and make the control apply the size.
+    void SetSsShtLmtInEnd(int value);
+    void SetSsEndLmtNum(int value);
+    // Copies both values; the control applies them itself.
+    void Assign(const TScoreSize& source);
+
+private:
+    TTarget* Control;
+    int FShtLmtInEnd = 6;
+    int FEndLmtNum = 6;
+};
+
+// The flag bytes of one shot.
+struct TShotFlags {
+    std::uint8_t Counted = 0;
+    std::uint8_t Spare1 = 0;
+    std::uint8_t Spare2 = 0;
+};
+
+class TTarget : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TTarget(QWidget* parent = nullptr);
+
+    // Properties.
+    int FaceSize() const { return FFaceSize; }
+    void SetFaceSize(int value);
+    int FaceZoom() const { return FFaceZoom; }
+    // Also chooses the cursor for the zoom and for a move in progress.
+    void SetFaceZoom(int value);
+    const TCenterPt& FaceCenter() const { return FFaceCenter; }
+    TCenterPt& FaceCenter() { return FFaceCenter; }
+    void SetFaceCenter(const TCenterPt& value);
+    void SetFaceCenter(QPoint value);
+    TFaceType FaceType() const { return FFaceType; }
+    void SetFaceType(TFaceType value) { FFaceType = value; }
+    int ArrowSize() const { return FArrowSize; }
+    void SetArrowSize(int value);
+    // Fill colour of the shots outside the current end; ColorNone draws inverting outlines.
+    QColor KnockColor() const { return FKnockColor; }
+    void SetKnockColor(const QColor& value);
+    bool XTen() const { return FXTen; }
+    void SetXTen(bool value);
+    std::uint8_t FaceRingCount() const { return FFaceRingCount; }
+    // Held within 2 and 10.
+    void SetFaceRingCount(int value);
+    std::uint8_t FaceColor() const { return FFaceColor; }
+    void SetFaceColor(std::uint8_t value);
+    bool ShowArrowHoles() const { return FShowArrowHoles; }
+    void SetShowArrowHoles(bool value);
+    bool ShowArrowIndex() const { return FShowArrowIndex; }
+    void SetShowArrowIndex(bool value);
+    bool ShowGrid() const { return FShowGrid; }
+    void SetShowGrid(bool value) { FShowGrid = value; }
+    const TScoreSize& ScoreSize() const { return FScoreSize; }
+    TScoreSize& ScoreSize() { return FScoreSize; }
+    void SetScoreSize(const TScoreSize& value);
+    // The control's background colour.
+    QColor Color() const { return FColor; }
+    void SetColor(const QColor& value);
+
+    // Operations.
+    // A template starts empty and open for shots; any other record is locked
+    // and shown with all its shots.
+    void SetRecord(const TShootRec& record);
+    void SetShotCount(int n);
+    int GetShotCount();
+    void ApplyScoreSize();
+    TPoint PixelToFace(int x, int y) const;
+    // Places the next shot at the cursor, or ends a move there.
+    void Shoot();
+    // Starts moving the shot found under the mouse at the last button press.
+    void BeginMove();
+    // Returns the comment of the shot under the last press in text (when it has
+    // one) and gives the shot PendingComment instead.
+    void ExchangeComment(std::string& text);
+    void SetShotFlags(std::uint8_t counted, std::uint8_t spare1, std::uint8_t spare2);
+    // Fills flags from the shot under the last press; leaves them alone when there was none.
+    void GetShotFlags(TShotFlags& flags) const;
+    void SetSelShot(int n);
+    void SetSelEnd(int e);
+    int GetSelShot() const { return SelShot; }
+    int SelEnd() const { return FSelEnd; }
+    QPoint FaceMiddle() const { return {width() / 2, height() / 2}; }
+    // The shot whose mark holds the pixel (the newest where marks overlap), or -1.
+    int HitTest(int x, int y);
+
+    // State read by the document window, the target manager and the analyzer.
+    TShootRec& Record() { return FRecord; }
+    const TShootRec& Record() const { return FRecord; }
+    // The painter of the paint in progress (during OnPaint and OnDrawReady), else null.
+    QPainter* Canvas() const { return FCanvas; }
+    bool EndMarked() const { return FEndMarked; }
+    bool Locked() const { return FLocked; }
+    bool Moving() const { return FMoving; }
+    int MovingIndex() const { return FMovingIndex; }
+    int CursorScore() const { return FCursorScore; }
+    int CursorIndex() const { return FCursorIndex; }
+    TPoint CursorPos() const { return FCursorPos; }
+    int CursorId() const { return FCursorId; }
+    int DownIndex() const { return FDownIndex; }
+    int HoverIndex() const { return FHoverIndex; }
+    int TotalShotNum() const { return FTotalShotNum; }
+    int HoleRadius() const { return FHoleRadius; }
+    const TArrowPosRec& SavedArrow() const { return FSavedArrow; }
+    // Whether the last Shoot placed a new shot (false when it was refused or ended a move).
+    bool ShotPlaced() const { return FShotPlaced; }
+    std::uint8_t Nock(int shot) const;
+    // The hint of the shot found by the last hit test; empty when none was found.
+    QString Hint() const { return FShowHint ? FHint : QString(); }
+    const std::string& PendingComment() const { return FPendingComment; }
+    void SetPendingComment(const std::string& text) { FPendingComment = text; }
+
+    // The cursor offset that places labels just outside the cursor's ring.
+    static int CursorOffset(int cursorId);
+    // The cursor number for a zoom, plain or while moving a shot.
+    static int CursorForZoom(int zoom, bool moving);
+
+signals:
+    void OnCatchArrow();
+    void OnHitTarget();
+    void OnClickArrow();
+    void OnMoveTarget();
+    void OnSetFocused();
+    void OnKillFocused();
+    void OnDrawReady();
+    void OnPaint();
+    void OnClick();
+    void OnMouseEnter();
+    void OnMouseUp(Qt::MouseButton button, Qt::KeyboardModifiers modifiers, QPoint pos);
+    // A handler may set key to 0 to stop the control from acting on it.
+    void OnKeyDown(int& key, Qt::KeyboardModifiers modifiers);
+
+protected:
+    bool event(QEvent* event) override;
+    bool focusNextPrevChild(bool next) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    bool ValidShot(int i) const;
+    QPoint ShotPixel(int i) const;
+    // The fill of shot i's mark; none when the shot is not drawn.
+    std::optional<QColor> MarkColor(int i, int currentEnd) const;
+    void DrawArrows(QPainter& painter, int n);
+    void DrawShotNumber(QPainter& painter, QPoint mark, int i) const;
+    bool CursorLabelShown() const;
+    void DrawCursorLabel(QPainter& painter) const;
+    void PlaceShot(int i);
+    void ShowShotHint(const QHelpEvent* event);
+    void ZoomAround(QPoint mouse, bool zoomIn);
+
+    // Properties.
+    int FFaceSize = 100;
+    int FFaceZoom = 1;
+    TCenterPt FFaceCenter{this};
+    TFaceType FFaceType = F80;
+    int FArrowSize = 4;
+    QColor FKnockColor{0, 255, 0};
+    bool FXTen = true;
+    std::uint8_t FFaceRingCount = 10;
+    std::uint8_t FFaceColor = TFace::SchemeNormal;
+    bool FShowArrowHoles = true;
+    bool FShowArrowIndex = false;
+    bool FShowGrid = false;
+    TScoreSize FScoreSize{this};
+    QColor FColor{240, 240, 240};
+
+    // Inner state.
+    TFace Face;
+    QPainter* FCanvas = nullptr;
+    TPoint FCursorPos;
+    std::string FPendingComment;
+    int ArrowDivisor = 6;
+    int FSelEnd = 1;
+    int SelShot = 0;
+    int FTotalShotNum = 36;
+    int ShotsPerEnd = 6;
+    int EndNum = 6;
+    int NextShot = 1;
+    int ArrowPenWidth = 1;
+    int MovingShot = 0;
+    int FDownIndex = 0;
+    int FHoverIndex = -1;
+    bool ShotDone = false;
+    bool SkipClick = false;
+    bool Panning = false;
+    QPoint DragPoint;
+    bool FMoving = false;
+    bool Refused = false;
+    int FCursorId = 0;
+    std::vector<std::uint8_t> Nocks;
+    bool FLocked = false;
+    int ShotCount = 0;
+    int FMovingIndex = -1;
+    int FCursorScore = 0;
+    int FCursorIndex = 0;
+    TArrowPosRec FSavedArrow;
+    int FHoleRadius = 0;
+    bool FEndMarked = false;
+    TShootRec FRecord;
+    bool Placed = false;
+    bool FShotPlaced = false;
+    bool FShowHint = false;
+    QString FHint;
+    bool ClickPending = false; // a left press began in the control (not a double-click)
+    bool MouseInside = false;  // the mouse has moved over the control and not left it
+    QPoint MousePoint;         // where the cursor label goes
+};

@@ -1,0 +1,126 @@
+#include "views/HitAnalyzer.h"
+
+#include "target/Canvas.h"
+#include "target/Face.h"
+#include "target/Target.h"
+
+#include <QPainter>
+
+#include <algorithm>
+
+THitAnalyzer::THitAnalyzer(TTarget* target) : Target(target) {
+    RefreshGeometry();
+    ClearResults();
+    if (Target)
+        Target->SetFaceColor(TFace::SchemePale);
+}
+
+THitAnalyzer::THitAnalyzer(const TPvTarget& source)
+    : Layout(source.Layout), MarkRadius(source.MarkRadius), FromPage(true),
+      PageCanvas(source.Canvas), FaceCenter(source.Layout.Center), FaceSize(source.Layout.FaceSize),
+      FaceZoom(source.Layout.FaceZoom), Target(source.Target) {
+    // The page draws its own pale face from its layout; the target on the
+    // screen keeps its colours.
+    ClearResults();
+}
+
+void THitAnalyzer::ClearResults() {
+    const int ends = Target ? Target->ScoreSize().ssEndLmtNum() : 0;
+    FAnalyzeData.assign(static_cast<std::size_t>(std::max(0, ends)) + 1, TAnalyzeData{});
+}
+
+THitAnalyzer::~THitAnalyzer() {
+    if (!FromPage && Target)
+        Target->SetFaceColor(TFace::SchemeNormal);
+}
+
+void THitAnalyzer::RefreshGeometry() {
+    if (!Target)
+        return;
+    FaceCenter = {Target->FaceCenter().fcPosX(), Target->FaceCenter().fcPosY()};
+    FaceSize = Target->FaceSize();
+    FaceZoom = Target->FaceZoom();
+    MarkRadius = Target->HoleRadius();
+}
+
+void THitAnalyzer::SetCalcMode(std::uint8_t mode) {
+    CalcMode = mode;
+    if (!Target)
+        return;
+    const int count = Target->GetShotCount();
+    for (int i = 1; i <= count; ++i)
+        CalcHitCircle(i);
+}
+
+bool THitAnalyzer::CalcHitCircle(int shot) {
+    if (!Target)
+        return false;
+    const TCalcMode mode = CalcMode == CalcEnd ? CalcEnd : CalcTotal;
+    return ::CalcHitCircle(Target->Record(), mode, shot, FAnalyzeData);
+}
+
+void THitAnalyzer::CalcHitParam(int end) {
+    if (end >= 0 && end < static_cast<int>(FAnalyzeData.size()))
+        ::CalcHitParam(FAnalyzeData[end]);
+}
+
+QColor THitAnalyzer::ModeColor(std::uint8_t mode) {
+    return mode == CalcEnd ? QColor(255, 105, 180) : QColor(127, 255, 212);
+}
+
+int THitAnalyzer::CirclePenWidth(int markRadius) {
+    return std::clamp(markRadius, 3, 9);
+}
+
+// The shot whose result is shown (computing the others the choice needs), or 0.
+int THitAnalyzer::ShotToShow() {
+    const TShootRec& rec = Target->Record();
+    const int count = Target->GetShotCount();
+    if (FromPage && CalcMode == CalcEnd) {
+        int first = 0;
+        int last = 0;
+        rec.ShotRangeOfEnd(Layout.EndNo, first, last);
+        // An end without shots has nothing to show; its range would reach back
+        // into an earlier end.
+        return last >= first ? last : 0;
+    }
+    if (Target->EndMarked()) {
+        CalcHitCircle(count);
+        return rec.LastShotOfEnd(Target->GetSelShot());
+    }
+    return count;
+}
+
+void THitAnalyzer::Draw() {
+    if (!Target || Target->GetShotCount() == 0)
+        return;
+    const int shot = ShotToShow();
+    // A range of exception shots only gives no result, and nothing is drawn.
+    if (shot <= 0 || !CalcHitCircle(shot))
+        return;
+    if (!FromPage)
+        RefreshGeometry();
+    QPainter* canvas = FromPage ? PageCanvas : Target->Canvas();
+    if (canvas)
+        DrawResult(*canvas, FAnalyzeData[Target->Record().EndOfShot(shot)]);
+}
+
+void THitAnalyzer::DrawResult(QPainter& painter, const TAnalyzeData& result) const {
+    const TPoint c = FaceToPixel(result.Center, FaceCenter, FaceZoom, FaceSize);
+    const QPoint centre(c.x, c.y);
+    const int r99 = FaceLenToPixel(Nearest(result.Radius99), FaceSize, FaceZoom);
+    const int r50 = FaceLenToPixel(Nearest(result.Radius50), FaceSize, FaceZoom);
+    const int h = FaceLenToPixel(15, FaceSize, FaceZoom);
+    const QColor color = ModeColor(CalcMode);
+
+    painter.save();
+    SetInvertingMode(painter);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(color, CirclePenWidth(MarkRadius), Qt::DashLine, Qt::SquareCap));
+    painter.drawEllipse(centre, r99, r99);
+    painter.drawEllipse(centre, r50, r50);
+    painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap));
+    DrawLineExcl(painter, centre - QPoint(h, 0), centre + QPoint(h, 0));
+    DrawLineExcl(painter, centre - QPoint(0, h), centre + QPoint(0, h));
+    painter.restore();
+}
