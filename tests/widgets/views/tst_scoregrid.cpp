@@ -1,0 +1,394 @@
+#include "ShotRecords.h"
+#include "views/ScoreGrid.h"
+
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// A sheet bound to its record, shown in a window beside a line edit.
+struct Sheet {
+    explicit Sheet(int shotsPerEnd = 6, int ends = 6) : rec(MakeRecord(shotsPerEnd, ends)) {
+        grid.GridSize().SetGsShtLmtInEnd(shotsPerEnd);
+        grid.GridSize().SetGsEndLmtNum(ends);
+        grid.AttachShootRec(&rec);
+        other.move(0, 300);
+        window.resize(400, 400);
+        window.show();
+    }
+    void Place(std::initializer_list<int> codes) {
+        for (int code : codes) {
+            PlaceShot(rec, code);
+            grid.ShowShot(rec.ShotCount, 0, false);
+        }
+    }
+    // Takes back the last shot, as undo does: the count is lowered first.
+    void Undo() {
+        --rec.ShotCount;
+        grid.ShowShot(rec.ShotCount, 0, false);
+    }
+    QStringList Row(int row) const {
+        QStringList texts;
+        for (int col = 1; col < grid.ColCount(); ++col)
+            texts << grid.Cells(col, row);
+        return texts;
+    }
+    QRect CellRect(int col, int row) const {
+        const QRect rect = grid.visualRect(grid.model()->index(row, col));
+        return rect.translated(grid.viewport()->pos()).adjusted(0, 0, -1, -1);
+    }
+    QPoint CellCentre(int col, int row) const {
+        return grid.visualRect(grid.model()->index(row, col)).center();
+    }
+    void Press(int col, int row) {
+        QTest::mousePress(grid.viewport(), Qt::LeftButton, {}, CellCentre(col, row));
+        QTest::mouseRelease(grid.viewport(), Qt::LeftButton, {}, CellCentre(col, row));
+    }
+    TShootRec rec;
+    QWidget window;
+    TScoreGrid grid{&window};
+    QLineEdit other{&window};
+};
+
+bool HasRedText(const QImage& image, const QRect& rect) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() > 200 && c.green() < 90 && c.blue() < 90)
+                return true;
+        }
+    return false;
+}
+
+} // namespace
+
+class TestScoreGrid : public QObject {
+    Q_OBJECT
+
+private slots:
+    void layoutSizesAndHeaders();
+    void sevenXNineInBothOrders_data();
+    void sevenXNineInBothOrders();
+    void officialOrderOfFiveFiveSeven();
+    void undoEmptiesCellsAndTotals_data();
+    void undoEmptiesCellsAndTotals();
+    void rightKeyRunsIntoTheNextEnd_data();
+    void rightKeyRunsIntoTheNextEnd();
+    void ignoredPresses_data();
+    void ignoredPresses();
+    void endNumberPressSelectsTheEnd();
+    void shotPressSelectsTheShot();
+    void selectShotMovesToTheShotsCell();
+    void loadShowsEverySlot_data();
+    void loadShowsEverySlot();
+    void templateLoadsEmpty();
+    void rowColours();
+    void focusSignals();
+};
+
+void TestScoreGrid::layoutSizesAndHeaders() {
+    Sheet sheet;
+    TScoreGrid& grid = sheet.grid;
+    QCOMPARE(grid.ColCount(), 9);
+    QCOMPARE(grid.RowCount(), 7);
+    const int widths[] = {30, 25, 25, 25, 25, 25, 25, 40, 40};
+    for (int col = 0; col < 9; ++col)
+        QCOMPARE(grid.ColWidths(col), widths[col]);
+    QCOMPARE(grid.RowHeights(0), 25);
+    QCOMPARE(grid.RowHeights(6), 15);
+    QCOMPARE(grid.Cells(0, 0), QString());
+    QCOMPARE(grid.Cells(3, 0), QStringLiteral("3"));
+    QCOMPARE(grid.Cells(7, 0), QStringLiteral("    End\r\n   Total"));
+    QCOMPARE(grid.Cells(8, 0), QStringLiteral("Running\r\n   Total"));
+    QCOMPARE(grid.Cells(0, 6), QStringLiteral("6"));
+    // 268 x 121 of cells and grid lines inside a 2-pixel border.
+    QCOMPARE(grid.viewport()->size(), QSize(268, 121));
+    QCOMPARE(grid.size(), QSize(272, 125));
+
+    grid.GridSize().SetGsShtLmtInEnd(3);
+    grid.GridSize().SetGsEndLmtNum(12);
+    QCOMPARE(grid.ColCount(), 6);
+    QCOMPARE(grid.RowCount(), 13);
+    QCOMPARE(grid.Cells(4, 0), QStringLiteral("    End\r\n   Total"));
+    QCOMPARE(grid.viewport()->size(), QSize(30 + 3 * 25 + 2 * 40 + 5, 25 + 12 * 15 + 12));
+}
+
+void TestScoreGrid::sevenXNineInBothOrders_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::addColumn<QStringList>("firstRow");
+    QTest::addColumn<QList<int>>("cellShots");
+    QTest::newRow("RealHit") << TScoringType::RealHit
+                             << QStringList{"7", "X", "9", "", "", "", "26", "26"}
+                             << QList<int>{1, 2, 3};
+    QTest::newRow("Official") << TScoringType::Official
+                              << QStringList{"X", "9", "7", "", "", "", "26", "26"}
+                              << QList<int>{2, 3, 1};
+}
+
+void TestScoreGrid::sevenXNineInBothOrders() {
+    QFETCH(TScoringType, type);
+    QFETCH(QStringList, firstRow);
+    QFETCH(QList<int>, cellShots);
+    Sheet sheet;
+    sheet.Place({7, 11, 9});
+    sheet.grid.SetScoringType(type);
+    QCOMPARE(sheet.Row(1), firstRow);
+    for (int c = 1; c <= 3; ++c)
+        QCOMPARE(sheet.grid.CellShot(c, 1), cellShots[c - 1]);
+    QCOMPARE(sheet.grid.CurEndTotal(), 26);
+    QCOMPARE(sheet.grid.EndTotal(1), 26);
+    QCOMPARE(sheet.grid.RunningTotal(1), 26);
+
+    // Later shots in a new end keep the order and carry the running total on.
+    sheet.Place({10, 10, 10, 10, 5, 11, 8});
+    QCOMPARE(sheet.grid.Cells(7, 1), QStringLiteral("56"));
+    QCOMPARE(sheet.grid.Cells(7, 2), QStringLiteral("33"));
+    QCOMPARE(sheet.grid.Cells(8, 2), QStringLiteral("89"));
+    QCOMPARE(sheet.grid.CurEndRow(), 2);
+    QCOMPARE(sheet.grid.Cells(1, 2), type == TScoringType::Official ? "X" : "10");
+}
+
+void TestScoreGrid::officialOrderOfFiveFiveSeven() {
+    Sheet sheet;
+    sheet.grid.SetScoringType(TScoringType::Official);
+    sheet.Place({5, 5, 7});
+    QCOMPARE(sheet.grid.CellShot(1, 1), 3);
+    QCOMPARE(sheet.grid.CellShot(2, 1), 2);
+    QCOMPARE(sheet.grid.CellShot(3, 1), 1);
+    QCOMPARE(sheet.Row(1).mid(0, 3), (QStringList{"7", "5", "5"}));
+}
+
+void TestScoreGrid::undoEmptiesCellsAndTotals_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::addColumn<QList<int>>("codes");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QStringList>("rowAfter");
+    QTest::addColumn<QStringList>("previousRowAfter");
+    QTest::newRow("third shot of an end")
+        << TScoringType::RealHit << QList<int>{9, 8, 7} << 1
+        << QStringList{"9", "8", "", "", "", "", "17", "17"} << QStringList{};
+    QTest::newRow("first shot of an end")
+        << TScoringType::RealHit << QList<int>{9, 9, 9, 9, 9, 9, 10} << 2
+        << QStringList{"", "", "", "", "", "", "", ""}
+        << QStringList{"9", "9", "9", "9", "9", "9", "54", "54"};
+    // The end's order is taken from the record, so the 10 taken back leaves the row.
+    QTest::newRow("official order")
+        << TScoringType::Official << QList<int>{5, 5, 10} << 1
+        << QStringList{"5", "5", "", "", "", "", "10", "10"} << QStringList{};
+}
+
+void TestScoreGrid::undoEmptiesCellsAndTotals() {
+    QFETCH(TScoringType, type);
+    QFETCH(QList<int>, codes);
+    QFETCH(int, row);
+    QFETCH(QStringList, rowAfter);
+    QFETCH(QStringList, previousRowAfter);
+    Sheet sheet;
+    sheet.grid.SetScoringType(type);
+    for (int code : codes)
+        sheet.Place({code});
+    sheet.Undo();
+    QCOMPARE(sheet.Row(row), rowAfter);
+    if (!previousRowAfter.isEmpty())
+        QCOMPARE(sheet.Row(row - 1), previousRowAfter);
+    QCOMPARE(sheet.grid.CurEndRow(), sheet.rec.EndOfShot(sheet.rec.ShotCount));
+    QCOMPARE(sheet.grid.ShownShots(), sheet.rec.ShotCount);
+}
+
+void TestScoreGrid::rightKeyRunsIntoTheNextEnd_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("expectedCol");
+    QTest::addColumn<int>("expectedRow");
+    QTest::newRow("inside an end") << 2 << 1 << 3 << 1;
+    QTest::newRow("last shot of end 1") << 6 << 1 << 1 << 2;
+    QTest::newRow("last shot of the last end") << 6 << 6 << 1 << 1;
+}
+
+void TestScoreGrid::rightKeyRunsIntoTheNextEnd() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(int, expectedCol);
+    QFETCH(int, expectedRow);
+    Sheet sheet;
+    sheet.grid.MoveTo(col, row);
+    QSignalSpy keys(&sheet.grid, &TScoreGrid::KeyDown);
+    QTest::keyClick(&sheet.grid, Qt::Key_Right);
+    QCOMPARE(sheet.grid.Col(), expectedCol);
+    QCOMPARE(sheet.grid.Row(), expectedRow);
+    QCOMPARE(keys.count(), 1);
+}
+
+void TestScoreGrid::ignoredPresses_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::newRow("end total") << 7 << 2;
+    QTest::newRow("running total") << 8 << 2;
+    QTest::newRow("header") << 3 << 0;
+    QTest::newRow("corner") << 0 << 0;
+    QTest::newRow("below the last end") << 2 << 5;
+}
+
+void TestScoreGrid::ignoredPresses() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    Sheet sheet;
+    sheet.Place({10, 9});
+    // A record of 4 ends bound without a new layout leaves rows 5 and 6 below them.
+    TShootRec shorter = MakeRecord(6, 4, {10, 9});
+    sheet.grid.AttachShootRec(&shorter);
+    sheet.other.setFocus();
+    sheet.grid.MoveTo(1, 1);
+    QSignalSpy presses(&sheet.grid, &TScoreGrid::MouseDown);
+    QSignalSpy cells(&sheet.grid, &TScoreGrid::SelectCell);
+    sheet.Press(col, row);
+    QCOMPARE(presses.count(), 0);
+    QCOMPARE(cells.count(), 0);
+    QCOMPARE(sheet.grid.Col(), 1);
+    QCOMPARE(sheet.grid.Row(), 1);
+    QVERIFY(!sheet.grid.Highlight());
+    QCOMPARE(sheet.window.focusWidget(), &sheet.other);
+
+    sheet.Press(2, 1);
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(sheet.window.focusWidget(), &sheet.grid);
+}
+
+void TestScoreGrid::endNumberPressSelectsTheEnd() {
+    Sheet sheet;
+    sheet.Place({10, 9, 8, 7, 6, 5, 11, 10, 9});
+    QSignalSpy presses(&sheet.grid, &TScoreGrid::MouseDown);
+    sheet.Press(0, 2);
+    QCOMPARE(presses.count(), 1);
+    QCOMPARE(sheet.grid.SelectedShot(), -1);
+    QCOMPARE(sheet.grid.SelectedRow(), 2);
+    QCOMPARE(sheet.grid.Col(), 6);
+    QCOMPARE(sheet.grid.Row(), 2);
+    QVERIFY(sheet.grid.Highlight());
+    QVERIFY(!sheet.grid.ShotSelect());
+    QCOMPARE(sheet.grid.Selection(), (TOwnerDrawGrid::TGridRect{1, 2, 6, 2}));
+
+    // The chosen end is written in red bold; the totals and other ends are not.
+    const QImage image = sheet.grid.grab().toImage();
+    for (int col = 1; col <= 3; ++col)
+        QVERIFY2(HasRedText(image, sheet.CellRect(col, 2)), qPrintable(QString::number(col)));
+    QVERIFY(!HasRedText(image, sheet.CellRect(7, 2)));
+    QVERIFY(!HasRedText(image, sheet.CellRect(1, 1)));
+}
+
+void TestScoreGrid::shotPressSelectsTheShot() {
+    Sheet sheet;
+    sheet.Place({10, 9, 8, 7, 6, 5, 11, 10, 9});
+    QSignalSpy cells(&sheet.grid, &TScoreGrid::SelectCell);
+    sheet.Press(2, 2);
+    QCOMPARE(cells.count(), 1);
+    QCOMPARE(sheet.grid.SelectedShot(), 8);
+    QCOMPARE(sheet.grid.SelectedRow(), 2);
+    QCOMPARE(sheet.grid.CellEnd(), 2);
+    QCOMPARE(sheet.grid.CellShotInEnd(), 2);
+    QVERIFY(sheet.grid.ShotSelect());
+    const QImage image = sheet.grid.grab().toImage();
+    QVERIFY(HasRedText(image, sheet.CellRect(2, 2)));
+    QVERIFY(!HasRedText(image, sheet.CellRect(1, 2)));
+
+    // A new shot drops the highlight.
+    sheet.Place({8});
+    QVERIFY(!sheet.grid.Highlight());
+    QVERIFY(!HasRedText(sheet.grid.grab().toImage(), sheet.CellRect(2, 2)));
+}
+
+void TestScoreGrid::selectShotMovesToTheShotsCell() {
+    Sheet sheet;
+    sheet.Place({10, 9, 8, 7, 6, 5, 11, 10, 9, 8});
+    sheet.grid.MoveTo(5, 1);
+    sheet.grid.SelectShot(9);
+    QCOMPARE(sheet.grid.Col(), 3);
+    QCOMPARE(sheet.grid.Row(), 2);
+    QCOMPARE(sheet.grid.SelectedShot(), 9);
+    QCOMPARE(sheet.grid.SelectedRow(), 2);
+    QVERIFY(sheet.grid.Highlight());
+    QVERIFY(sheet.grid.ShotSelect());
+    QVERIFY(HasRedText(sheet.grid.grab().toImage(), sheet.CellRect(3, 2)));
+}
+
+void TestScoreGrid::loadShowsEverySlot_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::newRow("RealHit") << TScoringType::RealHit;
+    QTest::newRow("Official") << TScoringType::Official;
+}
+
+void TestScoreGrid::loadShowsEverySlot() {
+    QFETCH(TScoringType, type);
+    TShootRec rec = MakeRecord(3, 4, {9, 11, 7, 8, 8, 10, 5});
+    Sheet sheet(6, 6);
+    sheet.Place({10, 10, 10, 10, 10, 10, 10, 10});
+    sheet.grid.SetScoringType(type);
+    sheet.grid.LoadShootRec(&rec);
+    QCOMPARE(sheet.grid.ColCount(), 6);
+    QCOMPARE(sheet.grid.RowCount(), 5);
+    const TScoreSheet expected = BuildScoreSheet(rec, type);
+    for (int row = 1; row <= 4; ++row) {
+        const TScoreSheetRow& r = expected.Rows[row - 1];
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(sheet.grid.Cells(c, row), QString::fromStdString(r.Texts[c - 1]));
+        QCOMPARE(sheet.grid.Cells(4, row), QString::number(r.EndTotal));
+        QCOMPARE(sheet.grid.Cells(5, row), QString::number(r.RunningTotal));
+    }
+    QCOMPARE(sheet.grid.Cells(5, 4), QStringLiteral("57"));
+    QVERIFY(sheet.grid.Loaded());
+    QCOMPARE(sheet.grid.ShownShots(), 12);
+
+    // Switching the order re-shows every slot the same way the load did.
+    const TScoringType other =
+        type == TScoringType::RealHit ? TScoringType::Official : TScoringType::RealHit;
+    sheet.grid.SetScoringType(other);
+    const TScoreSheet switched = BuildScoreSheet(rec, other);
+    for (int row = 1; row <= 4; ++row)
+        for (int c = 1; c <= 3; ++c)
+            QCOMPARE(sheet.grid.Cells(c, row),
+                     QString::fromStdString(switched.Rows[row - 1].Texts[c - 1]));
+}
+
+void TestScoreGrid::templateLoadsEmpty() {
+    TShootRec rec = MakeRecord(3, 4, {9, 11, 7});
+    rec.Memo.RecordKind = Template;
+    TScoreGrid grid;
+    grid.LoadShootRec(&rec);
+    QCOMPARE(grid.RowCount(), 5);
+    for (int row = 1; row <= 4; ++row)
+        for (int col = 1; col <= 5; ++col)
+            QVERIFY(grid.Cells(col, row).isEmpty());
+    QVERIFY(!grid.Loaded());
+}
+
+void TestScoreGrid::rowColours() {
+    Sheet sheet;
+    const QImage image = sheet.grid.grab().toImage();
+    auto corner = [&](int col, int row) {
+        return image.pixelColor(sheet.CellRect(col, row).topLeft() + QPoint(1, 1));
+    };
+    QCOMPARE(corner(2, 2), QColor(235, 245, 253));
+    QCOMPARE(corner(8, 4), QColor(235, 245, 253));
+    QCOMPARE(corner(2, 1), sheet.grid.Color());
+    QCOMPARE(corner(0, 2), sheet.grid.FixedColor());
+    QCOMPARE(corner(3, 0), sheet.grid.FixedColor());
+}
+
+void TestScoreGrid::focusSignals() {
+    Sheet sheet;
+    sheet.window.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&sheet.window));
+    sheet.other.setFocus();
+    QSignalSpy got(&sheet.grid, &TScoreGrid::SetFocused);
+    QSignalSpy lost(&sheet.grid, &TScoreGrid::KillFocused);
+    sheet.grid.setFocus();
+    QCOMPARE(got.count(), 1);
+    QCOMPARE(lost.count(), 0);
+    sheet.other.setFocus();
+    QCOMPARE(lost.count(), 1);
+    QCOMPARE(got.count(), 1);
+}
+
+QTEST_MAIN(TestScoreGrid)
+#include "tst_scoregrid.moc"
