@@ -1,6 +1,7 @@
 #include "files/HitFileCombine.h"
 
 #include "files/FileBytes.h"
+#include "files/HitSaveAndLoad.h"
 #include "files/TextCodec.h"
 
 #include <algorithm>
@@ -30,12 +31,13 @@ void WriteInt32(TByteStream& stream, std::size_t offset, std::int32_t value) {
         stream[offset + i] = static_cast<std::uint8_t>(bits >> (8 * i));
 }
 
-// A zero-ended UTF-16 LE name of 64 bytes; a name that fills all 32 code units
-// without its zero is read whole.
+// A zero-ended UTF-16 LE name of at most 30 characters in 64 bytes.
 std::string ReadName(const TByteStream& stream, std::size_t offset, const std::string& what) {
     std::size_t units = 0;
     while (units < NameUnits && (stream[offset + 2 * units] | stream[offset + 2 * units + 1]) != 0)
         ++units;
+    if (units > GroupNameChars)
+        throw THitFileError(what + " is longer than 30 characters");
     const std::string_view bytes(reinterpret_cast<const char*>(stream.data() + offset), 2 * units);
     auto name = ConvertText(bytes, TTextEncoding::Utf16LE, TTextEncoding::Utf8);
     if (!name)
@@ -116,10 +118,14 @@ bool THitFileCombine::Pack(TByteStream& stream, const std::vector<std::string>& 
         const std::string what = "member " + std::to_string(directory.Entries.size() + 1);
         if (!IsValidUtf8(text))
             throw THitFileError(what + " is not valid UTF-8");
+        const std::string name = MemberName(text);
+        if (IsGroupFileName(name))
+            throw THitFileError(what + " would be stored under the name '" + name +
+                                "', which marks a nested group");
         if (static_cast<std::int64_t>(packed.size() + text.size()) > MaxContainerSize)
             throw THitFileError(what + " makes the group larger than 2 GiB");
         directory.Entries.push_back({static_cast<std::int32_t>(text.size()),
-                                     static_cast<std::int32_t>(packed.size()), MemberName(text)});
+                                     static_cast<std::int32_t>(packed.size()), name});
         packed.insert(packed.end(), text.begin(), text.end());
     }
     std::copy(std::begin(Utf8Mark), std::end(Utf8Mark), packed.begin());

@@ -34,13 +34,14 @@ struct TGroupDirectory {
 class THitFileCombine {
 public:
     // Builds a whole container from member texts (UTF-8). Throws THitFileError
-    // when there are more than 20 texts or a text is not valid UTF-8: the stream
-    // is left as it was then.
+    // when there are more than 20 texts, a text is not valid UTF-8 or its name
+    // (its first 30 characters) ends in a group extension, so that it would read
+    // back as a nested group: the stream is left as it was then.
     bool Pack(TByteStream& stream, const std::vector<std::string>& texts, const std::string& title);
     // Read the directory. Throw THitFileError on a missing file or a malformed
     // directory: shorter than the header, a count outside 0..20, a name that is
-    // not UTF-16, an entry whose size or position is negative or whose data lies
-    // outside the member data or overlaps another entry's.
+    // not UTF-16 or longer than 30 characters, an entry whose size or position is negative or whose
+    // data lies outside the member data or overlaps another entry's.
     bool ReadDirectory(const std::string& fileName, TGroupDirectory& directory);
     bool ReadDirectory(const TByteStream& stream, TGroupDirectory& directory);
     // Read the directory and copy each entry's data into members (one stream per entry).

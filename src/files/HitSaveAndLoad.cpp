@@ -210,6 +210,18 @@ std::string MemberContext(std::size_t index, const std::string& name) {
     return "member " + std::to_string(index + 1) + " '" + name + "'";
 }
 
+// A group can be nested when its title marks it as a group (so that it reads back
+// as one) and it holds no group itself.
+void CheckNestable(const TGroupDirectory& group) {
+    if (!IsGroupFileName(group.Title))
+        throw THitFileError("the appended group's name '" + group.Title +
+                            "' does not end in .hgr or .HGR; it would read back as a record");
+    for (const auto& entry : group.Entries)
+        if (IsGroupFileName(entry.Name))
+            throw THitFileError("the appended group holds the group '" + entry.Name +
+                                "'; groups nest one level only");
+}
+
 std::vector<TShootRec> ReadNestedGroup(const TByteStream& group) {
     THitFileCombine combine;
     std::vector<TByteStream> members;
@@ -312,10 +324,7 @@ void TFileGrouping::AppendGroup(TByteStream& stream, const TByteStream& group) {
     WithContext("the appended group", [&] { Combine.ReadDirectory(group, groupDirectory); });
     if (directory.Entries.size() >= GroupMaxMembers)
         throw THitFileError("the group already holds 20 members; no group can be added");
-    for (const auto& entry : groupDirectory.Entries)
-        if (IsGroupFileName(entry.Name))
-            throw THitFileError("the appended group holds the group '" + entry.Name +
-                                "'; groups nest one level only");
+    CheckNestable(groupDirectory);
     if (stream.size() + group.size() >
         static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
         throw THitFileError("the group would grow larger than 2 GiB");

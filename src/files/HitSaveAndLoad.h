@@ -66,14 +66,16 @@ std::string RecordMemberText(const TShootRec& rec);
 // Turns records into group members and appends nested groups.
 class TFileGrouping {
 public:
-    // Null entries are skipped. Throws THitFileError for more than 20 records or
-    // a record that cannot be written; the stream is left as it was then.
+    // Null entries are skipped. Throws THitFileError for more than 20 records, a
+    // record that cannot be written or one whose name would mark a nested group;
+    // the stream is left as it was then.
     void PackRecords(TByteStream& stream, const std::vector<const TShootRec*>& records,
                      const std::string& title);
     // Adds a packed group as the next member; nothing for an empty group stream.
     // Throws THitFileError, changing nothing, when the directory is full, when
-    // either container is malformed or when the group holds nested groups itself
-    // (groups nest one level).
+    // either container is malformed, when the group's title does not end in .hgr
+    // or .HGR (it would read back as a record) or when the group holds nested
+    // groups itself (groups nest one level).
     void AppendGroup(TByteStream& stream, const TByteStream& group);
 
 private:

@@ -215,6 +215,24 @@ TEST(GroupLimits, MoreThanTwentyMembersAreRefusedAndNothingIsWritten) {
     EXPECT_EQ(full, fullBefore);
 }
 
+TEST(GroupLimits, NothingIsWrittenThatWouldReadBackAsAnotherKindOfMember) {
+    const std::string thirtyEndingInHgr = std::string(26, 'r') + ".hgr";
+    for (const std::string& name : {"a.hgr"s, "a.HGR"s, thirtyEndingInHgr + "more"}) {
+        SCOPED_TRACE(name);
+        EXPECT_THROW(PackOf({Named("fine.hit"), Named(name)}, "g.hgr"), THitFileError);
+    }
+    EXPECT_NO_THROW(PackOf({Named("a.Hgr"), Named("x" + thirtyEndingInHgr)}, "g.hgr"));
+
+    TByteStream stream = PackOf({Named("a")}, "g.hgr");
+    const TByteStream before = stream;
+    for (const std::string& title : {"sub"s, "sub.Hgr"s, "x" + thirtyEndingInHgr}) {
+        SCOPED_TRACE(title);
+        EXPECT_THROW(TFileGrouping().AppendGroup(stream, PackOf({Named("b")}, title)),
+                     THitFileError);
+        EXPECT_EQ(stream, before);
+    }
+}
+
 TEST(GroupLimits, AppendingAnEmptyStreamChangesNothing) {
     TByteStream stream = PackOf({Named("a")}, "g.hgr");
     const TByteStream before = stream;
@@ -270,6 +288,9 @@ TEST(GroupReading, MalformedContainersAreRefused) {
         {"title not UTF-16", [](TByteStream& s) { s[3] = 0x00, s[4] = 0xDC; }},
         {"name not UTF-16",
          [](TByteStream& s) { s[EntryAt(0) + 8] = 0x3D, s[EntryAt(0) + 9] = 0xD8; }},
+        {"name without its zero",
+         [](TByteStream& s) { std::fill_n(s.begin() + EntryAt(0) + 8, 64, 'n'); }},
+        {"title of 31 characters", [](TByteStream& s) { std::fill_n(s.begin() + 3, 62, 0x30); }},
         {"member not UTF-8", [](TByteStream& s) { s[1511] = 0xFF; }},
         {"member not a record", [&](TByteStream& s) { s[1511 + firstSize - 3] = 'x'; }},
         {"member cut short", [&](TByteStream& s) { SetInt32(s, EntryAt(0), firstSize - 20); }},
