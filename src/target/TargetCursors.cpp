@@ -4,6 +4,8 @@
 #include <QPainter>
 #include <QPainterPath>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int CursorSide = 32;
@@ -80,14 +82,17 @@ QPixmap AimImage(int id) {
 }
 
 // A hand seen from its back: palm, four fingers (long when open, knuckles
-// only when closed) and the thumb on the left.
+// only when closed), the thumb on the left and the wrist.
 QPixmap HandImage(bool open) {
-    QPainterPath hand = RoundedBox(8, 12, 14, 12, 4);
-    const double fingerTop[] = {5, 3, 4, 7};
+    constexpr double fingerWidth = 3.5;
+    constexpr double palmTop = 12;
+    const double openTops[] = {5, 3, 4, 7};
+    double tops[4];
+    QPainterPath hand = RoundedBox(8, palmTop, 4 * fingerWidth, 12, 4);
     for (int i = 0; i < 4; ++i) {
-        const double x = 8 + 3.5 * i;
-        const double top = open ? fingerTop[i] : 9;
-        hand = hand.united(RoundedBox(x, top, 3.5, 16 - top, 1.5));
+        tops[i] = open ? openTops[i] : 9;
+        hand =
+            hand.united(RoundedBox(8 + fingerWidth * i, tops[i], fingerWidth, 16 - tops[i], 1.5));
     }
     QPainterPath thumb;
     if (open) {
@@ -104,6 +109,12 @@ QPixmap HandImage(bool open) {
     image.fill(Qt::transparent);
     QPainter painter(&image);
     DrawOutlined(painter, hand.simplified(), Qt::white);
+    painter.setPen(Qt::black);
+    for (int i = 1; i < 4; ++i) { // the clefts between the fingers
+        const int x = static_cast<int>(8 + fingerWidth * i);
+        painter.drawLine(x, static_cast<int>(std::max(tops[i - 1], tops[i])) + 1, x,
+                         static_cast<int>(palmTop) + (open ? 0 : 2));
+    }
     return QPixmap::fromImage(image);
 }
 

@@ -1,0 +1,580 @@
+// The target control driven as a user drives it: placing shots by double-click
+// and space bar, moving them, dragging and zooming the face, hit tests, hints,
+// selection, locking and the colours of the marks.
+#include "target/Canvas.h"
+#include "target/Target.h"
+#include "target/TargetCursors.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <set>
+#include <vector>
+
+namespace {
+
+constexpr Qt::KeyboardModifiers NoKeys = Qt::NoModifier;
+
+// Sends the mouse events a real user produces.
+class TUser {
+public:
+    explicit TUser(TTarget& target) : Target(target) {}
+
+    void Move(QPoint p, Qt::MouseButtons held = Qt::NoButton) {
+        Send(QEvent::MouseMove, p, Qt::NoButton, held, NoKeys);
+    }
+    void Press(QPoint p, Qt::MouseButton button = Qt::LeftButton,
+               Qt::KeyboardModifiers keys = NoKeys) {
+        Send(QEvent::MouseButtonPress, p, button, button, keys);
+    }
+    void Release(QPoint p, Qt::MouseButton button = Qt::LeftButton,
+                 Qt::KeyboardModifiers keys = NoKeys) {
+        Send(QEvent::MouseButtonRelease, p, button, Qt::NoButton, keys);
+    }
+    void Click(QPoint p) {
+        Press(p);
+        Release(p);
+    }
+    // A widget sees a double-click as press, release, double-click, release.
+    void DoubleClick(QPoint p, Qt::KeyboardModifiers keys = NoKeys) {
+        Press(p, Qt::LeftButton, keys);
+        Release(p, Qt::LeftButton, keys);
+        Send(QEvent::MouseButtonDblClick, p, Qt::LeftButton, Qt::LeftButton, keys);
+        Release(p, Qt::LeftButton, keys);
+    }
+    void Space() { QTest::keyClick(&Target, Qt::Key_Space); }
+
+private:
+    void Send(QEvent::Type type, QPoint p, Qt::MouseButton button, Qt::MouseButtons buttons,
+              Qt::KeyboardModifiers keys) {
+        QMouseEvent event(type, p, Target.mapToGlobal(p), button, buttons, keys);
+        QApplication::sendEvent(&Target, &event);
+    }
+    TTarget& Target;
+};
+
+void ApplySize(TTarget& target, int shotsPerEnd, int ends) {
+    TScoreSize size;
+    size.SetSsShtLmtInEnd(shotsPerEnd);
+    size.SetSsEndLmtNum(ends);
+    target.SetScoreSize(size);
+}
+
+// A loaded record (kind Practice unless given) with one shot per position.
+TShootRec MakeRecord(int shotsPerEnd, int ends, const std::vector<TPoint>& positions,
+                     std::uint8_t kind = Practice) {
+    TShootRec rec;
+    rec.SetGridSize(shotsPerEnd, ends);
+    rec.Memo.RecordKind = kind;
+    rec.RingCount = 10;
+    rec.XTen = true;
+    for (std::size_t i = 0; i < positions.size() && i + 1 < rec.Arrows.size(); ++i) {
+        TArrowPosRec& a = rec.Arrows[i + 1];
+        a.Index = static_cast<int>(i + 1);
+        a.PosX = positions[i].x;
+        a.PosY = positions[i].y;
+        a.Score = static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint(positions[i], 6, 10, true));
+        a.Counted = 1;
+    }
+    return rec;
+}
+
+void LoadRecord(TTarget& target, const TShootRec& rec) {
+    ApplySize(target, rec.ShtLmtInEnd, rec.EndLmtNum);
+    target.SetRecord(rec);
+}
+
+QPoint Pixel(const TTarget& target, TPoint face) {
+    const TPoint p = FaceToPixel(face, {target.FaceCenter().fcPosX(), target.FaceCenter().fcPosY()},
+                                 target.FaceZoom(), target.FaceSize());
+    return {p.x, p.y};
+}
+
+int CountColor(const QImage& image, const QRect& area, const QColor& color) {
+    int count = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            count += image.pixelColor(x, y) == color;
+    return count;
+}
+
+} // namespace
+
+class TestTarget : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TTarget> Target;
+
+    // A 500 x 500 target like a document window's, face radius 240 (zoom 4).
+    TTarget& Fresh(int zoom = 4) {
+        Target = std::make_unique<TTarget>();
+        Target->resize(500, 500);
+        Target->SetColor(MoneyGreen);
+        Target->SetFaceSize(120);
+        Target->SetFaceZoom(zoom);
+        Target->SetFaceCenter(QPoint(250, 250));
+        Target->SetKnockColor(ColorNone);
+        Target->show();
+        QApplication::setActiveWindow(Target.get());
+        Target->setFocus();
+        return *Target;
+    }
+
+private slots:
+    void init() { QVERIFY(QTest::qWaitForWindowExposed(&Fresh())); }
+    void cleanup() { Target.reset(); }
+
+    void doubleClickPlacesAShotAtTheCursor() {
+        TTarget& t = *Target;
+        TUser user(t);
+        QSignalSpy hits(&t, &TTarget::OnHitTarget);
+        const QPoint p = Pixel(t, {0, 200}); // 200 units above the centre: ring 9
+        user.Move(p);
+        user.DoubleClick(p);
+        QCOMPARE(hits.count(), 1);
+        QVERIFY(t.ShotPlaced());
+        QCOMPARE(t.GetShotCount(), 1);
+        const TArrowPosRec& shot = t.Record().Arrows[1];
+        QCOMPARE(shot.Index, 1);
+        QCOMPARE(shot.PosX, 0);
+        QCOMPARE(shot.PosY, 200);
+        QCOMPARE(shot.Score, 9);
+        QCOMPARE(shot.Counted, 1);
+        QCOMPARE(t.Record().ShtLmtInEnd, 6);
+        QCOMPARE(t.Record().EndLmtNum, 6);
+        QCOMPARE(t.Record().ShotCount, 1);
+    }
+
+    void spaceBarPlacesOneShotUntilTheMouseMoves() {
+        TTarget& t = *Target;
+        TUser user(t);
+        user.Move(Pixel(t, {0, 0}));
+        user.Space();
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 1);
+        QCOMPARE(t.Record().Arrows[1].Score, ScoreX);
+        user.Move(Pixel(t, {-600, 0}));
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 2);
+        QCOMPARE(t.Record().Arrows[2].Score, 5);
+    }
+
+    void keyDownHandlerCanSwallowTheKey() {
+        TTarget& t = *Target;
+        TUser user(t);
+        connect(&t, &TTarget::OnKeyDown, &t, [](int& key, Qt::KeyboardModifiers) { key = 0; });
+        user.Move(Pixel(t, {0, 0}));
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 0);
+    }
+
+    void thirtySeventhShotIsRefused() {
+        TTarget& t = *Target;
+        TUser user(t);
+        QSignalSpy hits(&t, &TTarget::OnHitTarget);
+        for (int i = 0; i < 37; ++i) {
+            user.Move(Pixel(t, {i * 20, -i * 10}));
+            user.Space();
+        }
+        QCOMPARE(hits.count(), 37);
+        QCOMPARE(t.GetShotCount(), 36);
+        QVERIFY(!t.ShotPlaced());
+        QCOMPARE(t.Record().Arrows[36].PosX, 700);
+        QCOMPARE(static_cast<int>(t.Record().Arrows.size()), 37);
+    }
+
+    void scoresFollowRingCountAndXTen() {
+        TTarget& t = *Target;
+        TUser user(t);
+        t.SetFaceZoom(16); // about a pixel per face unit, so positions come back exactly
+        t.SetFaceRingCount(0);
+        QCOMPARE(t.FaceRingCount(), 2);
+        QCOMPARE(t.Record().RingCount, 2);
+        t.SetFaceRingCount(12);
+        QCOMPARE(t.FaceRingCount(), 10);
+        t.SetFaceRingCount(2);
+        t.SetXTen(false);
+        QVERIFY(!t.Record().XTen);
+        const struct {
+            TPoint pos;
+            int score;
+        } cases[] = {{{0, 0}, 10}, {{216, 0}, 0}, {{215, 0}, 9}, {{0, 1500}, 0}};
+        for (const auto& c : cases) {
+            user.Move(Pixel(t, c.pos));
+            user.Space();
+            QCOMPARE(t.Record().Arrows[t.GetShotCount()].PosX, c.pos.x);
+            QCOMPARE(t.Record().Arrows[t.GetShotCount()].Score, c.score);
+        }
+    }
+
+    void modifierDoubleClicksZoomAndCentre_data() {
+        QTest::addColumn<int>("zoom");
+        QTest::addColumn<QPoint>("centre");
+        QTest::addColumn<int>("keys");
+        QTest::addColumn<QPoint>("mouse");
+        QTest::addColumn<int>("newZoom");
+        QTest::addColumn<QPoint>("newCentre");
+        const int shift = Qt::ShiftModifier;
+        const int shiftCtrl = Qt::ShiftModifier | Qt::ControlModifier;
+        QTest::newRow("shift at 16: nothing")
+            << 16 << QPoint(250, 250) << shift << QPoint(300, 240) << 16 << QPoint(250, 250);
+        QTest::newRow("shift at 14: 28 around the mouse")
+            << 14 << QPoint(250, 250) << shift << QPoint(300, 240) << 28 << QPoint(200, 260);
+        QTest::newRow("shift ctrl at 1: nothing")
+            << 1 << QPoint(250, 250) << shiftCtrl << QPoint(300, 240) << 1 << QPoint(250, 250);
+        QTest::newRow("shift ctrl at 3: 1 around the mouse")
+            << 3 << QPoint(250, 250) << shiftCtrl << QPoint(301, 240) << 1 << QPoint(275, 245);
+        QTest::newRow("shift ctrl truncates toward zero")
+            << 4 << QPoint(-5, 250) << shiftCtrl << QPoint(0, 240) << 2 << QPoint(-2, 245);
+        QTest::newRow("alt: centre to the mouse") << 4 << QPoint(250, 250) << int(Qt::AltModifier)
+                                                  << QPoint(100, 120) << 4 << QPoint(100, 120);
+        QTest::newRow("ctrl: centre to the middle")
+            << 4 << QPoint(30, 40) << int(Qt::ControlModifier) << QPoint(100, 120) << 4
+            << QPoint(250, 250);
+        QTest::newRow("shift alt: nothing")
+            << 4 << QPoint(30, 40) << int(Qt::ShiftModifier | Qt::AltModifier) << QPoint(100, 120)
+            << 4 << QPoint(30, 40);
+    }
+    void modifierDoubleClicksZoomAndCentre() {
+        QFETCH(int, zoom);
+        QFETCH(QPoint, centre);
+        QFETCH(int, keys);
+        QFETCH(QPoint, mouse);
+        QFETCH(int, newZoom);
+        QFETCH(QPoint, newCentre);
+        TTarget& t = *Target;
+        t.SetFaceZoom(zoom);
+        t.SetFaceCenter(centre);
+        TUser user(t);
+        user.DoubleClick(mouse, Qt::KeyboardModifiers(keys));
+        QCOMPARE(t.FaceZoom(), newZoom);
+        QCOMPARE(t.FaceCenter().Point(), newCentre);
+        QCOMPARE(t.GetShotCount(), 0);
+        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(newZoom, false));
+    }
+
+    void altDoubleClickAimsAtTheCentre() {
+        TTarget& t = *Target;
+        TUser user(t);
+        user.Move({100, 120});
+        user.DoubleClick({100, 120}, Qt::AltModifier);
+        QCOMPARE(t.CursorScore(), ScoreX);
+        QCOMPARE(t.CursorPos(), (TPoint{0, 0}));
+    }
+
+    void cursorFollowsZoomAndMoving() {
+        const struct {
+            int zoom;
+            int cursor;
+        } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {11, 3}, {12, 4}, {16, 4}};
+        for (const auto& c : cases) {
+            QCOMPARE(TTarget::CursorForZoom(c.zoom, false), c.cursor);
+            QCOMPARE(TTarget::CursorForZoom(c.zoom, true), c.cursor + 10);
+        }
+        const struct {
+            int cursor;
+            int offset;
+        } offsets[] = {{1, 3},  {11, 3}, {2, 5},   {12, 5}, {3, 8},
+                       {13, 8}, {4, 14}, {14, 14}, {5, 0},  {6, 0}};
+        for (const auto& o : offsets)
+            QCOMPARE(TTarget::CursorOffset(o.cursor), o.offset);
+        TTarget& t = *Target;
+        t.SetFaceZoom(8);
+        QCOMPARE(t.CursorId(), 3);
+        QCOMPARE(t.cursor().hotSpot(), QPoint(16, 16));
+    }
+
+    void draggingMovesTheFace() {
+        TTarget& t = *Target;
+        TUser user(t);
+        QSignalSpy moved(&t, &TTarget::OnMoveTarget);
+        user.Press({100, 100});
+        user.Move({130, 90}, Qt::LeftButton);
+        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 240));
+        QCOMPARE(t.cursor().hotSpot(), CursorHotSpot(crGoo));
+        user.Move({140, 100}, Qt::LeftButton);
+        QCOMPARE(t.FaceCenter().Point(), QPoint(290, 250));
+        QCOMPARE(moved.count(), 2);
+        user.Release({140, 100});
+        user.Move({200, 200});
+        QCOMPARE(t.FaceCenter().Point(), QPoint(290, 250));
+        QCOMPARE(moved.count(), 2);
+        QCOMPARE(t.cursor().hotSpot(), QPoint(16, 16));
+    }
+
+    void hitTestFindsTheNewestShotAndSetsTheHint() {
+        TTarget& t = *Target;
+        TShootRec rec = MakeRecord(6, 2, {{200, 0}, {206, 0}, {-400, 300}});
+        rec.Arrows[1].Comment = "early";
+        rec.Arrows[3].Comment = "pulled";
+        rec.Arrows[3].Counted = 0;
+        LoadRecord(t, rec);
+        t.grab(); // the hit test uses the hole radius of the last paint
+        QCOMPARE(t.HoleRadius(), 4);
+        QSignalSpy caught(&t, &TTarget::OnCatchArrow);
+        const QPoint both = Pixel(t, {203, 0});
+        QCOMPARE(t.HitTest(both.x(), both.y()), 2);
+        QCOMPARE(t.Hint(), QStringLiteral("Shot(2) = 9"));
+        const QPoint third = Pixel(t, {-400, 300});
+        QCOMPARE(t.HitTest(third.x(), third.y()), 3);
+        QCOMPARE(t.Hint(), QStringLiteral("Shot(3) = 6\npulled\n例外ショット"));
+        QCOMPARE(caught.count(), 2);
+        QCOMPARE(t.HitTest(third.x() + 10, third.y()), -1);
+        QCOMPARE(t.Hint(), QString());
+        QCOMPARE(caught.count(), 2);
+    }
+
+    void clickSelectsButTheDoubleClicksReleaseDoesNot() {
+        TTarget& t = *Target;
+        TUser user(t);
+        LoadRecord(
+            t, MakeRecord(
+                   6, 2,
+                   {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}, {500, 0}, {0, 100}, {0, 200}}));
+        t.grab();
+        QSignalSpy clicks(&t, &TTarget::OnClickArrow);
+        QSignalSpy plainClicks(&t, &TTarget::OnClick);
+        const QPoint third = Pixel(t, {200, 0});
+        user.Move(third);
+        user.Click(third);
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(plainClicks.count(), 1);
+        QCOMPARE(t.GetSelShot(), 3);
+        QCOMPARE(t.SelEnd(), 1);
+        QVERIFY(t.EndMarked());
+        const QPoint eighth = Pixel(t, {0, 200});
+        user.DoubleClick(eighth);
+        // The first click's release selects shot 8; the double-click's own does not count.
+        QCOMPARE(clicks.count(), 2);
+        QCOMPARE(plainClicks.count(), 2);
+        QCOMPARE(t.GetSelShot(), 8);
+        QCOMPARE(t.SelEnd(), 2);
+        // The locked record took no shot from the double-click.
+        QCOMPARE(t.GetShotCount(), 12);
+        QVERIFY(!t.ShotPlaced());
+    }
+
+    void loadedRecordsAreLockedTemplatesStartEmpty() {
+        TTarget& t = *Target;
+        TUser user(t);
+        LoadRecord(t, MakeRecord(3, 2, {{0, 0}, {10, 0}}));
+        QVERIFY(t.Locked());
+        QCOMPARE(t.GetShotCount(), 6);
+        user.Move(Pixel(t, {0, 500}));
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 6);
+        QCOMPARE(t.Record().Arrows[3].PosY, 0);
+
+        LoadRecord(t, MakeRecord(3, 2, {}, Template));
+        QVERIFY(!t.Locked());
+        QCOMPARE(t.GetShotCount(), 0);
+        user.Move(Pixel(t, {0, 500}));
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 1);
+        QCOMPARE(t.Record().Arrows[1].PosY, 500);
+    }
+
+    void movingAShotReplacesItAndMakesItOrdinary() {
+        TTarget& t = *Target;
+        TUser user(t);
+        TShootRec rec = MakeRecord(6, 1, {{0, 0}, {100, 0}, {200, 0}, {300, 0}, {400, 0}});
+        rec.Arrows[3].Counted = 0;
+        LoadRecord(t, rec);
+        t.grab();
+        const QPoint third = Pixel(t, {200, 0});
+        user.Move(third);
+        user.Press(third, Qt::RightButton);
+        user.Release(third, Qt::RightButton);
+        QCOMPARE(t.DownIndex(), 3);
+        t.BeginMove();
+        QVERIFY(t.Moving());
+        QCOMPARE(t.MovingIndex(), 3);
+        QCOMPARE(t.SavedArrow(), rec.Arrows[3]);
+        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, true));
+
+        // A comment given to another shot during the move leaves the move alone.
+        const QPoint fifth = Pixel(t, {400, 0});
+        user.Move(fifth);
+        user.Press(fifth, Qt::RightButton);
+        user.Release(fifth, Qt::RightButton);
+        std::string comment;
+        t.ExchangeComment(comment);
+        t.SetPendingComment("late");
+        t.ExchangeComment(comment);
+        QCOMPARE(t.Record().Arrows[5].Comment, std::string("late"));
+
+        QSignalSpy hits(&t, &TTarget::OnHitTarget);
+        const QPoint target = Pixel(t, {0, -300});
+        user.Move(target);
+        user.DoubleClick(target);
+        QCOMPARE(hits.count(), 1);
+        QVERIFY(!t.ShotPlaced());
+        const TArrowPosRec& moved = t.Record().Arrows[3];
+        QCOMPARE(moved.PosX, 0);
+        QCOMPARE(moved.PosY, -300);
+        QCOMPARE(moved.Score, 8);
+        QCOMPARE(moved.Counted, 1);
+        QCOMPARE(t.Record().Arrows[5].PosX, 400);
+        QCOMPARE(t.MovingIndex(), 3); // until the next mouse move
+        user.Move(target + QPoint(1, 0));
+        QCOMPARE(t.MovingIndex(), -1);
+        QVERIFY(!t.Moving());
+        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, false));
+        QCOMPARE(t.GetShotCount(), 6);
+    }
+
+    void beginMoveNeedsAShotUnderThePress() {
+        TTarget& t = *Target;
+        TUser user(t);
+        LoadRecord(t, MakeRecord(6, 1, {{0, 0}}));
+        t.grab();
+        user.Press({10, 10}, Qt::RightButton);
+        user.Release({10, 10}, Qt::RightButton);
+        QCOMPARE(t.DownIndex(), -1);
+        t.BeginMove();
+        QVERIFY(!t.Moving());
+        QCOMPARE(t.MovingIndex(), -1);
+    }
+
+    void shotFlagsAndCommentsOfThePressedShot() {
+        TTarget& t = *Target;
+        TUser user(t);
+        TShootRec rec = MakeRecord(6, 1, {{0, 0}, {300, 0}});
+        rec.Arrows[2].Comment = "wind";
+        LoadRecord(t, rec);
+        t.grab();
+        const QPoint second = Pixel(t, {300, 0});
+        user.Press(second, Qt::RightButton);
+        user.Release(second, Qt::RightButton);
+        t.SetShotFlags(0, 7, 8);
+        TShotFlags flags;
+        t.GetShotFlags(flags);
+        QCOMPARE(flags.Counted, 0);
+        QCOMPARE(flags.Spare1, 7);
+        QCOMPARE(flags.Spare2, 8);
+        std::string text = "unchanged";
+        t.ExchangeComment(text);
+        QCOMPARE(text, std::string("wind"));
+        QCOMPARE(t.Record().Arrows[2].Comment, std::string());
+
+        // With no shot under the press nothing changes and nothing is returned.
+        user.Press({5, 5}, Qt::RightButton);
+        user.Release({5, 5}, Qt::RightButton);
+        TShotFlags untouched{255, 1, 2};
+        t.GetShotFlags(untouched);
+        QCOMPARE(untouched.Counted, 255);
+        t.SetShotFlags(1, 0, 0);
+        QCOMPARE(t.Record().Arrows[2].Counted, 0);
+    }
+
+    void everyShotGetsARandomNock() {
+        TTarget& t = *Target;
+        ApplySize(t, 12, 96);
+        std::set<int> seen;
+        for (int i = 1; i <= 1152; ++i) {
+            QVERIFY(t.Nock(i) <= 3);
+            seen.insert(t.Nock(i));
+        }
+        QCOMPARE(seen.size(), std::size_t(4));
+        QCOMPARE(t.TotalShotNum(), 1152);
+        QCOMPARE(static_cast<int>(t.Record().Arrows.size()), 1153);
+    }
+
+    void markColoursFollowEndSelectionAndHover() {
+        TTarget& t = *Target;
+        t.SetKnockColor(QColor(0, 255, 0));
+        std::vector<TPoint> positions;
+        for (int i = 0; i < 12; ++i)
+            positions.push_back({-550 + 100 * i, -600});
+        LoadRecord(t, MakeRecord(6, 2, positions));
+        auto colourOf = [&](int shot) {
+            return t.grab().toImage().pixelColor(Pixel(t, positions[shot - 1]));
+        };
+        const QColor cyan(0, 255, 255), green(0, 255, 0), magenta(255, 0, 255), pink(255, 128, 128);
+        QCOMPARE(colourOf(2), green); // end 1 while end 2 is current
+        QCOMPARE(colourOf(8), cyan);
+        t.SetSelShot(3);
+        t.SetSelEnd(1);
+        QCOMPARE(colourOf(3), magenta);
+        QCOMPARE(colourOf(4), cyan);
+        QCOMPARE(colourOf(8), green);
+        const QPoint eighth = Pixel(t, positions[7]);
+        QCOMPARE(t.HitTest(eighth.x(), eighth.y()), 8);
+        QCOMPARE(colourOf(8), pink);
+        t.HitTest(0, 0);
+        t.SetShowArrowHoles(false);
+        const QImage image = t.grab().toImage();
+        QCOMPARE(image.pixelColor(Pixel(t, positions[7])), QColor(0, 0, 0)); // ring 4: black face
+        QCOMPARE(image.pixelColor(Pixel(t, positions[2])), magenta);
+    }
+
+    void knockColourNoneDrawsInvertedOutlines() {
+        TTarget& t = *Target;
+        LoadRecord(t, MakeRecord(1, 2, {{0, -650}, {0, 650}}));
+        const QImage image = t.grab().toImage();
+        const QPoint first = Pixel(t, {0, -650});
+        // Inside the outline the black ring 4 shows; on it, the inverse (white).
+        QCOMPARE(image.pixelColor(first), QColor(0, 0, 0));
+        QCOMPARE(image.pixelColor(first + QPoint(t.HoleRadius(), 0)), QColor(255, 255, 255));
+        QCOMPARE(image.pixelColor(Pixel(t, {0, 650})), QColor(0, 255, 255));
+    }
+
+    void shotNumbersBesideTheMarks() {
+        TTarget& t = *Target;
+        LoadRecord(t, MakeRecord(1, 1, {{0, -750}}));
+        const QPoint mark = Pixel(t, {0, -750});
+        const int o = TTarget::CursorOffset(t.CursorId());
+        const QRect beside(mark.x() + o - 1, mark.y() - o - 20, 12, 22);
+        const QColor grey(128, 128, 128);
+        QCOMPARE(CountColor(t.grab().toImage(), beside, grey), 0);
+        t.SetShowArrowIndex(true);
+        QVERIFY(CountColor(t.grab().toImage(), beside, grey) > 0);
+    }
+
+    void cursorLabelShowsTheNextShot() {
+        TTarget& t = *Target;
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QVERIFY(t.hasFocus());
+        TUser user(t);
+        const QPoint p = Pixel(t, {0, 50});
+        user.Move(p);
+        const int o = TTarget::CursorOffset(t.CursorId());
+        const QRect cell(p + QPoint(o, o),
+                         QSize(t.fontMetrics().horizontalAdvance("1-X"), t.fontMetrics().height()));
+        const QImage shown = t.grab().toImage();
+        QVERIFY(CountColor(shown, cell, Qt::white) > cell.width() * cell.height() / 3);
+        QCOMPARE(shown.pixelColor(cell.left() - 1, cell.top() + 2), QColor(Qt::black));
+
+        // After the last shot of the record the label is gone.
+        ApplySize(t, 1, 1);
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 1);
+        user.Move(p + QPoint(1, 0));
+        QCOMPARE(CountColor(t.grab().toImage(), cell.translated(1, 0), Qt::white), 0);
+
+        // Leaving the control removes it too.
+        ApplySize(t, 6, 6);
+        user.Move(p);
+        QVERIFY(CountColor(t.grab().toImage(), cell, Qt::white) > 0);
+        QEvent leave(QEvent::Leave);
+        QApplication::sendEvent(&t, &leave);
+        QCOMPARE(CountColor(t.grab().toImage(), cell, Qt::white), 0);
+    }
+
+    void focusChangesAreReported() {
+        TTarget& t = *Target;
+        QVERIFY(QTest::qWaitForWindowActive(&t));
+        QSignalSpy lost(&t, &TTarget::OnKillFocused);
+        QSignalSpy gained(&t, &TTarget::OnSetFocused);
+        t.clearFocus();
+        QCOMPARE(lost.count(), 1);
+        t.setFocus();
+        QCOMPARE(gained.count(), 1);
+    }
+};
+
+QTEST_MAIN(TestTarget)
+#include "tst_target.moc"
