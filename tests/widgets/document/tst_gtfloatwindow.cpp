@@ -148,6 +148,10 @@ private slots:
         row("top: top border", tbTop, true, {100, 1}, TFrameHit::Top);
         row("top: top-left corner", tbTop, true, {10, 1}, TFrameHit::TopLeft);
         row("top: top-right corner", tbTop, true, {190, 1}, TFrameHit::TopRight);
+        row("top: top-right corner begins", tbTop, true, {186, 1}, TFrameHit::TopRight);
+        row("top: top border before the corner", tbTop, true, {185, 1}, TFrameHit::Top);
+        row("top: bottom border before the corner", tbTop, true, {186, 99}, TFrameHit::Bottom);
+        row("top: bottom-right corner begins", tbTop, true, {187, 99}, TFrameHit::BottomRight);
         row("top: title bar", tbTop, true, {100, 10}, TFrameHit::Caption);
         row("top: close button", tbTop, true, {189, 9}, TFrameHit::Caption);
         row("top: right end of the title", tbTop, true, {199, 10}, TFrameHit::TopRight);
@@ -168,6 +172,9 @@ private slots:
         row("left: left border", tbLeft, true, {1, 50}, TFrameHit::Left);
         row("left: top-left corner", tbLeft, true, {1, 5}, TFrameHit::TopLeft);
         row("left: bottom-left corner", tbLeft, true, {1, 90}, TFrameHit::BottomLeft);
+        row("left: bottom-left corner begins", tbLeft, true, {1, 86}, TFrameHit::BottomLeft);
+        row("left: right border before the corner", tbLeft, true, {199, 86}, TFrameHit::Right);
+        row("left: bottom-right corner begins", tbLeft, true, {199, 87}, TFrameHit::BottomRight);
         row("left: title bar", tbLeft, true, {10, 50}, TFrameHit::Caption);
         row("left: top end of the title", tbLeft, true, {10, 0}, TFrameHit::TopLeft);
         row("left: right border", tbLeft, true, {199, 50}, TFrameHit::Right);
@@ -189,6 +196,24 @@ private slots:
         Prepare(position);
         Panel->SetSizeable(sizeable);
         QTEST(Panel->HitTest(point - Panel->ClientRect().topLeft()), "expected");
+    }
+
+    void cursorShowsWhatADragWouldDo_data() {
+        QTest::addColumn<QPoint>("point"); // window coordinates of a 3-D 200 x 100 panel
+        QTest::addColumn<Qt::CursorShape>("shape");
+        QTest::newRow("right border") << QPoint(199, 50) << Qt::SizeHorCursor;
+        QTest::newRow("bottom border") << QPoint(100, 99) << Qt::SizeVerCursor;
+        QTest::newRow("top-left corner") << QPoint(10, 1) << Qt::SizeFDiagCursor;
+        QTest::newRow("bottom-left corner") << QPoint(0, 95) << Qt::SizeBDiagCursor;
+        QTest::newRow("title bar") << QPoint(100, 10) << Qt::ArrowCursor;
+    }
+
+    void cursorShowsWhatADragWouldDo() {
+        QFETCH(QPoint, point);
+        Prepare(tbTop);
+        QTest::mouseMove(Panel, QPoint(199, 50));
+        QTest::mouseMove(Panel, point);
+        QTEST(Panel->cursor().shape(), "shape");
     }
 
     void sizeLimits_data() {
@@ -496,9 +521,16 @@ private slots:
         QVERIFY(CountColor(image, closeBox, Panel->TitleTextColor()) > 0);
         QVERIFY(CountColor(image, expandBox, Panel->TitleTextColor()) > 0);
 
-        QTest::mouseMove(Panel, closeBox.center());
-        MoveCursorAway();
-        QVERIFY(!Panel->CloseHot());
+        // Leaving a button for the client area or for outside the panel clears its mark.
+        for (const QRect& box : {closeBox, expandBox}) {
+            QTest::mouseMove(Panel, box.center());
+            QVERIFY(Panel->CloseHot() || Panel->ExpandHot());
+            QTest::mouseMove(Panel, Panel->ClientRect().center());
+            QVERIFY(!Panel->CloseHot() && !Panel->ExpandHot());
+            QTest::mouseMove(Panel, box.center());
+            MoveCursorAway();
+            QVERIFY(!Panel->CloseHot() && !Panel->ExpandHot());
+        }
     }
 
     void expandButtonShapeFollowsTheState_data() {
@@ -532,6 +564,37 @@ private slots:
         const QImage image = Render();
         QCOMPARE(image.pixelColor(origin + solid).rgb(), Panel->TitleTextColor().rgb());
         QCOMPARE(image.pixelColor(origin + empty).rgb(), Panel->TitleBarColor().rgb());
+    }
+
+    void closeCrossIsTwoPixelsThick_data() {
+        QTest::addColumn<TTitleBarPosition>("position");
+        QTest::addColumn<QList<QPoint>>("inked"); // window coordinates of a 3-D 200 x 100 panel
+        QTest::addColumn<QList<QPoint>>("blank");
+        // On top the box is (187, 7) - (193, 13): the falling stroke is doubled to the right,
+        // the rising one to the left. On the left it is (7, 7) - (13, 13): the falling stroke
+        // is doubled below, the rising one above.
+        QTest::newRow("title on top")
+            << tbTop << QList<QPoint>{{187, 7},  {188, 7},  {192, 12}, {193, 12},
+                                      {186, 12}, {187, 12}, {191, 7},  {192, 7}}
+            << QList<QPoint>{{186, 7}, {193, 7}, {189, 7}, {190, 12}};
+        QTest::newRow("title on the left")
+            << tbLeft
+            << QList<QPoint>{{7, 7}, {7, 8}, {12, 12}, {12, 13}, {7, 12}, {7, 11}, {12, 7}, {12, 6}}
+            << QList<QPoint>{{7, 6}, {7, 13}, {12, 14}, {9, 7}};
+    }
+
+    void closeCrossIsTwoPixelsThick() {
+        QFETCH(TTitleBarPosition, position);
+        QFETCH(QList<QPoint>, inked);
+        QFETCH(QList<QPoint>, blank);
+        Prepare(position);
+        const QImage image = Render();
+        for (const QPoint& p : inked) {
+            QCOMPARE(image.pixelColor(p).rgb(), Panel->TitleTextColor().rgb());
+        }
+        for (const QPoint& p : blank) {
+            QCOMPARE(image.pixelColor(p).rgb(), Panel->TitleBarColor().rgb());
+        }
     }
 
     void activeAndInactiveColours() {
