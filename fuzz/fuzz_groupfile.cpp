@@ -2,6 +2,7 @@
 // a group that reads must pack again and read back to the same records.
 #include "FuzzChecks.h"
 #include "files/TextCodec.h"
+#include "files/TextLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -47,10 +48,8 @@ std::vector<const TShootRec*> RecordsInWritingOrder(const TGroupContents& conten
 // name) ends in a group extension, since it would read back as a nested group; a
 // crafted file may still hold one under another name.
 bool NamedLikeAGroup(const TShootRec* rec) {
-    std::string_view name = Utf16Prefix(rec->Memo.FileName, GroupNameChars);
-    while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
-        name.remove_suffix(1);
-    return IsGroupFileName(std::string(name));
+    return IsGroupFileName(
+        std::string(TrimmedRight(Utf16Prefix(rec->Memo.FileName, GroupNameChars))));
 }
 
 } // namespace

@@ -1,16 +1,13 @@
 #include "files/CommaText.h"
 
+#include "files/TextLines.h"
+
 #include <algorithm>
 
 namespace {
 
 constexpr char Quote = '"';
 constexpr char Comma = ',';
-
-// Blanks and the control characters below it separate items like a comma does.
-bool IsBlankOrControl(char c) {
-    return static_cast<unsigned char>(c) <= ' ';
-}
 
 bool NeedsQuotes(std::string_view item) {
     return std::any_of(item.begin(), item.end(),

@@ -1,5 +1,7 @@
 #include "files/DateText.h"
 
+#include "files/TextLines.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -72,14 +74,6 @@ std::optional<int> ReadField(std::string_view text, std::size_t& pos, int minDig
     if (end != '\0')
         ++pos;
     return value;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
 }
 
 std::optional<long long> ReadDate(std::string_view text) {

@@ -3,6 +3,7 @@
 #include "files/FileBytes.h"
 #include "files/HitSaveAndLoad.h"
 #include "files/TextCodec.h"
+#include "files/TextLines.h"
 
 #include <algorithm>
 #include <limits>
@@ -86,10 +87,7 @@ void CheckNoOverlap(std::vector<TGroupEntry> entries) {
 // The member name of a text: its first 30 characters without trailing blanks and
 // control characters.
 std::string MemberName(const std::string& text) {
-    std::string_view name = Utf16Prefix(text, GroupNameChars);
-    while (!name.empty() && static_cast<unsigned char>(name.back()) <= ' ')
-        name.remove_suffix(1);
-    return std::string(name);
+    return std::string(TrimmedRight(Utf16Prefix(text, GroupNameChars)));
 }
 
 template <typename Action> auto WithFileName(const std::string& fileName, Action action) {

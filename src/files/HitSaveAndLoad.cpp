@@ -16,19 +16,6 @@ constexpr std::size_t MemoLineCount = 11;
 constexpr std::size_t ShotItemCount = 8;
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
-std::string_view TrimmedRight(std::string_view text) {
-    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ')
-        text.remove_suffix(1);
-    return text;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    text = TrimmedRight(text);
-    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ')
-        text.remove_prefix(1);
-    return text;
-}
-
 std::string AtLine(std::size_t line, const std::string& what) {
     return "line " + std::to_string(line) + ": " + what;
 }
@@ -196,9 +183,8 @@ std::string PaddedName(const std::string& name) {
 // ---- Groups ----
 
 TShootRec ReadMemberRecord(const TByteStream& member) {
-    std::string_view text(reinterpret_cast<const char*>(member.data()), member.size());
-    if (text.starts_with(Utf8Mark))
-        text.remove_prefix(Utf8Mark.size());
+    // Taken exactly as stored: a leading U+FEFF belongs to the record's name.
+    const std::string_view text(reinterpret_cast<const char*>(member.data()), member.size());
     if (!IsValidUtf8(text))
         throw THitFileError("the record text is not valid UTF-8");
     THitLoader loader;

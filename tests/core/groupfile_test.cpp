@@ -304,11 +304,13 @@ TEST(GroupReading, MalformedContainersAreRefused) {
     }
 }
 
-TEST(GroupReading, MemberTextMayStartWithAByteOrderMark) {
-    const TShootRec rec = Named("marked");
-    TByteStream stream;
-    THitFileCombine().Pack(stream, {"\xEF\xBB\xBF" + RecordMemberText(rec)}, "g.hgr");
-    ExpectSameStoredFields(ReadGroupStream(stream).Members.at(0).Rec, rec);
+TEST(GroupRoundTrip, ANameStartingWithAByteOrderMarkCharacterKeepsIt) {
+    const TShootRec rec = Named("\xEF\xBB\xBFmarked");
+    const TGroupContents contents = ReadGroupStream(PackOf({rec}, "g.hgr"));
+    ExpectSameStoredFields(contents.Members.at(0).Rec, rec);
+    THitLoader loader;
+    loader.LoadFromBytes(THitSaver(rec).FileBytes());
+    EXPECT_EQ(loader.ShootRec().Memo.FileName, rec.Memo.FileName);
 }
 
 TEST(GroupReading, PackRefusesTextsThatAreNotUtf8) {
