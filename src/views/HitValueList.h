@@ -1,0 +1,89 @@
+// The memo list: shows the ten memo items of a shoot record in a key/value grid,
+// converts between the items and the record, and copies every edit into the
+// bound record (none in the new hit data dialog).
+#pragma once
+
+#include "model/HitDataType.h"
+#include "views/ValueListGrid.h"
+
+#include <QStringList>
+
+#include <array>
+#include <vector>
+
+class THitValueList {
+public:
+    static constexpr int ItemCount = 10;
+    enum TItem {
+        ItemFileName,
+        ItemDate,
+        ItemCondition,
+        ItemDistance,
+        ItemFace,
+        ItemKind,
+        ItemEnds,
+        ItemShotsPerEnd,
+        ItemShotTotal,
+        ItemMemo
+    };
+    using TReadOnlyItems = std::array<bool, ItemCount>;
+
+    // Fills the grid's items, shows rec if given and takes over the grid's events.
+    THitValueList(TValueListGrid* grid, TShootRec* rec, const TReadOnlyItems& readOnly);
+    ~THitValueList();
+    THitValueList(const THitValueList&) = delete;
+    THitValueList& operator=(const THitValueList&) = delete;
+
+    static QString KeyText(int item);
+
+    // Now, 50 m, F80, Game, 6 ends of 6 shots, empty texts.
+    void SetDefaults();
+    // Shows the memo items of rec; nothing for none.
+    void ShowShootRec(const TShootRec* rec);
+    // A record holding the items' memo values and counts. Throws std::invalid_argument
+    // when the date or the distance is not valid.
+    TShootRec ReadShootRec() const;
+
+    void SetFileName(const std::string& name);
+    std::string GetFileName() const;
+    void SetDate(double date);
+    double GetDate() const;
+    void SetCondition(const std::string& text);
+    std::string GetCondition() const;
+    void SetDistance(int metres);
+    int GetDistance() const;
+    void SetFaceType(int face);
+    TFaceType GetFaceType() const;
+    void SetRecordKind(int kind);
+    int GetRecordKind() const;
+    void SetEnds(int ends);
+    int GetEnds() const { return Ends; }
+    void SetShotsPerEnd(int shots);
+    int GetShotsPerEnd() const { return ShotsPerEnd; }
+    void SetShotTotal(int total);
+    int GetShotTotal() const { return ShotTotal; }
+    void SetMemo(const std::string& text);
+    std::string GetMemo() const;
+
+    // The grid's events.
+    void ListGetPickList(const QString& key, QStringList& values) const;
+    void ListStringsChange();
+    void ListKeyDown(int key);
+
+private:
+    void SetupItems();
+    QString Item(int item) const;
+    void SetItem(int item, const QString& text);
+    bool RefuseDistanceOutOfRange();
+
+    TValueListGrid* Grid;
+    TShootRec* ShootRec;
+    TReadOnlyItems ReadOnly;
+    QStringList DistanceList, FaceList, KindList, EndCountList, ShotCountList;
+    int Ends = 0;
+    int ShotsPerEnd = 0;
+    int ShotTotal = 0;
+    QString AcceptedDistance; // the last distance text that fits the record
+    TShootRec DefaultRec;
+    std::vector<QMetaObject::Connection> Connections;
+};

@@ -1,0 +1,341 @@
+#include "ShotRecords.h"
+#include "views/HitValueList.h"
+
+#include <QComboBox>
+#include <QDateTime>
+#include <QLineEdit>
+#include <QtTest>
+
+#include <cmath>
+
+namespace {
+using TItems = THitValueList::TReadOnlyItems;
+
+// The new hit data dialog: only the total is read-only, no record is bound.
+constexpr TItems DialogItems = {false, false, false, false, false,
+                                false, false, false, true,  false};
+// A document window: the date and the three counts are read-only.
+constexpr TItems WindowItems = {false, true, false, false, false, false, true, true, true, false};
+
+QString Value(const TValueListGrid& grid, int item) {
+    return grid.Cells(1, item + 1);
+}
+
+QPoint CellCentre(const TValueListGrid& grid, int col, int row) {
+    return grid.visualRect(grid.model()->index(row, col)).center();
+}
+
+void Click(TValueListGrid& grid, int col, int row) {
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
+}
+
+// The user types a value into an item and presses Enter.
+void TypeValue(TValueListGrid& grid, int item, const QString& text) {
+    Click(grid, 1, item + 1);
+    QWidget* focus = QApplication::focusWidget();
+    auto* combo = qobject_cast<QComboBox*>(focus);
+    auto* editor = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+// 2024-03-05 14:07:09.400
+constexpr double SampleDate = 45356 + (14 * 3600 + 7 * 60 + 9.4) / 86400.0;
+
+TShootRec BoundRecord() {
+    TShootRec rec = MakeRecord(3, 12);
+    rec.Memo.FileName = "round1";
+    rec.Memo.Date = SampleDate;
+    rec.Memo.Condition = "晴れ";
+    rec.Memo.Distance = 18;
+    rec.Memo.FaceType = F40;
+    rec.Memo.RecordKind = Practice;
+    rec.Memo.MemoText = "first line";
+    return rec;
+}
+
+struct Window {
+    explicit Window(const TItems& items, TShootRec* rec = nullptr) : list(&grid, rec, items) {
+        grid.resize(286, 220);
+        grid.SetColWidths(0, 108);
+        grid.show();
+        grid.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&grid));
+        grid.setFocus();
+    }
+    TValueListGrid grid;
+    THitValueList list;
+};
+} // namespace
+
+class TestHitValueList : public QObject {
+    Q_OBJECT
+
+private slots:
+    void itemsAndLayout();
+    void defaults();
+    void pickLists_data();
+    void pickLists();
+    void pickingTwelveEndsThenEnter();
+    void enterMovesDown_data();
+    void enterMovesDown();
+    void readOnlyRowsIgnorePresses_data();
+    void readOnlyRowsIgnorePresses();
+    void editsGoIntoTheBoundRecord();
+    void reshowingKeepsTheRecord();
+    void distanceAbove255IsRefused_data();
+    void distanceAbove255IsRefused();
+    void invalidDateLeavesTheRecord();
+    void dateTexts_data();
+    void dateTexts();
+    void memoRowWraps();
+};
+
+void TestHitValueList::itemsAndLayout() {
+    Window w(DialogItems);
+    const QStringList keys = {
+        "的中ファイル名(.hit)", "日時",     "コンディション", "距離(m)",
+        "的面(size)",           "記録内容", "エンド数(回)",   "ショット数(本)／エンド",
+        "ショット合計数(本)",   "メモ"};
+    QCOMPARE(w.grid.RowCount(), 11);
+    for (int item = 0; item < 10; ++item)
+        QCOMPARE(w.grid.Keys(item + 1), keys[item]);
+    QCOMPARE(w.grid.RowHeights(1), 15);
+    QCOMPARE(w.grid.RowHeights(9), 15);
+    QCOMPARE(w.grid.RowHeights(10), 45);
+    QCOMPARE(w.grid.height(), 207);
+    QVERIFY(w.grid.RowWordWrap(10));
+    QVERIFY(!w.grid.RowWordWrap(9));
+    using Style = TValueListGrid::TEditStyle;
+    QCOMPARE(w.grid.ItemEditStyle(4), Style::PickList);
+    QCOMPARE(w.grid.ItemEditStyle(7), Style::PickList);
+    QCOMPARE(w.grid.ItemEditStyle(3), Style::Simple);
+    Window doc(WindowItems);
+    QCOMPARE(doc.grid.ItemEditStyle(7), Style::Simple);
+    QCOMPARE(doc.grid.ItemEditStyle(5), Style::PickList);
+    QVERIFY(doc.grid.ItemReadOnly(2));
+    QVERIFY(!doc.grid.ItemReadOnly(3));
+}
+
+void TestHitValueList::defaults() {
+    Window w(DialogItems);
+    w.list.SetDefaults();
+    QStringList shown;
+    for (int item = THitValueList::ItemDistance; item <= THitValueList::ItemShotTotal; ++item)
+        shown << Value(w.grid, item);
+    QCOMPARE(shown, (QStringList{"50", "F80", "Game", "6", "6", "36"}));
+    const QDateTime date =
+        QDateTime::fromString(Value(w.grid, THitValueList::ItemDate), "yyyy/MM/dd H:mm:ss");
+    QVERIFY2(date.isValid(), qPrintable(Value(w.grid, THitValueList::ItemDate)));
+    QVERIFY(std::abs(date.secsTo(QDateTime::currentDateTime())) < 5);
+
+    const TShootRec rec = w.list.ReadShootRec();
+    QCOMPARE(rec.Memo.Distance, 50);
+    QCOMPARE(rec.Memo.FaceType, F80);
+    QCOMPARE(rec.Memo.RecordKind, Game);
+    QCOMPARE(rec.EndLmtNum, 6);
+    QCOMPARE(rec.ShtLmtInEnd, 6);
+    QVERIFY(rec.Memo.FileName.empty() && rec.Memo.MemoText.empty() && rec.Arrows.empty());
+}
+
+void TestHitValueList::pickLists_data() {
+    QTest::addColumn<bool>("inWindow");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QStringList>("values");
+    const QStringList ends = {"3", "6", "9", "12", "24", "48", "96"};
+    QTest::newRow("dialog distance") << false << int(THitValueList::ItemDistance)
+                                     << QStringList{"18", "25", "30", "50", "60", "70", "90"};
+    QTest::newRow("dialog face") << false << int(THitValueList::ItemFace)
+                                 << QStringList{"F40", "F60", "F80", "F122"};
+    QTest::newRow("dialog kind") << false << int(THitValueList::ItemKind)
+                                 << QStringList{"Practice", "Game", "Imaging", "Template"};
+    QTest::newRow("dialog ends") << false << int(THitValueList::ItemEnds) << ends;
+    QTest::newRow("dialog shots") << false << int(THitValueList::ItemShotsPerEnd)
+                                  << QStringList{"3", "6", "9", "12"};
+    QTest::newRow("dialog memo") << false << int(THitValueList::ItemMemo) << QStringList{};
+    QTest::newRow("window ends") << true << int(THitValueList::ItemEnds) << QStringList{};
+    QTest::newRow("window shots") << true << int(THitValueList::ItemShotsPerEnd) << QStringList{};
+    QTest::newRow("window face") << true << int(THitValueList::ItemFace)
+                                 << QStringList{"F40", "F60", "F80", "F122"};
+}
+
+void TestHitValueList::pickLists() {
+    QFETCH(bool, inWindow);
+    QFETCH(int, item);
+    QFETCH(QStringList, values);
+    Window w(inWindow ? WindowItems : DialogItems);
+    QCOMPARE(w.grid.PickList(item + 1), values);
+}
+
+void TestHitValueList::pickingTwelveEndsThenEnter() {
+    Window w(DialogItems);
+    w.list.SetDefaults();
+    const int row = THitValueList::ItemEnds + 1;
+    Click(w.grid, 1, row);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(combo);
+    QCOMPARE(combo->count(), 7);
+    combo->setCurrentIndex(combo->findText("12"));
+    emit combo->activated(combo->currentIndex());
+    QCOMPARE(w.list.GetEnds(), 12);
+    QCOMPARE(Value(w.grid, THitValueList::ItemEnds), QStringLiteral("12"));
+    QCOMPARE(Value(w.grid, THitValueList::ItemShotTotal), QStringLiteral("36"));
+
+    QTest::keyClick(combo, Qt::Key_Return);
+    QCOMPARE(Value(w.grid, THitValueList::ItemShotTotal), QStringLiteral("72"));
+    QCOMPARE(w.grid.Row(), row + 1);
+    QCOMPARE(w.list.ReadShootRec().EndLmtNum, 12);
+}
+
+void TestHitValueList::enterMovesDown_data() {
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("file name") << 1 << 2;
+    QTest::newRow("total") << 9 << 10;
+    QTest::newRow("memo wraps to the first item") << 10 << 1;
+}
+
+void TestHitValueList::enterMovesDown() {
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Window w(DialogItems);
+    w.grid.MoveTo(1, from);
+    QTest::keyClick(&w.grid, Qt::Key_Return);
+    QCOMPARE(w.grid.Row(), to);
+    QCOMPARE(w.grid.Col(), 1);
+}
+
+void TestHitValueList::readOnlyRowsIgnorePresses_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<bool>("ignored");
+    QTest::newRow("date") << int(THitValueList::ItemDate) << true;
+    QTest::newRow("ends") << int(THitValueList::ItemEnds) << true;
+    QTest::newRow("shots per end") << int(THitValueList::ItemShotsPerEnd) << true;
+    QTest::newRow("total") << int(THitValueList::ItemShotTotal) << true;
+    QTest::newRow("condition") << int(THitValueList::ItemCondition) << false;
+}
+
+void TestHitValueList::readOnlyRowsIgnorePresses() {
+    QFETCH(int, item);
+    QFETCH(bool, ignored);
+    TShootRec rec = BoundRecord();
+    Window w(WindowItems, &rec);
+    w.grid.MoveTo(1, 1);
+    Click(w.grid, 1, item + 1);
+    QCOMPARE(w.grid.Row(), ignored ? 1 : item + 1);
+    QCOMPARE(w.grid.IsEditing(), !ignored);
+}
+
+void TestHitValueList::editsGoIntoTheBoundRecord() {
+    TShootRec rec = BoundRecord();
+    Window w(WindowItems, &rec);
+    QCOMPARE(Value(w.grid, THitValueList::ItemFace), QStringLiteral("F40"));
+    QCOMPARE(Value(w.grid, THitValueList::ItemShotTotal), QStringLiteral("36"));
+    TypeValue(w.grid, THitValueList::ItemMemo, "windy, 2nd session");
+    QCOMPARE(rec.Memo.MemoText, std::string("windy, 2nd session"));
+    QCOMPARE(rec.Memo.FaceType, F40);
+    QCOMPARE(rec.Memo.Condition, std::string("晴れ"));
+    QCOMPARE(rec.EndLmtNum, 12);
+    QCOMPARE(rec.ShtLmtInEnd, 3);
+    QCOMPARE(int(rec.Arrows.size()), 37);
+}
+
+void TestHitValueList::reshowingKeepsTheRecord() {
+    TShootRec rec = BoundRecord();
+    Window w(WindowItems, &rec);
+    // Changed behind the list's back, then shown again: the new values stay.
+    rec.Memo.Distance = 70;
+    rec.Memo.MemoText = "changed";
+    rec.Memo.RecordKind = Game;
+    w.list.ShowShootRec(&rec);
+    QCOMPARE(rec.Memo.Distance, 70);
+    QCOMPARE(rec.Memo.MemoText, std::string("changed"));
+    QCOMPARE(rec.Memo.RecordKind, Game);
+    QCOMPARE(rec.Memo.FileName, std::string("round1"));
+    QCOMPARE(rec.Memo.FaceType, F40);
+    // The date keeps what its text shows: whole seconds.
+    const double shownDate = 45356 + (14 * 3600 + 7 * 60 + 9) / 86400.0;
+    QVERIFY(std::abs(rec.Memo.Date - shownDate) < 1e-9);
+}
+
+void TestHitValueList::distanceAbove255IsRefused_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<int>("recorded");
+    QTest::newRow("255 fits") << "255"
+                              << "255" << 255;
+    QTest::newRow("256 refused") << "256"
+                                 << "18" << 18;
+    QTest::newRow("300 refused") << "300"
+                                 << "18" << 18;
+    QTest::newRow("negative refused") << "-5"
+                                      << "18" << 18;
+    QTest::newRow("30 fits") << "30"
+                             << "30" << 30;
+}
+
+void TestHitValueList::distanceAbove255IsRefused() {
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(int, recorded);
+    TShootRec rec = BoundRecord();
+    Window w(WindowItems, &rec);
+    TypeValue(w.grid, THitValueList::ItemDistance, typed);
+    QCOMPARE(Value(w.grid, THitValueList::ItemDistance), shown);
+    QCOMPARE(int(rec.Memo.Distance), recorded);
+    QCOMPARE(w.list.GetDistance(), recorded);
+}
+
+void TestHitValueList::invalidDateLeavesTheRecord() {
+    TShootRec rec = BoundRecord();
+    Window w(DialogItems, &rec);
+    TypeValue(w.grid, THitValueList::ItemDate, "2024/13/40");
+    QCOMPARE(rec.Memo.Date, SampleDate);
+    QVERIFY_THROWS_EXCEPTION(std::invalid_argument, w.list.ReadShootRec());
+    TypeValue(w.grid, THitValueList::ItemDate, "2024/3/6 8:05");
+    QVERIFY(std::abs(rec.Memo.Date - (45357 + (8 * 60 + 5) / 1440.0)) < 1e-9);
+}
+
+void TestHitValueList::dateTexts_data() {
+    QTest::addColumn<double>("date");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("midnight shows no time") << 45356.0 << "2024/03/05";
+    QTest::newRow("afternoon") << SampleDate << "2024/03/05 14:07:09";
+    QTest::newRow("early hour") << 45356 + 3725 / 86400.0 << "2024/03/05 1:02:05";
+    QTest::newRow("the day zero") << 0.0 << "1899/12/30";
+    QTest::newRow("before day zero, fraction forward") << -1.25 << "1899/12/29 6:00:00";
+}
+
+void TestHitValueList::dateTexts() {
+    QFETCH(double, date);
+    QFETCH(QString, text);
+    Window w(DialogItems);
+    w.list.SetDate(date);
+    QCOMPARE(Value(w.grid, THitValueList::ItemDate), text);
+    QVERIFY(std::abs(w.list.GetDate() - date) < 1.0 / 86400);
+}
+
+void TestHitValueList::memoRowWraps() {
+    Window w(DialogItems);
+    w.list.SetMemo("one two three four five six seven eight nine ten eleven twelve");
+    w.grid.MoveTo(1, 1);
+    const QRect cell =
+        w.grid.visualRect(w.grid.model()->index(10, 1)).translated(w.grid.viewport()->pos());
+    auto secondLineInked = [&] {
+        const QImage image = w.grid.grab().toImage();
+        const int top = cell.top() + 2 + QFontMetrics(w.grid.font()).height();
+        for (int y = top; y < cell.bottom(); ++y)
+            for (int x = cell.left(); x < cell.right(); ++x)
+                if (image.pixelColor(x, y).lightness() < 100)
+                    return true;
+        return false;
+    };
+    QVERIFY(secondLineInked());
+    w.grid.SetWordWrap(false);
+    QVERIFY(!secondLineInked());
+}
+
+QTEST_MAIN(TestHitValueList)
+#include "tst_hitvaluelist.moc"
