@@ -1,8 +1,6 @@
 // Feeds bytes to the group file reader. Malformed input must end in THitFileError;
 // a group that reads must pack again and read back to the same records.
 #include "FuzzChecks.h"
-#include "files/TextCodec.h"
-#include "files/TextLines.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -44,12 +42,10 @@ std::vector<const TShootRec*> RecordsInWritingOrder(const TGroupContents& conten
     return records;
 }
 
-// The writer refuses a record whose member name (the first 30 characters of its
-// name) ends in a group extension, since it would read back as a nested group; a
-// crafted file may still hold one under another name.
+// The writer refuses a record whose member name ends in a group extension, since
+// it would read back as a nested group; a crafted file may hold one under another name.
 bool NamedLikeAGroup(const TShootRec* rec) {
-    return IsGroupFileName(
-        std::string(TrimmedRight(Utf16Prefix(rec->Memo.FileName, GroupNameChars))));
+    return IsGroupFileName(GroupMemberName(RecordMemberText(*rec)));
 }
 
 } // namespace

@@ -46,11 +46,17 @@ std::string ReadName(const TByteStream& stream, std::size_t offset, const std::s
     return *name;
 }
 
-// Writes the first 30 characters of a name; the rest of its 64 bytes stays zero.
+// A name as its field holds it: up to a zero character, which would end it on
+// reading, and at most 30 characters.
+std::string_view StoredName(std::string_view name) {
+    return Utf16Prefix(name.substr(0, name.find('\0')), GroupNameChars);
+}
+
+// Writes the stored form of a name; the rest of its 64 bytes stays zero.
 void WriteName(TByteStream& stream, std::size_t offset, const std::string& name,
                const std::string& what) {
-    const auto bytes = IsValidUtf8(name) ? ConvertText(Utf16Prefix(name, GroupNameChars),
-                                                       TTextEncoding::Utf8, TTextEncoding::Utf16LE)
+    const auto bytes = IsValidUtf8(name) ? ConvertText(StoredName(name), TTextEncoding::Utf8,
+                                                       TTextEncoding::Utf16LE)
                                          : std::nullopt;
     if (!bytes)
         throw THitFileError(what + " is not valid UTF-8");
@@ -84,12 +90,6 @@ void CheckNoOverlap(std::vector<TGroupEntry> entries) {
             throw THitFileError("the data of two group entries overlap");
 }
 
-// The member name of a text: its first 30 characters without trailing blanks and
-// control characters.
-std::string MemberName(const std::string& text) {
-    return std::string(TrimmedRight(Utf16Prefix(text, GroupNameChars)));
-}
-
 template <typename Action> auto WithFileName(const std::string& fileName, Action action) {
     try {
         return action();
@@ -105,6 +105,10 @@ TByteStream ReadStream(const std::string& fileName) {
 
 } // namespace
 
+std::string GroupMemberName(std::string_view text) {
+    return std::string(TrimmedRight(StoredName(text)));
+}
+
 bool THitFileCombine::Pack(TByteStream& stream, const std::vector<std::string>& texts,
                            const std::string& title) {
     if (texts.size() > GroupMaxMembers)
@@ -116,7 +120,7 @@ bool THitFileCombine::Pack(TByteStream& stream, const std::vector<std::string>& 
         const std::string what = "member " + std::to_string(directory.Entries.size() + 1);
         if (!IsValidUtf8(text))
             throw THitFileError(what + " is not valid UTF-8");
-        const std::string name = MemberName(text);
+        const std::string name = GroupMemberName(text);
         if (IsGroupFileName(name))
             throw THitFileError(what + " would be stored under the name '" + name +
                                 "', which marks a nested group");

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 using TByteStream = std::vector<std::uint8_t>;
@@ -28,6 +29,10 @@ struct TGroupDirectory {
     std::vector<TGroupEntry> Entries;
     bool operator==(const TGroupDirectory&) const = default;
 };
+
+// The name a member text is stored under: its first 30 characters up to any zero
+// character, without trailing blanks and control characters.
+std::string GroupMemberName(std::string_view text);
 
 // Builds and reads the container. Titles and names are stored as at most 30
 // UTF-16 code units; a character above U+FFFF is never split.

@@ -117,6 +117,18 @@ TEST(GroupLayout, MemberTextPadsTheNameAndCarriesTheRecordsVersion) {
     EXPECT_EQ(SplitLines(RecordMemberText(rec))[0], rec.Memo.FileName);
 }
 
+TEST(GroupLayout, MemberNamesAsStored) {
+    struct Case {
+        std::string text, name;
+    };
+    for (const Case& c : {Case{"name" + std::string(26, ' ') + "\r\nrest", "name"},
+                          Case{std::string(40, 'x'), std::string(30, 'x')},
+                          Case{"cut\0here"s, "cut"}, Case{"", ""}, Case{"\t \r\n", ""}}) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(GroupMemberName(c.text), c.name);
+    }
+}
+
 TEST(GroupLayout, TitlesAndNamesKeepTheirFirstThirtyCharacters) {
     const std::string longName = "abcdefghijklmnopqrstuvwxyz0123456789"; // 36 characters
     const std::string emojiAt30 = std::string(29, 'e') + "😀tail";
@@ -217,7 +229,8 @@ TEST(GroupLimits, MoreThanTwentyMembersAreRefusedAndNothingIsWritten) {
 
 TEST(GroupLimits, NothingIsWrittenThatWouldReadBackAsAnotherKindOfMember) {
     const std::string thirtyEndingInHgr = std::string(26, 'r') + ".hgr";
-    for (const std::string& name : {"a.hgr"s, "a.HGR"s, thirtyEndingInHgr + "more"}) {
+    for (const std::string& name :
+         {"a.hgr"s, "a.HGR"s, thirtyEndingInHgr + "more", "a.hgr\0 ends the stored name"s}) {
         SCOPED_TRACE(name);
         EXPECT_THROW(PackOf({Named("fine.hit"), Named(name)}, "g.hgr"), THitFileError);
     }
