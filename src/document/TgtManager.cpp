@@ -1,0 +1,256 @@
+#include "document/TgtManager.h"
+
+#include "document/ChildWin.h"
+#include "document/GtFloatWindow.h"
+#include "target/Target.h"
+#include "views/AnalyzeGrid.h"
+#include "views/HitAnalyzer.h"
+#include "views/ScoreGrid.h"
+
+#include <QAction>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QTabWidget>
+
+#include <algorithm>
+
+namespace {
+
+// The document windows of the area, the active one first.
+QList<TMDIChild*> Children(const QMdiArea* area) {
+    QList<TMDIChild*> children;
+    const auto windows = area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (auto* child = qobject_cast<TMDIChild*>((*it)->widget()))
+            children.append(child);
+    return children;
+}
+
+bool ValidIndex(const TShootRec& rec, int i) {
+    return i >= 1 && i < static_cast<int>(rec.Arrows.size());
+}
+
+} // namespace
+
+TTgtManager::TTgtManager(QMdiArea* area, QObject* parent) : QObject(parent), Area(area) {}
+
+TMDIChild* TTgtManager::ActiveChild() const {
+    const auto children = Children(Area);
+    return children.isEmpty() ? nullptr : children.first();
+}
+
+void TTgtManager::AddUndo(TMDIChild* child, int shotIndex, std::uint8_t kind) {
+    if (!child)
+        return;
+    TUndoRec entry{child, kind, {}};
+    const TTarget* target = child->Target();
+    if (kind == ukPlace) {
+        if (!ValidIndex(target->Record(), shotIndex))
+            return;
+        entry.ArrowPos = target->Record().Arrows[shotIndex];
+    }
+    PushUndo(entry);
+    if (UndoIndex() >= UndoLimit)
+        FUndoList.erase(FUndoList.begin());
+    FRedoList.clear();
+}
+
+// A move entry takes the shot as the target's exchange buffer holds it now: the
+// position on the other side of the move.
+TUndoRec TTgtManager::WithSavedArrow(const TUndoRec& entry) {
+    TUndoRec copy = entry;
+    if (copy.Kind == ukMove)
+        copy.ArrowPos = entry.Child->Target()->SavedArrow();
+    return copy;
+}
+
+void TTgtManager::PushUndo(const TUndoRec& entry) {
+    FUndoList.push_back(WithSavedArrow(entry));
+}
+
+void TTgtManager::PushRedo(const TUndoRec& entry) {
+    FRedoList.push_back(WithSavedArrow(entry));
+}
+
+void TTgtManager::Undo() {
+    TakeBack(FUndoList, false);
+}
+
+void TTgtManager::Redo() {
+    TakeBack(FRedoList, true);
+}
+
+void TTgtManager::TakeBack(std::vector<TUndoRec>& from, bool redo) {
+    if (from.empty())
+        return;
+    const TUndoRec entry = from.back();
+    if (entry.Kind == ukPlace)
+        UndoPlace(entry, redo ? 1 : -1);
+    else
+        UndoMove(entry);
+    if (redo)
+        PushUndo(entry);
+    else
+        PushRedo(entry);
+    from.pop_back();
+}
+
+void TTgtManager::UndoPlace(const TUndoRec& entry, int delta) {
+    TMDIChild* child = entry.Child;
+    child->BringToFront();
+    TTarget* target = child->Target();
+    target->SetShotCount(target->GetShotCount() + delta);
+    if (target->MovingIndex() < 0)
+        child->ScoreGrid()->ShowShot(target->GetShotCount(), target->CursorScore(), false);
+    else
+        child->ScoreGrid()->ShowShot(target->MovingIndex(), target->CursorScore(), true);
+    child->SetModified(true);
+    child->UpdateCaption();
+    child->UpdateTally();
+    emit RefreshTreeRequested();
+}
+
+// Swaps the shot with the entry's side of the move through the target's exchange buffer.
+void TTgtManager::UndoMove(const TUndoRec& entry) {
+    TMDIChild* child = entry.Child;
+    child->BringToFront();
+    TTarget* target = child->Target();
+    const int i = entry.ArrowPos.Index;
+    auto& arrows = target->Record().Arrows;
+    if (!ValidIndex(target->Record(), i))
+        return;
+    target->SetSavedArrow(arrows[i]);
+    arrows[i] = entry.ArrowPos;
+    child->ScoreGrid()->ShowShot(i, entry.ArrowPos.Score, true);
+    target->update();
+    child->UpdateTally();
+    emit RefreshTreeRequested();
+}
+
+void TTgtManager::EditUndoClick() {
+    if (!FUndoList.empty())
+        Undo();
+}
+
+void TTgtManager::EditRedoClick() {
+    if (!FRedoList.empty())
+        Redo();
+}
+
+void TTgtManager::EditMoveClick() {
+    if (!FUndoList.empty())
+        FUndoList.back().Child->Action_HitEditExecute();
+}
+
+void TTgtManager::EditMenuClick() {
+    auto enable = [](QAction* action, bool on) {
+        if (action)
+            action->setEnabled(on);
+    };
+    enable(EditItems.Undo, !FUndoList.empty());
+    enable(EditItems.Redo, !FRedoList.empty());
+    TMDIChild* child = ActiveChild();
+    enable(EditItems.Copy, child != nullptr);
+    if (!child)
+        return;
+    const TGtFloatWindow* note = child->ScoreNote();
+    auto enableGridCopies = [&](bool score, bool stat, bool analysis, bool memo) {
+        enable(EditItems.CopyScore, score);
+        enable(EditItems.CopyStat, stat);
+        enable(EditItems.CopyAnalysis, analysis);
+        enable(EditItems.CopyMemo, memo);
+    };
+    if (!(note->Pinned() && note->isVisible())) {
+        enableGridCopies(false, false, false, false);
+        return;
+    }
+    const QWidget* page = child->ScoreNotePages()->currentWidget();
+    if (page == child->RealScoreTab())
+        enableGridCopies(true, true, false, false);
+    else if (page == child->AnalyzerTab())
+        enableGridCopies(false, false, true, false);
+    else if (page == child->MemoTab())
+        enableGridCopies(false, false, false, true);
+}
+
+// Every row whose keys match runs, in this order; modifiers not named are ignored.
+void TTgtManager::ChildKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
+    const bool ctrl = shift & Qt::ControlModifier;
+    const bool withShift = shift & Qt::ShiftModifier;
+    TMDIChild* child = ActiveChild();
+    TTarget* target = child ? child->Target() : nullptr;
+    auto ctrlKey = [&](int k, bool shifted) { return ctrl && key == k && withShift == shifted; };
+
+    if (ctrlKey(Qt::Key_X, false) || key == Qt::Key_Delete)
+        QMessageBox::information(Area->window(), QStringLiteral("Zendro"),
+                                 QStringLiteral("削除はできません"));
+    if (ctrl && key == Qt::Key_Z)
+        EditUndoClick();
+    if (ctrl && key == Qt::Key_Y)
+        EditRedoClick();
+    if (ctrlKey(Qt::Key_H, false))
+        emit ToolArrowHolesRequested();
+    if (ctrlKey(Qt::Key_D, false))
+        emit ToolArrowIndexRequested();
+    if (target && ctrlKey(Qt::Key_F, true)) {
+        FCurFaceColor = FCurFaceColor >= 2 ? 0 : FCurFaceColor + 1;
+        target->SetFaceColor(FCurFaceColor);
+    }
+    if (target && ctrlKey(Qt::Key_T, true)) {
+        FCurRingCount = FCurRingCount > 10 || FCurRingCount < 3 ? 10 : FCurRingCount - 1;
+        target->SetFaceRingCount(FCurRingCount);
+    }
+    if (target && ctrlKey(Qt::Key_X, true))
+        target->SetXTen(!target->XTen());
+    if (child && ctrlKey(Qt::Key_W, true))
+        ToggleScoreNotePin(child);
+    if (child && ctrlKey(Qt::Key_R, false))
+        child->Action_HitEditExecute();
+    if (ctrlKey(Qt::Key_A, false))
+        emit ToolAnalizerRequested();
+    if (child && ctrlKey(Qt::Key_A, true))
+        StepAnalyzeMode(child);
+}
+
+void TTgtManager::ToggleScoreNotePin(TMDIChild* child) {
+    TGtFloatWindow* note = child->ScoreNote();
+    if (!note->Pinned()) {
+        note->SetExpanded(true);
+        note->SetPinned(note->Expanded());
+    } else {
+        note->SetPinned(false);
+        note->SetExpanded(false);
+    }
+    child->ExpandWndAction()->setChecked(note->Expanded());
+}
+
+void TTgtManager::StepAnalyzeMode(TMDIChild* child) {
+    THitAnalyzer* analyzer = child->Analyzer();
+    if (!analyzer)
+        return;
+    FCurAnalyzeMode = FCurAnalyzeMode >= 1 ? 0 : 1;
+    analyzer->SetCalcMode(FCurAnalyzeMode);
+    child->AnalyzeGrid()->SetCalcMode(static_cast<TCalcMode>(FCurAnalyzeMode));
+    child->AnalyzeGrid()->UpdateValues();
+    child->Target()->update();
+    emit StatusBarChanged();
+}
+
+void TTgtManager::NormalizeChildren() {
+    const auto children = Children(Area);
+    for (TMDIChild* child : children)
+        child->SubWindow()->showNormal();
+}
+
+void TTgtManager::MinimizeChildren() {
+    const auto children = Children(Area);
+    for (auto it = children.rbegin(); it != children.rend(); ++it)
+        (*it)->SubWindow()->showMinimized();
+}
+
+void TTgtManager::ForgetChild(TMDIChild* child) {
+    auto ofChild = [child](const TUndoRec& entry) { return entry.Child == child; };
+    std::erase_if(FUndoList, ofChild);
+    std::erase_if(FRedoList, ofChild);
+}
