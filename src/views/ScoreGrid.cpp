@@ -91,9 +91,15 @@ void TScoreGrid::SetScoringType(TScoringType type) {
     RefillAllShots(Shown);
 }
 
+// Re-shows shots 1..count. Re-showing an end's last shown shot rebuilds every
+// shown shot of that end, so one call per end leaves the sheet as a call per
+// shot would, with far fewer passes over the totals.
 void TScoreGrid::RefillAllShots(int count) {
-    for (int i = 1; i <= count; ++i)
-        ShowShot(i, 0, true);
+    const int s = ShootRec ? ShootRec->ShtLmtInEnd : 0;
+    if (s <= 0)
+        return;
+    for (int end = 1; end <= ShootRec->EndOfShot(count); ++end)
+        ShowShot(std::min(end * s, count), 0, true);
 }
 
 void TScoreGrid::AttachShootRec(TShootRec* rec) {
@@ -164,11 +170,8 @@ void TScoreGrid::ShowShot(int index, int, bool refill) {
 // shown shot are emptied when the end lost shots (an undo), otherwise kept.
 void TScoreGrid::FillEndRow(int index, bool refill) {
     const int row = CurEnd;
-    int filled = CurShot;
-    if (Scoring == TScoringType::Official)
-        filled = FillOfficialOrder(index, refill);
-    else
-        SetCellShot(CurShot, row, index);
+    const int filled = Scoring == TScoringType::Official ? FillOfficialOrder(index, refill)
+                                                         : FillRealHitOrder(index);
     const int count = ShootRec->ShotCount;
     for (int c = 1; c <= Shots(); ++c) {
         if (c <= filled)
@@ -183,6 +186,14 @@ void TScoreGrid::FillEndRow(int index, bool refill) {
     if (!Highlighted && PrevEndRow > row)
         EmptyRowStart(PrevEndRow);
     PrevEndRow = row;
+}
+
+// The end's shots up to index in the order shot.
+int TScoreGrid::FillRealHitOrder(int index) {
+    const int first = index - CurShot + 1;
+    for (int c = 1; c <= CurShot; ++c)
+        SetCellShot(c, CurEnd, first + c - 1);
+    return CurShot;
 }
 
 // The end's shots in score order, taken from the record each time: up to index

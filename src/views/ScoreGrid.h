@@ -95,6 +95,7 @@ private:
     void ResizeCellShot();
     void SetCellShot(int col, int row, int index);
     void FillEndRow(int index, bool refill);
+    int FillRealHitOrder(int index);
     int FillOfficialOrder(int index, bool refill);
     void UpdateTotals(bool reload);
     void RefillAllShots(int count);

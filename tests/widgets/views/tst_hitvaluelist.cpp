@@ -83,6 +83,7 @@ private slots:
     void enterMovesDown();
     void readOnlyRowsIgnorePresses_data();
     void readOnlyRowsIgnorePresses();
+    void f2PutsTheCaretAtTheEnd();
     void editsGoIntoTheBoundRecord();
     void reshowingKeepsTheRecord();
     void distanceAbove255IsRefused_data();
@@ -209,23 +210,39 @@ void TestHitValueList::enterMovesDown() {
 
 void TestHitValueList::readOnlyRowsIgnorePresses_data() {
     QTest::addColumn<int>("item");
+    QTest::addColumn<int>("col");
     QTest::addColumn<bool>("ignored");
-    QTest::newRow("date") << int(THitValueList::ItemDate) << true;
-    QTest::newRow("ends") << int(THitValueList::ItemEnds) << true;
-    QTest::newRow("shots per end") << int(THitValueList::ItemShotsPerEnd) << true;
-    QTest::newRow("total") << int(THitValueList::ItemShotTotal) << true;
-    QTest::newRow("condition") << int(THitValueList::ItemCondition) << false;
+    QTest::newRow("date") << int(THitValueList::ItemDate) << 1 << true;
+    QTest::newRow("ends") << int(THitValueList::ItemEnds) << 1 << true;
+    QTest::newRow("shots per end") << int(THitValueList::ItemShotsPerEnd) << 1 << true;
+    QTest::newRow("total") << int(THitValueList::ItemShotTotal) << 1 << true;
+    QTest::newRow("condition") << int(THitValueList::ItemCondition) << 1 << false;
+    QTest::newRow("key of the condition") << int(THitValueList::ItemCondition) << 0 << true;
 }
 
 void TestHitValueList::readOnlyRowsIgnorePresses() {
     QFETCH(int, item);
+    QFETCH(int, col);
     QFETCH(bool, ignored);
     TShootRec rec = BoundRecord();
     Window w(WindowItems, &rec);
     w.grid.MoveTo(1, 1);
-    Click(w.grid, 1, item + 1);
+    Click(w.grid, col, item + 1);
+    QCOMPARE(w.grid.Col(), 1);
     QCOMPARE(w.grid.Row(), ignored ? 1 : item + 1);
     QCOMPARE(w.grid.IsEditing(), !ignored);
+}
+
+void TestHitValueList::f2PutsTheCaretAtTheEnd() {
+    Window w(DialogItems);
+    w.list.SetCondition("calm");
+    w.grid.MoveTo(1, THitValueList::ItemCondition + 1);
+    QTest::keyClick(&w.grid, Qt::Key_F2);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    QVERIFY(editor);
+    QCOMPARE(editor->text(), QStringLiteral("calm"));
+    QVERIFY(!editor->hasSelectedText());
+    QCOMPARE(editor->cursorPosition(), 4);
 }
 
 void TestHitValueList::editsGoIntoTheBoundRecord() {

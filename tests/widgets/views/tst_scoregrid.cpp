@@ -147,6 +147,16 @@ void TestScoreGrid::sevenXNineInBothOrders() {
     QCOMPARE(sheet.grid.Cells(8, 2), QStringLiteral("89"));
     QCOMPARE(sheet.grid.CurEndRow(), 2);
     QCOMPARE(sheet.grid.Cells(1, 2), type == TScoringType::Official ? "X" : "10");
+
+    // Switching to the other order and back gives the same rows again.
+    const QStringList end1 = sheet.Row(1), end2 = sheet.Row(2);
+    sheet.grid.SetScoringType(type == TScoringType::Official ? TScoringType::RealHit
+                                                             : TScoringType::Official);
+    QVERIFY(sheet.Row(2) != end2);
+    sheet.grid.SetScoringType(type);
+    QCOMPARE(sheet.Row(1), end1);
+    QCOMPARE(sheet.Row(2), end2);
+    QCOMPARE(sheet.grid.CellShot(2, 2), type == TScoringType::Official ? 7 : 8);
 }
 
 void TestScoreGrid::officialOrderOfFiveFiveSeven() {
