@@ -47,11 +47,15 @@ TOwnerDrawGrid::TOwnerDrawGrid(QWidget* parent) : QTableWidget(parent) {
 }
 
 void TOwnerDrawGrid::SetColCount(int count) {
+    if (std::max(0, count) == columnCount())
+        return;
     setColumnCount(std::max(0, count));
     RefreshItemFlags();
 }
 
 void TOwnerDrawGrid::SetRowCount(int count) {
+    if (std::max(0, count) == rowCount())
+        return;
     setRowCount(std::max(0, count));
     RefreshItemFlags();
 }

@@ -104,6 +104,8 @@ void TScoreGrid::RefillAllShots(int count) {
 
 void TScoreGrid::AttachShootRec(TShootRec* rec) {
     ShootRec = rec;
+    if (!rec)
+        return;
     Size.ShtLmtInEnd = rec->ShtLmtInEnd;
     Size.EndLmtNum = rec->EndLmtNum;
     ResizeCellShot();
@@ -112,6 +114,8 @@ void TScoreGrid::AttachShootRec(TShootRec* rec) {
 // Writes the record's whole sheet at once; the state ends as after showing every
 // slot in turn with refill.
 void TScoreGrid::LoadShootRec(TShootRec* rec) {
+    if (!rec)
+        return;
     Size.ShtLmtInEnd = rec->ShtLmtInEnd;
     Size.EndLmtNum = rec->EndLmtNum;
     ResizeCellShot();
