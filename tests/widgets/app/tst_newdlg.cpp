@@ -1,0 +1,91 @@
+// The new hit data dialog: its defaults, the read-only total, the counts typed
+// by the user and what OK and Cancel give back.
+#include "app/NewDlg.h"
+#include "views/ValueListGrid.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+namespace {
+
+QString Value(const TValueListGrid& grid, int item) {
+    return grid.Cells(1, item + 1);
+}
+
+// The user opens an item's editor, types a value and presses Enter.
+void TypeValue(TValueListGrid& grid, int item, const QString& text) {
+    const QPoint cell = grid.visualRect(grid.model()->index(item + 1, 1)).center();
+    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
+    QWidget* focus = QApplication::focusWidget();
+    auto* combo = qobject_cast<QComboBox*>(focus);
+    auto* editor = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+    QVERIFY(editor);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    QTest::keyClick(editor, Qt::Key_Return);
+}
+
+} // namespace
+
+class TestNewDlg : public QObject {
+    Q_OBJECT
+
+private slots:
+    void showsTheDefaultsWithOnlyTheTotalReadOnly();
+    void nineEndsOfThreeMakeTwentySeven();
+    void okAndCancelCloseWithTheirResults();
+};
+
+void TestNewDlg::showsTheDefaultsWithOnlyTheTotalReadOnly() {
+    TNewFace dialog;
+    dialog.MemoList().SetFileName("NONAMEHIT1");
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+
+    QCOMPARE(dialog.windowTitle(), QStringLiteral("新規作成"));
+    QCOMPARE(dialog.size(), QSize(344, 279));
+    TValueListGrid& grid = *dialog.ShootValueListGrid();
+    const QStringList expected = {"NONAMEHIT1", "", "", "50", "F80", "Game", "6", "6", "36", ""};
+    for (int item = 0; item < THitValueList::ItemCount; ++item) {
+        if (item == THitValueList::ItemDate)
+            QVERIFY(!Value(grid, item).isEmpty());
+        else
+            QCOMPARE(Value(grid, item), expected[item]);
+        QCOMPARE(grid.ItemReadOnly(item + 1), item == THitValueList::ItemShotTotal);
+    }
+    QCOMPARE(grid.Row(), 1);
+    QCOMPARE(QApplication::focusWidget(), dialog.OkButton());
+    QVERIFY(!dialog.ShowScoreBoard());
+    QVERIFY(!dialog.ShowScoreNote());
+}
+
+void TestNewDlg::nineEndsOfThreeMakeTwentySeven() {
+    TNewFace dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TValueListGrid& grid = *dialog.ShootValueListGrid();
+    TypeValue(grid, THitValueList::ItemEnds, "9");
+    TypeValue(grid, THitValueList::ItemShotsPerEnd, "3");
+    QCOMPARE(Value(grid, THitValueList::ItemShotTotal), QStringLiteral("27"));
+    const TShootRec rec = dialog.MemoList().ReadShootRec();
+    QCOMPARE(rec.EndLmtNum, 9);
+    QCOMPARE(rec.ShtLmtInEnd, 3);
+}
+
+void TestNewDlg::okAndCancelCloseWithTheirResults() {
+    for (const bool ok : {true, false}) {
+        TNewFace dialog;
+        QTimer::singleShot(0, &dialog, [&] {
+            QTest::mouseClick(ok ? dialog.OkButton() : dialog.CancelButton(), Qt::LeftButton);
+        });
+        QCOMPARE(dialog.exec(), ok ? QDialog::Accepted : QDialog::Rejected);
+    }
+}
+
+QTEST_MAIN(TestNewDlg)
+#include "tst_newdlg.moc"
