@@ -157,6 +157,8 @@ public:
     int TotalShotNum() const { return FTotalShotNum; }
     int HoleRadius() const { return FHoleRadius; }
     const TArrowPosRec& SavedArrow() const { return FSavedArrow; }
+    // Undo and redo of a move exchange the shot through this copy.
+    void SetSavedArrow(const TArrowPosRec& shot) { FSavedArrow = shot; }
     // Whether the last Shoot placed a new shot (false when it was refused or ended a move).
     bool ShotPlaced() const { return FShotPlaced; }
     std::uint8_t Nock(int shot) const;

@@ -1,0 +1,554 @@
+#include "document/ChildWin.h"
+
+#include "document/GtFloatWindow.h"
+#include "document/TgtManager.h"
+#include "target/Canvas.h"
+#include "target/Target.h"
+#include "views/AnalyzeGrid.h"
+#include "views/HitAnalyzer.h"
+#include "views/ScoreDataGrid.h"
+#include "views/ScoreGrid.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QFrame>
+#include <QInputDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QScrollArea>
+#include <QTabWidget>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QColor Purple(128, 0, 128);
+
+QFont TahomaFont(int pixelSize, bool bold) {
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPixelSize(pixelSize);
+    font.setBold(bold);
+    return font;
+}
+
+QLabel* BoardLabel(QWidget* parent, QRect geometry, const QFont& font, Qt::Alignment alignment) {
+    auto* label = new QLabel(parent);
+    label->setGeometry(geometry);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    return label;
+}
+
+// A label across the top of a page that opens the page's popup menu.
+QLabel* ModeLabel(const QString& text, QMenu* menu) {
+    auto* label = new QLabel(text);
+    label->setFixedHeight(17);
+    label->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(label, &QWidget::customContextMenuRequested, label,
+                     [label, menu](QPoint pos) { menu->popup(label->mapToGlobal(pos)); });
+    return label;
+}
+
+QScrollArea* BorderlessScrollBox(QWidget* content, QMenu* menu) {
+    auto* box = new QScrollArea;
+    box->setFrameShape(QFrame::NoFrame);
+    box->setWidget(content);
+    box->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(box, &QWidget::customContextMenuRequested, box,
+                     [box, menu](QPoint pos) { menu->popup(box->mapToGlobal(pos)); });
+    return box;
+}
+
+bool IsArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(this)) {
+    resize(432, 484);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FTarget);
+    setFocusProxy(FTarget);
+
+    FTarget->SetColor(MoneyGreen);
+    FTarget->SetFaceSize(120);
+    FTarget->SetFaceZoom(2);
+    FTarget->SetFaceCenter(QPoint(200, 200));
+    FTarget->SetKnockColor(ColorNone);
+
+    CreatePopupMenus();
+    CreateScoreBoard();
+    CreateScoreNote();
+    ConnectTarget();
+    ConnectGrids();
+
+    // The panels start hidden, as the display option defaults have them.
+    FScoreNote->HidePanel();
+    FScoreBoard->HidePanel();
+    CenterFace();
+    FScoreNote->move(0, 0);
+}
+
+TMDIChild::~TMDIChild() {
+    if (TgtMgr)
+        TgtMgr->ForgetChild(this);
+    FAnalyzeGrid->SetAnalyzeData(nullptr);
+    FAnalyzer.reset();
+    delete FTabButton; // the window's button on the window bar goes with it
+}
+
+QToolButton* TMDIChild::TabButton() const {
+    return FTabButton.data();
+}
+
+QMdiSubWindow* TMDIChild::SubWindow() const {
+    return qobject_cast<QMdiSubWindow*>(parentWidget());
+}
+
+// ---- Building the window ----
+
+void TMDIChild::CreatePopupMenus() {
+    PpMenu_TargetArrow = new QMenu(this);
+    ppEdit = PpMenu_TargetArrow->addAction(QStringLiteral("このショットを移動(&R)"), this,
+                                           &TMDIChild::Action_HitEditExecute);
+    ppEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
+    PpMenu_TargetArrow->addSeparator();
+    ppException = PpMenu_TargetArrow->addAction(QStringLiteral("このショットを例外指定(&E)"), this,
+                                                &TMDIChild::Action_HitExceptionExecute);
+    ppException->setCheckable(true);
+    PpMenu_TargetArrow->addSeparator();
+    ppComment = PpMenu_TargetArrow->addAction(QStringLiteral("このショットのコメント入力(&M)..."),
+                                              this, &TMDIChild::Action_HitCommentExecute);
+    connect(PpMenu_TargetArrow, &QMenu::aboutToShow, this, [this] {
+        TShotFlags flags{255, 0, 0};
+        FTarget->GetShotFlags(flags);
+        if (flags.Counted <= 1)
+            ppException->setChecked(flags.Counted == 0);
+    });
+
+    PpMenu_ScoreGrid = new QMenu(this);
+    OfficialScoring = PpMenu_ScoreGrid->addAction(QStringLiteral("看的モード(&F)"), this,
+                                                  &TMDIChild::Action_OfficialScrExecute);
+    OfficialScoring->setCheckable(true);
+
+    PpMenu_Analyzer = new QMenu(this);
+    auto* modes = new QActionGroup(this);
+    ppMenu_AnaModeTotal = PpMenu_Analyzer->addAction(QStringLiteral("Total解析モード"), this,
+                                                     [this] { SetAnalyzeMode(CalcTotal); });
+    ppMenu_AnaModeEnd = PpMenu_Analyzer->addAction(QStringLiteral("End解析モード"), this,
+                                                   [this] { SetAnalyzeMode(CalcEnd); });
+    for (QAction* mode : {ppMenu_AnaModeTotal, ppMenu_AnaModeEnd}) {
+        mode->setCheckable(true);
+        modes->addAction(mode);
+    }
+    ppMenu_AnaModeTotal->setChecked(true);
+
+    PpMenu_FloatWnd = new QMenu(this);
+    FExpandWnd = PpMenu_FloatWnd->addAction(QStringLiteral("伸ばしておく(&E)"));
+    FExpandWnd->setCheckable(true);
+    connect(FExpandWnd, &QAction::triggered, this,
+            [this](bool pinned) { FScoreNote->SetPinned(pinned); });
+    PpMenu_FloatWnd->addAction(QStringLiteral("閉じる(&H)"), this,
+                               [this] { FScoreNote->HidePanel(); });
+}
+
+void TMDIChild::CreateScoreBoard() {
+    FScoreBoard = new TGtFloatWindow(this);
+    FScoreBoard->setGeometry(0, 0, 96, 67);
+    FScoreBoard->SetSizeable(false);
+    FScoreBoard->SetButtons(bkClose);
+    FScoreBoard->SetCaption(QStringLiteral("スコアボード"));
+    QWidget* client = FScoreBoard->Client();
+    auto* panel = new QFrame(client);
+    panel->setGeometry(3, 3, 86, 22);
+    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    panel->setAutoFillBackground(true);
+    QPalette yellow = panel->palette();
+    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
+    panel->setPalette(yellow);
+    const QFont large = TahomaFont(17, true);
+    sb_Score = BoardLabel(panel, {5, 1, 33, 21}, large, Qt::AlignRight | Qt::AlignVCenter);
+    sb_Score2 = BoardLabel(panel, {38, 1, 43, 21}, large, Qt::AlignLeft | Qt::AlignVCenter);
+    for (QLabel* label : {sb_Score, sb_Score2}) {
+        QPalette text = label->palette();
+        text.setColor(QPalette::WindowText, Purple);
+        label->setPalette(text);
+    }
+    const QFont small = TahomaFont(9, false);
+    sb_HitCnt = BoardLabel(client, {9, 25, 21, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
+    sb_HitCnt2 = BoardLabel(client, {30, 25, 23, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
+    sb_HitCnt3 = BoardLabel(client, {53, 25, 35, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
+    connect(FScoreBoard, &TGtFloatWindow::OnShow, this,
+            [this] { FScoreBoard->SetTitleBarPosition(tbTop); });
+    connect(FScoreBoard, &TGtFloatWindow::OnDblClickTitle, this,
+            [this] { ArrangeFloatWindows(FScoreBoard); });
+}
+
+QWidget* TMDIChild::CreateRealScorePage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    StaticTxt_ScoreMode = ModeLabel(QStringLiteral("得点： "), PpMenu_ScoreGrid);
+    layout->addWidget(StaticTxt_ScoreMode);
+    FScoreGrid = new TScoreGrid;
+    auto* scoreBox = BorderlessScrollBox(FScoreGrid, PpMenu_ScoreGrid);
+    scoreBox->setFixedHeight(137);
+    layout->addWidget(scoreBox);
+    // The tally with its label ("集計：" and the points) at the bottom of the page.
+    auto* scoreData = new QWidget;
+    scoreData->setFixedHeight(55);
+    auto* tally = new QVBoxLayout(scoreData);
+    tally->setContentsMargins(0, 0, 0, 0);
+    tally->setSpacing(0);
+    Lbl_ScoreCollection = new QLabel(QStringLiteral("集計："));
+    FScoreDataGrid = new TScoreDataGrid;
+    tally->addStretch();
+    tally->addWidget(Lbl_ScoreCollection);
+    tally->addWidget(FScoreDataGrid, 0, Qt::AlignLeft);
+    layout->addStretch();
+    layout->addWidget(scoreData);
+    return page;
+}
+
+QWidget* TMDIChild::CreateAnalyzerPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    StaticTxt_AnaMode = ModeLabel(QStringLiteral("解析："), PpMenu_Analyzer);
+    layout->addWidget(StaticTxt_AnaMode);
+    FAnalyzeGrid = new TAnalyzeGrid;
+    FAnalyzeGrid->SetRowSelect(true);
+    layout->addWidget(BorderlessScrollBox(FAnalyzeGrid, PpMenu_Analyzer));
+    return page;
+}
+
+void TMDIChild::CreateScoreNote() {
+    FScoreNote = new TGtFloatWindow(this);
+    FScoreNote->setGeometry(8, 96, 316, 246);
+    FScoreNote->SetTitleBarPosition(tbLeft);
+    FScoreNote->SetCaption(QStringLiteral("スコアノート"));
+    FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
+    FPages = new QTabWidget(FScoreNote->Client());
+    FPages->setDocumentMode(true);
+    auto* layout = new QVBoxLayout(FScoreNote->Client());
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(FPages);
+    FRealScoreTab = CreateRealScorePage();
+    FAnalyzerTab = CreateAnalyzerPage();
+    FPages->addTab(FRealScoreTab, QStringLiteral("スコア"));
+    FPages->addTab(FAnalyzerTab, QStringLiteral("アナライザー"));
+    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
+    connect(FScoreNote, &TGtFloatWindow::OnShow, this, [this] {
+        FScoreNote->SetTitleBarPosition(tbLeft);
+        UpdateTally();
+    });
+    connect(FScoreNote, &TGtFloatWindow::OnDblClickTitle, this,
+            [this] { ArrangeFloatWindows(FScoreNote); });
+}
+
+void TMDIChild::ConnectTarget() {
+    connect(FTarget, &TTarget::OnHitTarget, this, &TMDIChild::TargetHitTarget);
+    connect(FTarget, &TTarget::OnClickArrow, this, &TMDIChild::TargetClickArrow);
+    connect(FTarget, &TTarget::OnDrawReady, this, &TMDIChild::TargetDrawReady);
+    connect(FTarget, &TTarget::OnClick, this, &TMDIChild::TargetClick);
+    connect(FTarget, &TTarget::OnMouseEnter, this, &TMDIChild::TargetMouseEnter);
+    connect(FTarget, &TTarget::OnMouseUp, this,
+            [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
+                TargetMouseUp(button, pos);
+            });
+    connect(FTarget, &TTarget::OnSetFocused, this, [this] { SetPanelsActive(true); });
+    connect(FTarget, &TTarget::OnKillFocused, this, [this] { SetPanelsActive(false); });
+}
+
+void TMDIChild::ConnectGrids() {
+    connect(FScoreGrid, &TOwnerDrawGrid::SelectCell, this, &TMDIChild::ScoreGridSelectCell);
+    connect(FScoreGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (IsArrowKey(key))
+            ScoreGridSelectCell();
+    });
+    connect(FScoreGrid, &TOwnerDrawGrid::MouseDown, this, &TMDIChild::ScoreGridMouseDown);
+    connect(FAnalyzeGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            AnalyzeGridSelectEnd();
+    });
+    connect(FAnalyzeGrid, &TOwnerDrawGrid::MouseDown, this, [this] {
+        AnalyzeGridSelectEnd();
+        FScoreGrid->SetSelectedRow(FTarget->SelEnd());
+        FScoreGrid->SelectShot(FTarget->GetSelShot());
+    });
+    connect(FAnalyzeGrid, &TAnalyzeGrid::ChangeCalcMode, this,
+            &TMDIChild::AnalyzeGridChangeCalcMode);
+}
+
+// ---- Analyzer ----
+
+THitAnalyzer& TMDIChild::CreateAnalyzer(std::uint8_t mode) {
+    FAnalyzer = std::make_unique<THitAnalyzer>(FTarget);
+    FAnalyzer->SetCalcMode(mode);
+    FAnalyzeGrid->SetAnalyzeData(&FAnalyzer->AnalyzeData());
+    FAnalyzeGrid->SetShootRec(&FTarget->Record());
+    FAnalyzeGrid->SetCalcMode(static_cast<TCalcMode>(mode));
+    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), true);
+    FPages->setCurrentWidget(FAnalyzerTab);
+    return *FAnalyzer;
+}
+
+void TMDIChild::FreeAnalyzer() {
+    FAnalyzeGrid->SetAnalyzeData(nullptr);
+    FAnalyzer.reset();
+    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
+    FPages->setCurrentWidget(FRealScoreTab);
+}
+
+void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {
+    if (FAnalyzer)
+        FAnalyzer->SetCalcMode(mode);
+    FAnalyzeGrid->SetCalcMode(static_cast<TCalcMode>(mode));
+    FTarget->repaint();
+}
+
+void TMDIChild::AnalyzeGridChangeCalcMode() {
+    switch (FAnalyzeGrid->CalcMode()) {
+    case CalcTotal:
+        StaticTxt_AnaMode->setText(QStringLiteral("解析：  Total解析モード"));
+        ppMenu_AnaModeTotal->setChecked(true);
+        break;
+    case CalcEnd:
+        StaticTxt_AnaMode->setText(QStringLiteral("解析：  END解析モード"));
+        ppMenu_AnaModeEnd->setChecked(true);
+        break;
+    }
+}
+
+// ---- Window bar, caption, board and tally ----
+
+void TMDIChild::CreateTabButton(QToolBar* bar) {
+    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    FTabButton = new QToolButton;
+    FTabButton->setCheckable(true);
+    FTabButton->setAutoExclusive(true);
+    FTabButton->setChecked(true);
+    bar->addWidget(FTabButton);
+    UpdateCaption();
+    connect(FTabButton, &QToolButton::clicked, this, [this] {
+        BringToFront();
+        SelectWindow(true);
+    });
+}
+
+void TMDIChild::UpdateCaption() {
+    if (FTabButton)
+        FTabButton->setText(FModified ? FTitle + QStringLiteral(" *") : FTitle);
+}
+
+void TMDIChild::SelectWindow(bool value) {
+    if (FTabButton)
+        FTabButton->setChecked(value);
+    if (value)
+        FTarget->setFocus();
+}
+
+void TMDIChild::BringToFront() {
+    if (QMdiSubWindow* sub = SubWindow(); sub && sub->mdiArea())
+        sub->mdiArea()->setActiveSubWindow(sub);
+    else
+        raise();
+}
+
+void TMDIChild::UpdateTally() {
+    const int shots = FTarget->GetShotCount();
+    FScoreDataGrid->ShowTally(FTarget->Record(), shots);
+    Lbl_ScoreCollection->setText(
+        QStringLiteral("集計：  %1点").arg(FTarget->Record().TotalPoints()));
+    UpdateBoard();
+}
+
+void TMDIChild::UpdateBoard() {
+    const int shots = FTarget->GetShotCount();
+    sb_Score->setText(QString::number(FScoreGrid->CurEndTotal()));
+    sb_Score2->setText(QStringLiteral("/%1").arg(FTarget->Record().TotalPoints()));
+    sb_HitCnt->setText(QStringLiteral("End\n%1").arg(FScoreGrid->CurEndRow()));
+    sb_HitCnt2->setText(QStringLiteral("Shot\n%1").arg(FScoreGrid->ShotInEnd(shots)));
+    sb_HitCnt3->setText(QStringLiteral("TotShot\n%1").arg(shots));
+}
+
+void TMDIChild::MarkChanged() {
+    FSaved = false;
+}
+
+void TMDIChild::CenterFace() {
+    if (QMdiSubWindow* sub = SubWindow(); sub && sub->isMinimized())
+        return;
+    FTarget->SetFaceCenter(QPoint(width() / 2, height() / 2));
+}
+
+void TMDIChild::ArrangeFloatWindows(TGtFloatWindow* panel) {
+    int y = 0;
+    if (panel == FScoreBoard) {
+        FScoreBoard->move(0, 0);
+        if (FScoreNote->isHidden())
+            return;
+        y = FScoreBoard->height();
+    } else if (panel == FScoreNote) {
+        if (!FScoreBoard->isHidden()) {
+            FScoreBoard->move(0, 0);
+            y = FScoreBoard->height();
+        }
+    } else {
+        return;
+    }
+    FScoreNote->move(0, y);
+}
+
+void TMDIChild::TogglePanel(TGtFloatWindow* panel) {
+    if (!panel->isHidden()) {
+        panel->HidePanel();
+        return;
+    }
+    panel->ShowPanel();
+    ArrangeFloatWindows(panel);
+}
+
+void TMDIChild::resizeEvent(QResizeEvent* event) {
+    QWidget::resizeEvent(event);
+    if (QMdiSubWindow* sub = SubWindow(); sub && sub->isMaximized())
+        CenterFace();
+}
+
+// ---- Target events ----
+
+void TMDIChild::TargetHitTarget() {
+    if (FTarget->MovingIndex() < 0) {
+        FScoreGrid->ShowShot(FTarget->GetShotCount(), FTarget->CursorScore(), false);
+        if (FTarget->ShotPlaced() && TgtMgr)
+            TgtMgr->AddUndo(this, FTarget->GetShotCount(), ukPlace);
+    } else {
+        FScoreGrid->ShowShot(FTarget->MovingIndex(), FTarget->CursorScore(), true);
+        if (TgtMgr)
+            TgtMgr->AddUndo(this, FTarget->MovingIndex(), ukMove);
+    }
+    // The first shot on a template makes it a game of its own.
+    if (FTarget->Record().Memo.RecordKind == Template) {
+        FModified = true;
+        FSaved = false;
+        FTarget->Record().Memo.RecordKind = Game;
+    }
+    UpdateCaption();
+    UpdateTally();
+}
+
+void TMDIChild::TargetClickArrow() {
+    const int shot = FTarget->GetSelShot();
+    FScoreGrid->SelectShot(shot);
+    FAnalyzeGrid->SelectEnd(FTarget->Record().EndOfShot(shot));
+}
+
+void TMDIChild::TargetDrawReady() {
+    if (!FAnalyzer)
+        return;
+    FAnalyzer->Draw();
+    FAnalyzeGrid->UpdateValues();
+}
+
+void TMDIChild::TargetClick() {
+    FTarget->setFocus();
+}
+
+void TMDIChild::TargetMouseEnter() {
+    if (isActiveWindow() &&
+        (!SubWindow() || SubWindow()->mdiArea()->activeSubWindow() == SubWindow()))
+        FTarget->setFocus();
+    FScoreNote->SetExpanded(false);
+}
+
+void TMDIChild::TargetMouseUp(Qt::MouseButton button, QPoint pos) {
+    const bool active = !SubWindow() || SubWindow()->mdiArea()->activeSubWindow() == SubWindow();
+    if (button != Qt::RightButton || !active)
+        return;
+    const int index = FTarget->CursorIndex();
+    if (index <= 0 || index >= static_cast<int>(FTarget->Record().Arrows.size()))
+        return;
+    ppEdit->setEnabled(true);
+    ppComment->setEnabled(true);
+    PpMenu_TargetArrow->popup(FTarget->mapToGlobal(pos));
+}
+
+void TMDIChild::SetPanelsActive(bool active) {
+    FScoreNote->SetActive(active);
+    FScoreBoard->SetActive(active);
+}
+
+// ---- Grid events ----
+
+void TMDIChild::ScoreGridSelectCell() {
+    FTarget->SetSelEnd(FScoreGrid->SelectedRow());
+    FTarget->SetSelShot(FScoreGrid->SelectedShot());
+}
+
+void TMDIChild::ScoreGridMouseDown() {
+    const int shotsPerEnd = FScoreGrid->GridSize().gsShtLmtInEnd();
+    if (FScoreGrid->Selection().Right == shotsPerEnd) { // a whole end row
+        FTarget->SetSelEnd(FScoreGrid->SelectedRow());
+        if (FAnalyzer)
+            FTarget->SetSelShot(FScoreGrid->SelectedRow() * shotsPerEnd);
+    } else {
+        ScoreGridSelectCell();
+    }
+    FAnalyzeGrid->SelectEnd(FTarget->SelEnd());
+}
+
+void TMDIChild::AnalyzeGridSelectEnd() {
+    const int end = FAnalyzeGrid->SelectedEnd();
+    FTarget->SetSelEnd(end);
+    FTarget->SetSelShot(end * FTarget->Record().ShtLmtInEnd);
+}
+
+// ---- Commands on the shot under the cursor ----
+
+void TMDIChild::Action_HitEditExecute() {
+    if (FScoreGrid->ScoringType() == TScoringType::Official)
+        return;
+    FTarget->BeginMove();
+    FModified = true;
+    FScoreGrid->SelectShot(FTarget->MovingIndex());
+    MarkChanged();
+}
+
+void TMDIChild::Action_HitExceptionExecute() {
+    // The menu item shows the shot's flag; the command turns it over.
+    TShotFlags flags{255, 0, 0};
+    FTarget->GetShotFlags(flags);
+    const bool makeException = flags.Counted != 0;
+    ppException->setChecked(makeException);
+    FTarget->SetShotFlags(makeException ? 0 : 1, 0, 0);
+    MarkChanged();
+    FTarget->repaint();
+}
+
+void TMDIChild::Action_HitCommentExecute() {
+    std::string comment;
+    FTarget->ExchangeComment(comment);
+    const QString current = QString::fromStdString(comment);
+    bool ok = false;
+    const QString typed =
+        QInputDialog::getText(this, QStringLiteral("この射について"), QStringLiteral("コメント"),
+                              QLineEdit::Normal, current, &ok);
+    FTarget->SetPendingComment((ok ? typed : current).toStdString());
+    FTarget->ExchangeComment(comment);
+    MarkChanged();
+}
+
+void TMDIChild::Action_OfficialScrExecute() {
+    const bool official = FScoreGrid->ScoringType() != TScoringType::Official;
+    FScoreGrid->SetScoringType(official ? TScoringType::Official : TScoringType::RealHit);
+    OfficialScoring->setChecked(official);
+    StaticTxt_ScoreMode->setText(official ? QStringLiteral("得点：  看的モード")
+                                          : QStringLiteral("得点： "));
+}

@@ -1,0 +1,162 @@
+// The document window of one shoot record: its target fills the client area;
+// the score note (score sheet with tally, analysis) and the score board float
+// over it. The window keeps these views in step with the target.
+#pragma once
+
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+
+#include <cstdint>
+#include <memory>
+
+class QAction;
+class QLabel;
+class QMdiSubWindow;
+class QMenu;
+class QTabWidget;
+class QToolBar;
+class QToolButton;
+class TAnalyzeGrid;
+class TGtFloatWindow;
+class THitAnalyzer;
+class TScoreDataGrid;
+class TScoreGrid;
+class TTarget;
+class TTgtManager;
+
+class TMDIChild : public QWidget {
+    Q_OBJECT
+
+public:
+    explicit TMDIChild(QWidget* parent = nullptr);
+    ~TMDIChild() override;
+
+    // Controls.
+    TTarget* Target() const { return FTarget; }
+    TScoreGrid* ScoreGrid() const { return FScoreGrid; }
+    TScoreDataGrid* ScoreDataGrid() const { return FScoreDataGrid; }
+    TAnalyzeGrid* AnalyzeGrid() const { return FAnalyzeGrid; }
+    TGtFloatWindow* ScoreNote() const { return FScoreNote; }
+    TGtFloatWindow* ScoreBoard() const { return FScoreBoard; }
+    QTabWidget* ScoreNotePages() const { return FPages; }
+    QWidget* RealScoreTab() const { return FRealScoreTab; }
+    QWidget* AnalyzerTab() const { return FAnalyzerTab; }
+    // The memo page; there is none until the memo list joins the score note.
+    QWidget* MemoTab() const { return nullptr; }
+    QAction* ExpandWndAction() const { return FExpandWnd; }
+    QToolButton* TabButton() const;
+    // The multi-document sub-window that holds this window, if any.
+    QMdiSubWindow* SubWindow() const;
+
+    // State.
+    bool Modified() const { return FModified; }
+    void SetModified(bool value) { FModified = value; }
+    bool Saved() const { return FSaved; }
+    void SetSaved(bool value) { FSaved = value; }
+    bool FromGroup() const { return FFromGroup; }
+    void SetFromGroup(bool value) { FFromGroup = value; }
+    const QString& Title() const { return FTitle; }
+    void SetTitle(const QString& value) { FTitle = value; }
+    const QString& Path() const { return FPath; }
+    void SetPath(const QString& value) { FPath = value; }
+
+    // The controller that records placements and moves for undo.
+    void SetTargetManager(TTgtManager* manager) { TgtMgr = manager; }
+
+    // The analyzer exists from the first analyzer command to the third.
+    THitAnalyzer* Analyzer() const { return FAnalyzer.get(); }
+    // Creates the analyzer on the target (the face turns pale), hands its
+    // results to the analysis grid and shows the analyzer page.
+    THitAnalyzer& CreateAnalyzer(std::uint8_t mode);
+    // Frees the analyzer and returns to the score page.
+    void FreeAnalyzer();
+
+    // Window bar button, caption with the modified mark, and selection.
+    void CreateTabButton(QToolBar* bar);
+    void UpdateCaption();
+    void SelectWindow(bool value);
+    void BringToFront();
+    // Score board and tally.
+    void UpdateTally();
+    void UpdateBoard();
+    void MarkChanged();
+    // Puts the face centre in the middle of the window unless it is minimized.
+    void CenterFace();
+    // Stacks the board and the note at the top left, starting from panel.
+    void ArrangeFloatWindows(TGtFloatWindow* panel);
+    // Shows or hides a panel; a panel being shown is placed at the top left.
+    void TogglePanel(TGtFloatWindow* panel);
+
+    // Commands on the shot under the last mouse press, and the scoring mode.
+    void Action_HitEditExecute();
+    void Action_HitExceptionExecute();
+    void Action_HitCommentExecute();
+    void Action_OfficialScrExecute();
+    void SetAnalyzeMode(std::uint8_t mode);
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreateScoreBoard();
+    void CreateScoreNote();
+    QWidget* CreateRealScorePage();
+    QWidget* CreateAnalyzerPage();
+    void CreatePopupMenus();
+    void ConnectTarget();
+    void ConnectGrids();
+
+    // Target events.
+    void TargetHitTarget();
+    void TargetClickArrow();
+    void TargetDrawReady();
+    void TargetClick();
+    void TargetMouseEnter();
+    void TargetMouseUp(Qt::MouseButton button, QPoint pos);
+    void SetPanelsActive(bool active);
+    // Grid events.
+    void ScoreGridSelectCell();
+    void ScoreGridMouseDown();
+    void AnalyzeGridSelectEnd();
+    void AnalyzeGridChangeCalcMode();
+
+    TTarget* FTarget;
+    TGtFloatWindow* FScoreBoard = nullptr;
+    QLabel* sb_Score = nullptr;
+    QLabel* sb_Score2 = nullptr;
+    QLabel* sb_HitCnt = nullptr;
+    QLabel* sb_HitCnt2 = nullptr;
+    QLabel* sb_HitCnt3 = nullptr;
+    TGtFloatWindow* FScoreNote = nullptr;
+    QTabWidget* FPages = nullptr;
+    QWidget* FRealScoreTab = nullptr;
+    QLabel* StaticTxt_ScoreMode = nullptr;
+    TScoreGrid* FScoreGrid = nullptr;
+    QLabel* Lbl_ScoreCollection = nullptr;
+    TScoreDataGrid* FScoreDataGrid = nullptr;
+    QWidget* FAnalyzerTab = nullptr;
+    QLabel* StaticTxt_AnaMode = nullptr;
+    TAnalyzeGrid* FAnalyzeGrid = nullptr;
+
+    QMenu* PpMenu_TargetArrow = nullptr;
+    QAction* ppEdit = nullptr;
+    QAction* ppException = nullptr;
+    QAction* ppComment = nullptr;
+    QMenu* PpMenu_ScoreGrid = nullptr;
+    QAction* OfficialScoring = nullptr;
+    QMenu* PpMenu_Analyzer = nullptr;
+    QAction* ppMenu_AnaModeTotal = nullptr;
+    QAction* ppMenu_AnaModeEnd = nullptr;
+    QMenu* PpMenu_FloatWnd = nullptr;
+    QAction* FExpandWnd = nullptr;
+
+    QPointer<QToolButton> FTabButton;
+    QPointer<TTgtManager> TgtMgr;
+    std::unique_ptr<THitAnalyzer> FAnalyzer;
+    bool FModified = false;
+    bool FSaved = false;
+    bool FFromGroup = false;
+    QString FTitle;
+    QString FPath;
+};
