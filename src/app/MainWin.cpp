@@ -189,9 +189,11 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     QMdiSubWindow* window = FMdiArea->addSubWindow(child);
     window->setWindowTitle(name);
     // Ctrl+W shows the score note; the sub-window's own menu does not take it for closing.
-    for (QAction* action : window->systemMenu()->actions())
-        if (action->shortcut() == ViewScoreGrid->shortcut())
-            action->setShortcut(QKeySequence());
+    for (QAction* action : window->systemMenu()->actions()) {
+        QList<QKeySequence> keys = action->shortcuts();
+        keys.removeAll(ViewScoreGrid->shortcut());
+        action->setShortcuts(keys);
+    }
     window->showMaximized();
     child->CreateTabButton(ToolBar_Window);
     ToolBar_Window->show();

@@ -102,6 +102,10 @@ TMDIChild::~TMDIChild() {
     delete FTabButton; // the window's button on the window bar goes with it
 }
 
+void TMDIChild::SetTargetManager(TTgtManager* manager) {
+    TgtMgr = manager;
+}
+
 QToolButton* TMDIChild::TabButton() const {
     return FTabButton.data();
 }

@@ -62,7 +62,7 @@ public:
     void SetPath(const QString& value) { FPath = value; }
 
     // The controller that records placements and moves for undo.
-    void SetTargetManager(TTgtManager* manager) { TgtMgr = manager; }
+    void SetTargetManager(TTgtManager* manager);
 
     // The analyzer exists from the first analyzer command to the third.
     THitAnalyzer* Analyzer() const { return FAnalyzer.get(); }

@@ -1,0 +1,375 @@
+// The main window's commands as a user runs them: new records, opening and
+// saving hit files, zooming, the analyzer cycle and the panels.
+#include "app/MainWin.h"
+
+#include "document/ChildWin.h"
+#include "document/GtFloatWindow.h"
+#include "document/TgtManager.h"
+#include "files/HitSaveAndLoad.h"
+#include "target/Canvas.h"
+#include "target/Target.h"
+#include "views/HitAnalyzer.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+// Answers the next message box with `button` and keeps its text.
+class TMessageBoxAnswer {
+public:
+    explicit TMessageBoxAnswer(QMessageBox::StandardButton button) : Button(button) { Arm(); }
+    QString Text;
+    int Count = 0;
+
+private:
+    void Arm() {
+        QTimer::singleShot(10, qApp, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                Text = box->text();
+                ++Count;
+                box->button(Button)->click();
+            } else {
+                Arm();
+            }
+        });
+    }
+    QMessageBox::StandardButton Button;
+};
+
+TShootRec Record(int shotsPerEnd, int ends, int shots, std::uint8_t kind = Practice) {
+    TShootRec rec;
+    rec.SetGridSize(shotsPerEnd, ends);
+    rec.Memo.FileName = "round.hit";
+    rec.Memo.Version = "1.2";
+    rec.Memo.Date = 45000.5;
+    rec.Memo.RecordKind = kind;
+    for (int i = 1; i <= shots; ++i) {
+        TArrowPosRec& a = rec.Arrows[i];
+        a.Index = i;
+        a.PosX = 50 * i;
+        a.PosY = -30 * i;
+        a.Score =
+            static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint({a.PosX, a.PosY}, 6, 10, true));
+        a.Counted = 1;
+    }
+    rec.ShotCount = shots;
+    return rec;
+}
+
+QString WriteHitFile(const QString& path, const TShootRec& rec) {
+    THitSaver(rec).SaveToFile(path.toStdString());
+    return path;
+}
+
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Places a shot at face position pos by moving the mouse there and pressing space.
+void PlaceShot(TTarget& target, TPoint pos) {
+    const TPoint p = FaceToPixel(pos, {target.FaceCenter().fcPosX(), target.FaceCenter().fcPosY()},
+                                 target.FaceZoom(), target.FaceSize());
+    QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), target.mapToGlobal(QPointF(p.x, p.y)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(&target, &move);
+    QTest::keyClick(&target, Qt::Key_Space);
+}
+
+} // namespace
+
+class TestMainWin : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<QTemporaryDir> Dir;
+
+    QAction* Action(const char* name) { return Form->findChild<QAction*>(name); }
+    QString InDir(const QString& name) const { return Dir->filePath(name); }
+
+private slots:
+    void init() {
+        Dir = std::make_unique<QTemporaryDir>();
+        Form = std::make_unique<TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void cleanup() {
+        Form.reset();
+        Dir.reset();
+    }
+
+    void frameWithTitleAreaAndMenus() {
+        QCOMPARE(Form->windowTitle(), QStringLiteral("Zendro"));
+        QCOMPARE(MainForm, Form.get());
+        QCOMPARE(Form->centralWidget(), Form->MdiArea());
+        QStringList captions;
+        for (QAction* menu : Form->menuBar()->actions()) {
+            captions << menu->text();
+            for (QAction* item : menu->menu()->actions())
+                captions << item->text();
+        }
+        for (const char* caption : {"ファイル(&F)", "新規作成(&N)", "Hitデータを開く(&O)...",
+                                    "上書き保存(&S)", "名前を付けて保存", "終了(&X)", "表示(&V)",
+                                    "拡大", "縮小", "ツール(&T)", "アナライザー(&A)"})
+            QVERIFY2(captions.contains(QString::fromUtf8(caption)), caption);
+        QCOMPARE(Action("FileNew")->toolTip(), QStringLiteral("新規作成"));
+        QCOMPARE(Action("FileNew")->statusTip(), QStringLiteral("新しいファイルを作成"));
+    }
+
+    void newRecordsOfSixEndsOfSix() {
+        Action("FileNew")->trigger();
+        TMDIChild* first = Form->ActiveChild();
+        QVERIFY(first);
+        QCOMPARE(first->Title(), QStringLiteral("NONAMEHIT1.hit"));
+        QVERIFY(first->Modified());
+        QVERIFY(!first->Saved());
+        QVERIFY(first->Path().isEmpty());
+        TTarget* target = first->Target();
+        QCOMPARE(target->TotalShotNum(), 36);
+        QCOMPARE(target->Record().Memo.FileName, std::string("NONAMEHIT1"));
+        QCOMPARE(target->Record().Owner, first);
+        QCOMPARE(target->FaceSize(), 120);
+        QCOMPARE(target->FaceZoom(), 2);
+        QCOMPARE(target->Color(), MoneyGreen);
+        QVERIFY(!target->KnockColor().isValid());
+        QCOMPARE(target->FaceCenter().Point(), QPoint(target->width() / 2, target->height() / 2));
+        QVERIFY(!target->Locked());
+        Action("FileNew")->trigger();
+        QCOMPARE(Form->ActiveChild()->Title(), QStringLiteral("NONAMEHIT2.hit"));
+        QCOMPARE(Form->Children().size(), 2);
+    }
+
+    void placedShotsReachTheScoreBoardAndUndo() {
+        Action("FileNew")->trigger();
+        TMDIChild* child = Form->ActiveChild();
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 0});
+        PlaceShot(target, {0, 150});
+        QCOMPARE(target.GetShotCount(), 2);
+        QCOMPARE(target.Record().TotalPoints(), 19);
+        QCOMPARE(Form->TgtMgr()->UndoList().size(), std::size_t(2));
+        Action("EditUndo")->trigger();
+        QCOMPARE(target.GetShotCount(), 1);
+        Action("EditRedo")->trigger();
+        QCOMPARE(target.GetShotCount(), 2);
+    }
+
+    void openingHitFiles() {
+        const QString path = WriteHitFile(InDir("round.hit"), Record(6, 2, 12));
+        Form->OpenFile(path);
+        TMDIChild* child = Form->ActiveChild();
+        QVERIFY(child);
+        QCOMPARE(child->Path(), path);
+        QCOMPARE(child->Title(), QStringLiteral("round"));
+        QVERIFY(child->Saved());
+        QVERIFY(!child->Modified());
+        QVERIFY(!child->FromGroup());
+        const TTarget& target = *child->Target();
+        QVERIFY(target.Locked());
+        QCOMPARE(target.TotalShotNum(), 12);
+        QCOMPARE(target.Record().ShotCount, 12);
+        QCOMPARE(target.Record().RingCount, 10);
+        QVERIFY(target.Record().XTen);
+        QCOMPARE(target.Record().Arrows[7].PosX, 350);
+        QCOMPARE(target.Record().Owner, child);
+
+        // The same file name again: a warning, no second window.
+        TMessageBoxAnswer answer(QMessageBox::Ok);
+        Form->OpenFile(path);
+        QCOMPARE(answer.Count, 1);
+        QCOMPARE(answer.Text, QStringLiteral("同名のファイルが既に開かれています."));
+        QCOMPARE(Form->Children().size(), 1);
+    }
+
+    void templatesOpenEmptyAndUnlocked() {
+        TShootRec rec = Record(3, 4, 12, Template);
+        rec.Memo.FileName = "pattern.hit";
+        Form->OpenFile(WriteHitFile(InDir("pattern.hit"), rec));
+        TMDIChild* child = Form->ActiveChild();
+        QVERIFY(child);
+        TTarget& target = *child->Target();
+        QVERIFY(!target.Locked());
+        QCOMPARE(target.GetShotCount(), 0);
+        QCOMPARE(target.TotalShotNum(), 12);
+        QCOMPARE(target.Record().Arrows[5].PosX, 0);
+        // The first shot turns the template into a game of its own.
+        PlaceShot(target, {0, 0});
+        QCOMPARE(target.GetShotCount(), 1);
+        QCOMPARE(target.Record().Memo.RecordKind, Game);
+        QVERIFY(child->Modified());
+        QVERIFY(!child->Saved());
+    }
+
+    void filesThatDoNotOpen() {
+        // Another version: left closed without a word.
+        const QString old = WriteHitFile(InDir("old.hit"), Record(3, 1, 3));
+        QByteArray bytes = FileBytes(old);
+        bytes.replace("\r\n1.2\r\n", "\r\n1.1\r\n");
+        QFile file(old);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        Form->OpenFile(old);
+        // Neither a hit nor a group file by its extension's letter case.
+        Form->OpenFile(WriteHitFile(InDir("mixed.Hit"), Record(3, 1, 3)));
+        QCOMPARE(Form->Children().size(), 0);
+
+        // Files that cannot be read: a warning with the file name and the reason.
+        for (const QString& broken : {InDir("missing.hit"), InDir("garbage.hit")}) {
+            if (broken.endsWith("garbage.hit")) {
+                QFile garbage(broken);
+                QVERIFY(garbage.open(QIODevice::WriteOnly));
+                garbage.write("not a hit file\r\n");
+            }
+            TMessageBoxAnswer answer(QMessageBox::Ok);
+            Form->OpenFile(broken);
+            QCOMPARE(answer.Count, 1);
+            QVERIFY2(answer.Text.startsWith(broken + "\n"), qPrintable(answer.Text));
+            QVERIFY(answer.Text.size() > broken.size() + 1);
+        }
+        QCOMPARE(Form->Children().size(), 0);
+    }
+
+    void savingUnderANameAndOverwriting() {
+        Action("FileNew")->trigger();
+        TMDIChild* child = Form->ActiveChild();
+        PlaceShot(*child->Target(), {0, 300});
+        const QString path = InDir("first.hit");
+        QVERIFY(Form->SaveChildAs(child, path));
+        QCOMPARE(child->Path(), path);
+        QCOMPARE(child->Title(), QStringLiteral("first"));
+        QVERIFY(child->Saved());
+        QVERIFY(!child->Modified());
+        QCOMPARE(child->TabButton()->text(), QStringLiteral("first"));
+        THitLoader loader;
+        loader.LoadFromFile(path.toStdString());
+        QCOMPARE(loader.ShootRec().Memo.FileName, std::string("first.hit"));
+        QCOMPARE(loader.ShootRec().Arrows[1].PosY, 300);
+        QCOMPARE(loader.ShootRec().Arrows[1].Score, 8);
+
+        // Saving over the existing file asks first; Cancel writes nothing.
+        PlaceShot(*child->Target(), {0, 0});
+        child->SetSaved(false);
+        const QByteArray before = FileBytes(path);
+        {
+            TMessageBoxAnswer answer(QMessageBox::Cancel);
+            Action("FileSave")->trigger();
+            QCOMPARE(answer.Count, 1);
+            QCOMPARE(answer.Text,
+                     QStringLiteral("\"%1\" は既に存在します。\n上書きしますか?").arg(path));
+        }
+        QCOMPARE(FileBytes(path), before);
+        QVERIFY(!child->Saved());
+        {
+            TMessageBoxAnswer answer(QMessageBox::Ok);
+            Action("FileSave")->trigger();
+            QCOMPARE(answer.Count, 1);
+        }
+        QVERIFY(FileBytes(path) != before);
+        QVERIFY(child->Saved());
+        QCOMPARE(Form->statusBar()->currentMessage(), QStringLiteral("Save! ") + path);
+        loader.LoadFromFile(path.toStdString());
+        QCOMPARE(loader.ShootRec().Arrows[2].Score, ScoreX);
+    }
+
+    void aFailedSaveKeepsTheOldName() {
+        Action("FileNew")->trigger();
+        TMDIChild* child = Form->ActiveChild();
+        const QString path = InDir("no/such/folder/x.hit");
+        TMessageBoxAnswer answer(QMessageBox::Ok);
+        QVERIFY(!Form->SaveChildAs(child, path));
+        QCOMPARE(answer.Count, 1);
+        QVERIFY(answer.Text.startsWith(path + "\n"));
+        QVERIFY(child->Path().isEmpty());
+        QCOMPARE(child->Title(), QStringLiteral("NONAMEHIT1.hit"));
+        QCOMPARE(child->Target()->Record().Memo.FileName, std::string("NONAMEHIT1"));
+        QVERIFY(!child->Saved());
+    }
+
+    void zoomCommands() {
+        Action("FileNew")->trigger();
+        TTarget* target = Form->ActiveChild()->Target();
+        const int zoomIn[] = {4, 8, 16, 16};
+        for (int expected : zoomIn) {
+            Action("ViewZoomin")->trigger();
+            QCOMPARE(target->FaceZoom(), expected);
+        }
+        const int zoomOut[] = {8, 4, 2, 1, 1};
+        for (int expected : zoomOut) {
+            Action("ViewZoomout")->trigger();
+            QCOMPARE(target->FaceZoom(), expected);
+        }
+    }
+
+    void analyzerCycleWithCtrlA() {
+        Form->OpenFile(WriteHitFile(InDir("round.hit"), Record(6, 2, 12)));
+        TMDIChild* child = Form->ActiveChild();
+        QLabel* panel = nullptr;
+        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
+            if (label->minimumWidth() == 80 && !panel)
+                panel = label;
+        QVERIFY(panel);
+        auto press = [&] { QTest::keyClick(Form.get(), Qt::Key_A, Qt::ControlModifier); };
+        press();
+        QVERIFY(child->Analyzer());
+        QCOMPARE(child->Analyzer()->GetCalcMode(), CalcTotal);
+        QCOMPARE(child->Target()->FaceColor(), 2);
+        QCOMPARE(panel->text(), QStringLiteral("Total解析"));
+        QCOMPARE(child->ScoreNotePages()->currentWidget(), child->AnalyzerTab());
+        press();
+        QCOMPARE(child->Analyzer()->GetCalcMode(), CalcEnd);
+        QCOMPARE(panel->text(), QStringLiteral("End解析"));
+        press();
+        QVERIFY(!child->Analyzer());
+        QCOMPARE(child->Target()->FaceColor(), 1);
+        QCOMPARE(panel->text(), QString());
+        QCOMPARE(child->ScoreNotePages()->currentWidget(), child->RealScoreTab());
+
+        // The step belongs to the frame: at End in one window, a second window starts at End.
+        press();
+        press();
+        Action("FileNew")->trigger();
+        TMDIChild* second = Form->ActiveChild();
+        QVERIFY(second != child);
+        press();
+        QCOMPARE(second->Analyzer()->GetCalcMode(), CalcEnd);
+        press();
+        QVERIFY(!second->Analyzer());
+        QCOMPARE(Form->AnalyzerStep(), 0);
+    }
+
+    void panelsByCommand() {
+        Action("FileNew")->trigger();
+        TMDIChild* child = Form->ActiveChild();
+        QVERIFY(child->ScoreNote()->isHidden());
+        QTest::keyClick(Form.get(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(!child->ScoreNote()->isHidden());
+        QCOMPARE(child->ScoreNote()->pos(), QPoint(0, 0));
+        QTest::keyClick(Form.get(), Qt::Key_B, Qt::ControlModifier);
+        QVERIFY(!child->ScoreBoard()->isHidden());
+        QCOMPARE(child->ScoreNote()->pos(), QPoint(0, child->ScoreBoard()->height()));
+        QTest::keyClick(Form.get(), Qt::Key_W, Qt::ControlModifier);
+        QVERIFY(child->ScoreNote()->isHidden());
+        QCOMPARE(Form->Children().size(), 1);
+    }
+};
+
+QTEST_MAIN(TestMainWin)
+#include "tst_mainwin.moc"
