@@ -1,5 +1,6 @@
 // The new hit data dialog: its defaults, the read-only total, the counts typed
 // by the user and what OK and Cancel give back.
+#include "../views/ValueListInput.h"
 #include "app/NewDlg.h"
 #include "views/ValueListGrid.h"
 
@@ -10,27 +11,6 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
-
-namespace {
-
-QString Value(const TValueListGrid& grid, int item) {
-    return grid.Cells(1, item + 1);
-}
-
-// The user opens an item's editor, types a value and presses Enter.
-void TypeValue(TValueListGrid& grid, int item, const QString& text) {
-    const QPoint cell = grid.visualRect(grid.model()->index(item + 1, 1)).center();
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, cell);
-    QWidget* focus = QApplication::focusWidget();
-    auto* combo = qobject_cast<QComboBox*>(focus);
-    auto* editor = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
-
-} // namespace
 
 class TestNewDlg : public QObject {
     Q_OBJECT

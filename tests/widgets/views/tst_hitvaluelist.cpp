@@ -1,4 +1,5 @@
 #include "ShotRecords.h"
+#include "ValueListInput.h"
 #include "views/HitValueList.h"
 
 #include <QComboBox>
@@ -16,30 +17,6 @@ constexpr TItems DialogItems = {false, false, false, false, false,
                                 false, false, false, true,  false};
 // A document window: the date and the three counts are read-only.
 constexpr TItems WindowItems = {false, true, false, false, false, false, true, true, true, false};
-
-QString Value(const TValueListGrid& grid, int item) {
-    return grid.Cells(1, item + 1);
-}
-
-QPoint CellCentre(const TValueListGrid& grid, int col, int row) {
-    return grid.visualRect(grid.model()->index(row, col)).center();
-}
-
-void Click(TValueListGrid& grid, int col, int row) {
-    QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
-}
-
-// The user types a value into an item and presses Enter.
-void TypeValue(TValueListGrid& grid, int item, const QString& text) {
-    Click(grid, 1, item + 1);
-    QWidget* focus = QApplication::focusWidget();
-    auto* combo = qobject_cast<QComboBox*>(focus);
-    auto* editor = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
-    QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
-    QTest::keyClick(editor, Qt::Key_Return);
-}
 
 // 2024-03-05 14:07:09.400
 constexpr double SampleDate = 45356 + (14 * 3600 + 7 * 60 + 9.4) / 86400.0;
