@@ -9,7 +9,18 @@
 #include <cmath>
 
 TArrow::TArrow(QPainter* canvas, int divisor, int scale)
-    : Canvas(canvas), Divisor(divisor), Scale(scale) {}
+    : Canvas(canvas), Divisor(divisor), Scale(scale) {
+    SetColor(QColor(0, 255, 0));
+}
+
+void TArrow::SetColor(const QColor& color) {
+    if (color == Color)
+        return;
+    Color = color;
+    FillBrush = color.isValid() ? QBrush(color) : QBrush(Qt::NoBrush);
+    NockBrush = QBrush(NockColor(color));
+    NockPen = QPen(NockBrush, 2, Qt::SolidLine, Qt::FlatCap);
+}
 
 int TArrow::HoleRadius(int divisor, int scale) {
     // A divisor below 1 has no meaning for an arrow size; it is read as 1.
@@ -31,14 +42,14 @@ void TArrow::Draw(QPoint point, int nock, std::uint8_t counted) {
     Radius = HoleRadius(Divisor, Scale);
     if (!Canvas)
         return;
-    Canvas->setPen(QPen(Qt::black, PenWidth, Qt::SolidLine));
-    if (Color.isValid()) {
+    if (OutlinePen.width() != PenWidth)
+        OutlinePen = QPen(Qt::black, PenWidth, Qt::SolidLine);
+    Canvas->setPen(OutlinePen);
+    Canvas->setBrush(FillBrush);
+    if (Color.isValid())
         Canvas->setCompositionMode(QPainter::CompositionMode_SourceOver);
-        Canvas->setBrush(Color);
-    } else {
+    else
         SetInvertingMode(*Canvas);
-        Canvas->setBrush(Qt::NoBrush);
-    }
     if (counted == 1) {
         Canvas->drawEllipse(point, Radius, Radius);
         if (Radius > 9)
@@ -53,9 +64,25 @@ void TArrow::DrawNock(QPoint point, int nock) const {
     const int b = Radius & 0xFF;
     const int h = Nearest(b * 0.5) & 0xFF;
     const int k = Nearest(h / std::sqrt(2.0)) & 0xFF;
-    if (nock < 0 || nock > 3)
-        return;
-    Canvas->setPen(QPen(NockColor(Color), 2, Qt::SolidLine, Qt::FlatCap));
-    const QPoint from[] = {{0, -h}, {k, -k}, {-h, 0}, {-k, -k}};
-    DrawLineExcl(*Canvas, point + from[nock], point - from[nock]);
+    const int x = point.x();
+    const int y = point.y();
+    // The 2-pixel stroke from the first point up to the last: upright and level
+    // strokes are plain rectangles, the slanting ones lines.
+    switch (nock) {
+    case 0:
+        Canvas->fillRect(QRect(x - 1, y - h, 2, 2 * h - 1), NockBrush);
+        break;
+    case 2:
+        Canvas->fillRect(QRect(x - h, y - 1, 2 * h - 1, 2), NockBrush);
+        break;
+    case 1:
+    case 3: {
+        const QPoint from = nock == 1 ? QPoint(k, -k) : QPoint(-k, -k);
+        Canvas->setPen(NockPen);
+        DrawLineExcl(*Canvas, point + from, point - from);
+        break;
+    }
+    default:
+        break;
+    }
 }

@@ -2,7 +2,9 @@
 // enough, or a filled square for an exception shot.
 #pragma once
 
+#include <QBrush>
 #include <QColor>
+#include <QPen>
 #include <QPoint>
 
 #include <cstdint>
@@ -21,7 +23,7 @@ public:
     int Radius = 0; // radius used by the last Draw
 
     // ColorNone draws an outline with the inverting pen.
-    void SetColor(const QColor& color) { Color = color; }
+    void SetColor(const QColor& color);
     QColor GetColor() const { return Color; }
 
     // The hole radius in pixels for a divisor and scale.
@@ -34,7 +36,13 @@ public:
     void Draw(QPoint point, int nock, std::uint8_t counted);
 
 private:
-    QColor Color{0, 255, 0};
+    QColor Color;
+    // Pens and brushes are made once per colour and width: making them anew
+    // for each of a thousand marks would cost more than drawing the marks.
+    QPen OutlinePen;
+    QBrush FillBrush;
+    QPen NockPen;
+    QBrush NockBrush;
 
     void DrawNock(QPoint point, int nock) const;
 };

@@ -32,3 +32,27 @@ void DrawLineExcl(QPainter& painter, QPoint from, QPoint to) {
                                       static_cast<int>(std::lround(delta.y() * share)));
     painter.drawLine(from, last);
 }
+
+QRectF VisibleArea(const QPainter& painter) {
+    const QPaintDevice* device = painter.device();
+    if (!device)
+        return {};
+    const QRectF deviceRect(0, 0, device->width(), device->height());
+    bool invertible = false;
+    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    // A transform that cannot be inverted leaves nothing out.
+    return invertible ? toLogical.mapRect(deviceRect) : QRectF(-1e9, -1e9, 2e9, 2e9);
+}
+
+bool CircleMeetsArea(QPointF centre, double r, double halfWidth, const QRectF& area) {
+    const double nearX = std::clamp(centre.x(), area.left(), area.right());
+    const double nearY = std::clamp(centre.y(), area.top(), area.bottom());
+    const double nearest = std::hypot(nearX - centre.x(), nearY - centre.y());
+    const double farX =
+        std::max(std::abs(area.left() - centre.x()), std::abs(area.right() - centre.x()));
+    const double farY =
+        std::max(std::abs(area.top() - centre.y()), std::abs(area.bottom() - centre.y()));
+    const double farthest = std::hypot(farX, farY);
+    const double reach = halfWidth + 1; // a pixel of slack for rounding
+    return nearest <= r + reach && farthest >= r - reach;
+}

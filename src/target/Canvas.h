@@ -4,6 +4,7 @@
 #include <QColor>
 #include <QPainter>
 #include <QPoint>
+#include <QRectF>
 
 // "No colour": a mark drawn in it is an outline with the inverting pen.
 inline const QColor ColorNone{};
@@ -20,3 +21,10 @@ void SetInvertingMode(QPainter& painter);
 
 // A line from `from` up to but not including `to`, as classic canvas lines run.
 void DrawLineExcl(QPainter& painter, QPoint from, QPoint to);
+
+// The part of the painter's coordinate space that lands on its device.
+QRectF VisibleArea(const QPainter& painter);
+
+// Whether a circle of radius r drawn with a pen reaching halfWidth to either
+// side can touch any pixel of area (figures that cannot are not worth drawing).
+bool CircleMeetsArea(QPointF centre, double r, double halfWidth, const QRectF& area);

@@ -390,32 +390,38 @@ std::optional<QColor> TTarget::MarkColor(int i, int currentEnd) const {
 
 void TTarget::DrawArrows(QPainter& painter, int n) {
     const int currentEnd = FEndMarked ? FSelEnd : FRecord.EndOfShot(n);
-    TArrow arrow(&painter, ArrowDivisor, FFaceSize * FFaceZoom / 10);
+    const int scale = FFaceSize * FFaceZoom / 10;
+    TArrow arrow(&painter, ArrowDivisor, scale);
     arrow.PenWidth = ArrowPenWidth;
+    FHoleRadius = TArrow::HoleRadius(ArrowDivisor, scale);
+    // Marks that cannot reach the surface are passed over; at high zoom most are.
+    const int reach = FHoleRadius + ArrowPenWidth + 1;
+    const QRectF markArea = VisibleArea(painter).adjusted(-reach, -reach, reach, reach);
+    QFont numberFont = painter.font();
+    numberFont.setPointSize(8);
     n = std::min(n, static_cast<int>(FRecord.Arrows.size()) - 1);
     for (int i = 1; i <= n; ++i) {
         const std::optional<QColor> color = MarkColor(i, currentEnd);
         if (!color)
             continue;
         const QPoint mark = ShotPixel(i);
-        arrow.SetColor(*color);
-        arrow.Draw(mark, Nock(i), FRecord.Arrows[i].Counted);
-        FHoleRadius = arrow.Radius;
+        if (markArea.contains(mark)) {
+            arrow.SetColor(*color);
+            arrow.Draw(mark, Nock(i), FRecord.Arrows[i].Counted);
+        }
         if (FShowArrowIndex)
-            DrawShotNumber(painter, mark, i);
+            DrawShotNumber(painter, numberFont, mark, i);
     }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TTarget::DrawShotNumber(QPainter& painter, QPoint mark, int i) const {
-    QFont small = painter.font();
-    small.setPointSize(8);
-    const QFontMetrics metrics(small);
+void TTarget::DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const {
+    const QFontMetrics metrics(font);
     const int o = CursorOffset(FCursorId);
     const QPoint topLeft(mark.x() + o - 1, mark.y() - o - metrics.height() + 2);
     painter.save();
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setFont(small);
+    painter.setFont(font);
     painter.setPen(ShotNumberColor);
     painter.drawText(topLeft + QPoint(0, metrics.ascent()), QString::number(i));
     painter.restore();

@@ -207,7 +207,7 @@ private:
     // The fill of shot i's mark; none when the shot is not drawn.
     std::optional<QColor> MarkColor(int i, int currentEnd) const;
     void DrawArrows(QPainter& painter, int n);
-    void DrawShotNumber(QPainter& painter, QPoint mark, int i) const;
+    void DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const;
     bool CursorLabelShown() const;
     void DrawCursorLabel(QPainter& painter) const;
     void PlaceShot(int i);

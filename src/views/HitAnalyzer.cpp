@@ -113,12 +113,16 @@ void THitAnalyzer::DrawResult(QPainter& painter, const TAnalyzeData& result) con
     const int h = FaceLenToPixel(15, FaceSize, FaceZoom);
     const QColor color = ModeColor(CalcMode);
 
+    const int width = CirclePenWidth(MarkRadius);
+    const QRectF area = VisibleArea(painter);
     painter.save();
     SetInvertingMode(painter);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(color, CirclePenWidth(MarkRadius), Qt::DashLine, Qt::SquareCap));
-    painter.drawEllipse(centre, r99, r99);
-    painter.drawEllipse(centre, r50, r50);
+    painter.setPen(QPen(color, width, Qt::DashLine, Qt::SquareCap));
+    // A circle wholly off the surface is left out: dashing it costs time and changes nothing.
+    for (const int r : {r99, r50})
+        if (CircleMeetsArea(centre, r, width / 2.0, area))
+            painter.drawEllipse(centre, r, r);
     painter.setPen(QPen(color, 2, Qt::SolidLine, Qt::SquareCap));
     DrawLineExcl(painter, centre - QPoint(h, 0), centre + QPoint(h, 0));
     DrawLineExcl(painter, centre - QPoint(0, h), centre + QPoint(0, h));

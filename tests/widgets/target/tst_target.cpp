@@ -522,6 +522,14 @@ private slots:
         QCOMPARE(image.pixelColor(Pixel(t, {0, 650})), QColor(0, 255, 255));
     }
 
+    void marksReachingInFromOutsideAreDrawn() {
+        TTarget& t = *Target;
+        // A mark centred 3 pixels left of the control still shows its right part.
+        LoadRecord(t, MakeRecord(1, 1, {{-1054, 0}}));
+        QCOMPARE(Pixel(t, {-1054, 0}), QPoint(-3, 250));
+        QCOMPARE(t.grab().toImage().pixelColor(0, 250), QColor(0, 255, 255));
+    }
+
     void shotNumbersBesideTheMarks() {
         TTarget& t = *Target;
         LoadRecord(t, MakeRecord(1, 1, {{0, -750}}));
