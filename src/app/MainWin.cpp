@@ -1,5 +1,6 @@
 #include "app/MainWin.h"
 
+#include "app/NewDlg.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
@@ -7,10 +8,10 @@
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
+#include "views/HitValueList.h"
 #include "views/ScoreGrid.h"
 
 #include <QAction>
-#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QLabel>
@@ -25,21 +26,13 @@
 
 #include <algorithm>
 #include <exception>
+#include <stdexcept>
 
 TMainForm* MainForm = nullptr;
 
 namespace {
 
 const QString ProgramTitle = QStringLiteral("Zendro");
-constexpr int NewRecordEnds = 6;
-constexpr int NewRecordShotsPerEnd = 6;
-constexpr int NewRecordDistance = 50;
-
-// Whole days since 30 December 1899 plus the fraction of the day.
-double DateSerial(const QDateTime& when) {
-    const double days = QDate(1899, 12, 30).daysTo(when.date());
-    return days + when.time().msecsSinceStartOfDay() / 86400000.0;
-}
 
 QString TrimTrailingBlanks(QString name) {
     while (name.endsWith(QLatin1Char(' ')))
@@ -336,19 +329,24 @@ void TMainForm::FileOpenOfHitExecute() {
 
 void TMainForm::FileNewExecute() {
     ++NewHitNumber;
-    const QString name = QStringLiteral("NONAMEHIT%1").arg(NewHitNumber);
-    NewHitFileName = name + QStringLiteral(".hit");
+    TNewFace dialog(this);
+    dialog.MemoList().SetFileName(QStringLiteral("NONAMEHIT%1").arg(NewHitNumber).toStdString());
+    if (dialog.exec() != QDialog::Accepted) {
+        --NewHitNumber; // the next new record offers the same name
+        return;
+    }
+    const QString name = QString::fromStdString(dialog.MemoList().GetFileName());
+    NewHitFileName = (name.isEmpty() ? QStringLiteral("NONAMEHIT%1").arg(NewHitNumber) : name) +
+                     QStringLiteral(".hit");
     TMDIChild* child = CreateChildWindow(NewHitFileName, true);
     if (!child)
         return;
-    // The notes a new record starts with: now, 50 m, the 80 cm face, a game of 6 x 6.
     TShootRec rec;
-    rec.Memo.FileName = name.toStdString();
-    rec.Memo.Date = DateSerial(QDateTime::currentDateTime());
-    rec.Memo.Distance = NewRecordDistance;
-    rec.Memo.FaceType = F80;
-    rec.Memo.RecordKind = Game;
-    rec.SetGridSize(NewRecordShotsPerEnd, NewRecordEnds);
+    try {
+        rec = dialog.MemoList().ReadShootRec();
+    } catch (const std::invalid_argument&) {
+        return; // a date or distance that is no value: the window stays as created
+    }
     TShootRec& held = child->Target()->Record();
     CopyMemoItems(rec, held);
     // Scored with every ring and the X ring, as loaded records are.
@@ -357,6 +355,23 @@ void TMainForm::FileNewExecute() {
     ApplyScoreSizeTo(child, rec);
     child->ScoreGrid()->AttachShootRec(&held);
     child->UpdateTally();
+    ShowNewChildPanels(child, dialog);
+}
+
+void TMainForm::ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog) {
+    child->ScoreNotePages()->setCurrentWidget(child->RealScoreTab());
+    if (dialog.ShowScoreNote()) {
+        child->ScoreNote()->ShowPanel();
+        child->MemoList()->ShowShootRec(&child->Target()->Record());
+    } else {
+        child->ScoreNote()->HidePanel();
+    }
+    if (dialog.ShowScoreBoard()) {
+        child->ScoreBoard()->ShowPanel();
+        child->ArrangeFloatWindows(child->ScoreBoard());
+    } else {
+        child->ScoreBoard()->HidePanel();
+    }
 }
 
 // ---- Saving ----

@@ -17,6 +17,7 @@ class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
 class TMDIChild;
+class TNewFace;
 class TTgtManager;
 
 class TMainForm : public QMainWindow {
@@ -65,6 +66,8 @@ private:
     QAction* NewAction(const QString& name, const QString& caption, const QString& hint,
                        const QKeySequence& shortcut = {});
     void ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec);
+    // The panels of a new window as the new-data dialog asked for them.
+    void ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog);
     void OpenHitFile(const QString& fileName, const TShootRec& rec);
     void LoadRecordIntoWindow(TShootRec rec, TMDIChild* window);
     // Writes the window's record; shows a warning with the reason on failure.

@@ -6,11 +6,14 @@
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
+#include "views/HitValueList.h"
 #include "views/ScoreDataGrid.h"
 #include "views/ScoreGrid.h"
+#include "views/ValueListGrid.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
@@ -97,6 +100,7 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(thi
 TMDIChild::~TMDIChild() {
     if (TgtMgr)
         TgtMgr->ForgetChild(this);
+    FMemoList.reset();
     FAnalyzeGrid->SetAnalyzeData(nullptr);
     FAnalyzer.reset();
     delete FTabButton; // the window's button on the window bar goes with it
@@ -220,6 +224,27 @@ QWidget* TMDIChild::CreateRealScorePage() {
     return page;
 }
 
+QWidget* TMDIChild::CreateMemoPage() {
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    FHitValueListGrid = new TValueListGrid;
+    FHitValueListGrid->SetTitleCaptions(QStringLiteral("項目"), QStringLiteral("設定"));
+    FHitValueListGrid->SetColWidths(0, 108);
+    FHitValueListGrid->SetColWidths(1, 174);
+    layout->addWidget(FHitValueListGrid);
+    layout->addStretch();
+    // The date and the three counts are shown, not edited, once a record exists.
+    THitValueList::TReadOnlyItems readOnly{};
+    for (int item : {THitValueList::ItemDate, THitValueList::ItemEnds,
+                     THitValueList::ItemShotsPerEnd, THitValueList::ItemShotTotal})
+        readOnly[item] = true;
+    FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &FTarget->Record(), readOnly);
+    connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
+            [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
+    return page;
+}
+
 QWidget* TMDIChild::CreateAnalyzerPage() {
     auto* page = new QWidget;
     auto* layout = new QVBoxLayout(page);
@@ -245,9 +270,15 @@ void TMDIChild::CreateScoreNote() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FPages);
     FRealScoreTab = CreateRealScorePage();
+    FMemoTab = CreateMemoPage();
     FAnalyzerTab = CreateAnalyzerPage();
     FPages->addTab(FRealScoreTab, QStringLiteral("スコア"));
+    FPages->addTab(FMemoTab, QStringLiteral("メモ"));
     FPages->addTab(FAnalyzerTab, QStringLiteral("アナライザー"));
+    connect(FPages, &QTabWidget::currentChanged, this, [this] {
+        if (FPages->currentWidget() == FMemoTab)
+            TabSheet2_MemoShow();
+    });
     FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
     connect(FScoreNote, &TGtFloatWindow::OnShow, this, [this] {
         FScoreNote->SetTitleBarPosition(tbLeft);
@@ -422,8 +453,22 @@ void TMDIChild::TogglePanel(TGtFloatWindow* panel) {
 
 void TMDIChild::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (QMdiSubWindow* sub = SubWindow(); sub && sub->isMaximized())
+    if (Maximized)
         CenterFace();
+}
+
+// The sub-window's state as it reports it: while it fits a maximized window to
+// a new area size it shows no maximized state for a moment.
+bool TMDIChild::event(QEvent* event) {
+    if (event->type() == QEvent::ParentChange) {
+        Maximized = false;
+        if (QMdiSubWindow* window = SubWindow())
+            connect(window, &QMdiSubWindow::windowStateChanged, this,
+                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                        Maximized = now.testFlag(Qt::WindowMaximized);
+                    });
+    }
+    return QWidget::event(event);
 }
 
 // ---- Target events ----
@@ -438,11 +483,13 @@ void TMDIChild::TargetHitTarget() {
         if (TgtMgr)
             TgtMgr->AddUndo(this, FTarget->MovingIndex(), ukMove);
     }
-    // The first shot on a template makes it a game of its own.
+    // The first shot on a template makes it a game of its own. The memo list
+    // shows the live record first: it writes all its items back into the record.
     if (FTarget->Record().Memo.RecordKind == Template) {
         FModified = true;
         FSaved = false;
-        FTarget->Record().Memo.RecordKind = Game;
+        FMemoList->ShowShootRec(&FTarget->Record());
+        FMemoList->SetRecordKind(Game);
     }
     UpdateCaption();
     UpdateTally();
@@ -512,6 +559,27 @@ void TMDIChild::AnalyzeGridSelectEnd() {
     const int end = FAnalyzeGrid->SelectedEnd();
     FTarget->SetSelEnd(end);
     FTarget->SetSelShot(end * FTarget->Record().ShtLmtInEnd);
+}
+
+// ---- Memo ----
+
+void TMDIChild::TabSheet2_MemoShow() {
+    FHitValueListGrid->setFocus();
+    FMemoList->ShowShootRec(&FTarget->Record());
+}
+
+// Enter on the file name item renames the record's window.
+void TMDIChild::HitValueListGridKeyDown(int key) {
+    if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
+        FHitValueListGrid->Row() != THitValueList::ItemFileName + 1)
+        return;
+    const QString name = QString::fromStdString(FTarget->Record().Memo.FileName);
+    FTitle = name;
+    FPath = name + QStringLiteral(".hit");
+    if (QMdiSubWindow* window = SubWindow())
+        window->setWindowTitle(FPath);
+    FSaved = false;
+    UpdateCaption();
 }
 
 // ---- Commands on the shot under the cursor ----

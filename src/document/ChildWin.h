@@ -20,10 +20,12 @@ class QToolButton;
 class TAnalyzeGrid;
 class TGtFloatWindow;
 class THitAnalyzer;
+class THitValueList;
 class TScoreDataGrid;
 class TScoreGrid;
 class TTarget;
 class TTgtManager;
+class TValueListGrid;
 
 class TMDIChild : public QWidget {
     Q_OBJECT
@@ -42,8 +44,9 @@ public:
     QTabWidget* ScoreNotePages() const { return FPages; }
     QWidget* RealScoreTab() const { return FRealScoreTab; }
     QWidget* AnalyzerTab() const { return FAnalyzerTab; }
-    // The memo page; there is none until the memo list joins the score note.
-    QWidget* MemoTab() const { return nullptr; }
+    QWidget* MemoTab() const { return FMemoTab; }
+    TValueListGrid* HitValueListGrid() const { return FHitValueListGrid; }
+    THitValueList* MemoList() const { return FMemoList.get(); }
     QAction* ExpandWndAction() const { return FExpandWnd; }
     QToolButton* TabButton() const;
     // The multi-document sub-window that holds this window, if any.
@@ -96,12 +99,14 @@ public:
     void SetAnalyzeMode(std::uint8_t mode);
 
 protected:
+    bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void CreateScoreBoard();
     void CreateScoreNote();
     QWidget* CreateRealScorePage();
+    QWidget* CreateMemoPage();
     QWidget* CreateAnalyzerPage();
     void CreatePopupMenus();
     void ConnectTarget();
@@ -120,6 +125,9 @@ private:
     void ScoreGridMouseDown();
     void AnalyzeGridSelectEnd();
     void AnalyzeGridChangeCalcMode();
+    // Memo events.
+    void TabSheet2_MemoShow();
+    void HitValueListGridKeyDown(int key);
 
     TTarget* FTarget;
     TGtFloatWindow* FScoreBoard = nullptr;
@@ -135,6 +143,8 @@ private:
     TScoreGrid* FScoreGrid = nullptr;
     QLabel* Lbl_ScoreCollection = nullptr;
     TScoreDataGrid* FScoreDataGrid = nullptr;
+    QWidget* FMemoTab = nullptr;
+    TValueListGrid* FHitValueListGrid = nullptr;
     QWidget* FAnalyzerTab = nullptr;
     QLabel* StaticTxt_AnaMode = nullptr;
     TAnalyzeGrid* FAnalyzeGrid = nullptr;
@@ -153,7 +163,9 @@ private:
 
     QPointer<QToolButton> FTabButton;
     QPointer<TTgtManager> TgtMgr;
+    std::unique_ptr<THitValueList> FMemoList;
     std::unique_ptr<THitAnalyzer> FAnalyzer;
+    bool Maximized = false; // the sub-window holding this window is maximized
     bool FModified = false;
     bool FSaved = false;
     bool FFromGroup = false;

@@ -2,6 +2,8 @@
 // saving hit files, zooming, the analyzer cycle and the panels.
 #include "app/MainWin.h"
 
+#include "app/NewDlg.h"
+
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
@@ -9,12 +11,15 @@
 #include "target/Canvas.h"
 #include "target/Target.h"
 #include "views/HitAnalyzer.h"
+#include "views/HitValueList.h"
+#include "views/ValueListGrid.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
@@ -25,7 +30,9 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QPushButton>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -49,6 +56,34 @@ private:
         });
     }
     QMessageBox::StandardButton Button;
+};
+
+// Answers the next new-data dialog: sets the file name item when one is given,
+// then OK or Cancel; keeps the name the dialog offered.
+class TNewDialogAnswer {
+public:
+    TNewDialogAnswer(bool ok, std::optional<std::string> name = std::nullopt)
+        : Ok(ok), Name(std::move(name)) {
+        Arm();
+    }
+    std::string Offered;
+
+private:
+    void Arm() {
+        QTimer::singleShot(10, qApp, [this] {
+            auto* dialog = qobject_cast<TNewFace*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                Arm();
+                return;
+            }
+            Offered = dialog->MemoList().GetFileName();
+            if (Name)
+                dialog->MemoList().SetFileName(*Name);
+            (Ok ? dialog->OkButton() : dialog->CancelButton())->click();
+        });
+    }
+    bool Ok;
+    std::optional<std::string> Name;
 };
 
 TShootRec Record(int shotsPerEnd, int ends, int shots, std::uint8_t kind = Practice) {
@@ -101,6 +136,14 @@ private:
     std::unique_ptr<QTemporaryDir> Dir;
 
     QAction* Action(const char* name) { return Form->findChild<QAction*>(name); }
+    TMDIChild* NewRecord() {
+        TNewDialogAnswer answer(true);
+        Action("FileNew")->trigger();
+        // The frame becomes the active window again once the dialog is gone.
+        Form->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(Form.get())); }();
+        return Form->ActiveChild();
+    }
     QString InDir(const QString& name) const { return Dir->filePath(name); }
 
 private slots:
@@ -134,8 +177,7 @@ private slots:
     }
 
     void newRecordsOfSixEndsOfSix() {
-        Action("FileNew")->trigger();
-        TMDIChild* first = Form->ActiveChild();
+        TMDIChild* first = NewRecord();
         QVERIFY(first);
         QCOMPARE(first->Title(), QStringLiteral("NONAMEHIT1.hit"));
         QVERIFY(first->Modified());
@@ -151,14 +193,36 @@ private slots:
         QVERIFY(!target->KnockColor().isValid());
         QCOMPARE(target->FaceCenter().Point(), QPoint(target->width() / 2, target->height() / 2));
         QVERIFY(!target->Locked());
-        Action("FileNew")->trigger();
-        QCOMPARE(Form->ActiveChild()->Title(), QStringLiteral("NONAMEHIT2.hit"));
+        QCOMPARE(NewRecord()->Title(), QStringLiteral("NONAMEHIT2.hit"));
         QCOMPARE(Form->Children().size(), 2);
     }
 
+    void newRecordDialogNamesAndCancel() {
+        {
+            TNewDialogAnswer cancel(false);
+            Action("FileNew")->trigger();
+            QCOMPARE(cancel.Offered, std::string("NONAMEHIT1"));
+        }
+        QCOMPARE(Form->Children().size(), 0);
+        {
+            // Cancelling took the number back; a cleared name falls back to it.
+            TNewDialogAnswer cleared(true, std::string());
+            Action("FileNew")->trigger();
+            QCOMPARE(cleared.Offered, std::string("NONAMEHIT1"));
+        }
+        QCOMPARE(Form->ActiveChild()->Title(), QStringLiteral("NONAMEHIT1.hit"));
+        QCOMPARE(Form->ActiveChild()->SubWindow()->windowTitle(), QStringLiteral("NONAMEHIT1.hit"));
+        {
+            TNewDialogAnswer named(true, std::string("indoor"));
+            Action("FileNew")->trigger();
+            QCOMPARE(named.Offered, std::string("NONAMEHIT2"));
+        }
+        QCOMPARE(Form->ActiveChild()->Title(), QStringLiteral("indoor.hit"));
+        QCOMPARE(Form->ActiveChild()->Target()->Record().Memo.FileName, std::string("indoor"));
+    }
+
     void placedShotsReachTheScoreBoardAndUndo() {
-        Action("FileNew")->trigger();
-        TMDIChild* child = Form->ActiveChild();
+        TMDIChild* child = NewRecord();
         TTarget& target = *child->Target();
         PlaceShot(target, {0, 0});
         PlaceShot(target, {0, 150});
@@ -215,6 +279,10 @@ private slots:
         QCOMPARE(target.Record().Memo.RecordKind, Game);
         QVERIFY(child->Modified());
         QVERIFY(!child->Saved());
+        // The other memo items stay the record's own.
+        QCOMPARE(target.Record().Memo.FileName, std::string("pattern.hit"));
+        QCOMPARE(target.Record().Memo.Date, 45000.5);
+        QCOMPARE(target.Record().EndLmtNum, 4);
     }
 
     void filesThatDoNotOpen() {
@@ -248,8 +316,7 @@ private slots:
     }
 
     void savingUnderANameAndOverwriting() {
-        Action("FileNew")->trigger();
-        TMDIChild* child = Form->ActiveChild();
+        TMDIChild* child = NewRecord();
         PlaceShot(*child->Target(), {0, 300});
         const QString path = InDir("first.hit");
         QVERIFY(Form->SaveChildAs(child, path));
@@ -290,8 +357,7 @@ private slots:
     }
 
     void aFailedSaveKeepsTheOldName() {
-        Action("FileNew")->trigger();
-        TMDIChild* child = Form->ActiveChild();
+        TMDIChild* child = NewRecord();
         const QString path = InDir("no/such/folder/x.hit");
         TMessageBoxAnswer answer(QMessageBox::Ok);
         QVERIFY(!Form->SaveChildAs(child, path));
@@ -303,9 +369,32 @@ private slots:
         QVERIFY(!child->Saved());
     }
 
+    void faceStaysCentredWhenTheFrameResizes() {
+        TTarget* target = NewRecord()->Target();
+        Form->resize(900, 700);
+        QTRY_COMPARE(target->width(), Form->MdiArea()->viewport()->width());
+        QTRY_COMPARE(target->FaceCenter().Point(),
+                     QPoint(target->width() / 2, target->height() / 2));
+    }
+
+    void renamingThroughTheMemo() {
+        TMDIChild* child = NewRecord();
+        child->ScoreNotePages()->setCurrentWidget(child->MemoTab());
+        TValueListGrid* grid = child->HitValueListGrid();
+        grid->SetValues(THitValueList::KeyText(THitValueList::ItemFileName),
+                        QStringLiteral("morning"));
+        QCOMPARE(child->Target()->Record().Memo.FileName, std::string("morning"));
+        grid->SetRow(THitValueList::ItemFileName + 1);
+        QTest::keyClick(grid, Qt::Key_Return);
+        QCOMPARE(child->Title(), QStringLiteral("morning"));
+        QCOMPARE(child->Path(), QStringLiteral("morning.hit"));
+        QCOMPARE(child->SubWindow()->windowTitle(), QStringLiteral("morning.hit"));
+        QVERIFY(!child->Saved());
+        QCOMPARE(child->TabButton()->text(), QStringLiteral("morning *"));
+    }
+
     void zoomCommands() {
-        Action("FileNew")->trigger();
-        TTarget* target = Form->ActiveChild()->Target();
+        TTarget* target = NewRecord()->Target();
         const int zoomIn[] = {4, 8, 16, 16};
         for (int expected : zoomIn) {
             Action("ViewZoomin")->trigger();
@@ -345,8 +434,7 @@ private slots:
         // The step belongs to the frame: at End in one window, a second window starts at End.
         press();
         press();
-        Action("FileNew")->trigger();
-        TMDIChild* second = Form->ActiveChild();
+        TMDIChild* second = NewRecord();
         QVERIFY(second != child);
         press();
         QCOMPARE(second->Analyzer()->GetCalcMode(), CalcEnd);
@@ -356,8 +444,7 @@ private slots:
     }
 
     void panelsByCommand() {
-        Action("FileNew")->trigger();
-        TMDIChild* child = Form->ActiveChild();
+        TMDIChild* child = NewRecord();
         QVERIFY(child->ScoreNote()->isHidden());
         QTest::keyClick(Form.get(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(!child->ScoreNote()->isHidden());
