@@ -111,8 +111,7 @@ void TTarget::SetFaceCenter(const TCenterPt& value) {
 }
 
 void TTarget::SetFaceCenter(QPoint value) {
-    FFaceCenter.Assign(value);
-    Face.SetCenter(value);
+    PlaceFaceCenter(value);
     repaint();
 }
 
@@ -364,6 +363,8 @@ int TTarget::HitTest(int x, int y) {
         FShowHint = false;
         QToolTip::hideText();
     }
+    // Moving onto a shot or off one repaints at once, with the new hover index
+    // already in place so that the mark under the cursor changes colour now.
     const bool crossed = HaveOppositeSigns(found, FHoverIndex);
     FHoverIndex = found;
     if (crossed)
@@ -496,9 +497,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (Panning) {
         setCursor(TargetCursor(crGoo));
-        const QPoint delta = pos - DragPoint;
-        FFaceCenter.Assign(FFaceCenter.Point() + delta);
-        Face.SetCenter(FFaceCenter.Point());
+        PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
         update(); // painted by the repaint just below
         emit OnMoveTarget();
@@ -510,6 +509,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
     MouseInside = true;
     MousePoint = pos;
     repaint();
+    // Where no label is shown the platform's cursor stands; a drag keeps its hand.
     if (!CursorLabelShown() && !Panning)
         setCursor(Qt::ArrowCursor);
     if (ShotDone) {
@@ -540,15 +540,18 @@ void TTarget::mouseReleaseEvent(QMouseEvent* event) {
     SkipClick = false;
 }
 
+void TTarget::PlaceFaceCenter(QPoint center) {
+    FFaceCenter.Assign(center);
+    Face.SetCenter(center);
+}
+
 void TTarget::ZoomAround(QPoint mouse, bool zoomIn) {
     const QPoint c = FFaceCenter.Point();
     if (zoomIn) {
-        FFaceCenter.Assign(2 * c - mouse);
-        Face.SetCenter(FFaceCenter.Point());
+        PlaceFaceCenter(2 * c - mouse);
         SetFaceZoom(2 * FFaceZoom);
     } else {
-        FFaceCenter.Assign({(c.x() + mouse.x()) / 2, (c.y() + mouse.y()) / 2});
-        Face.SetCenter(FFaceCenter.Point());
+        PlaceFaceCenter({(c.x() + mouse.x()) / 2, (c.y() + mouse.y()) / 2});
         SetFaceZoom(FFaceZoom / 2);
     }
 }
@@ -565,13 +568,11 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
         if (FFaceZoom >= 2)
             ZoomAround(pos, false);
     } else if (keys == Qt::AltModifier) {
-        FFaceCenter.Assign(pos);
-        Face.SetCenter(pos);
+        PlaceFaceCenter(pos);
         FCursorPos = {0, 0};
         FCursorScore = ScoreX;
     } else if (keys == Qt::ControlModifier) {
-        FFaceCenter.Assign(FaceMiddle());
-        Face.SetCenter(FaceMiddle());
+        PlaceFaceCenter(FaceMiddle());
     } else if (keys == Qt::NoModifier) {
         Shoot();
         update();

@@ -212,6 +212,8 @@ private:
     void DrawCursorLabel(QPainter& painter) const;
     void PlaceShot(int i);
     void ShowShotHint(const QHelpEvent* event);
+    // Moves the face centre without a repaint.
+    void PlaceFaceCenter(QPoint center);
     void ZoomAround(QPoint mouse, bool zoomIn);
 
     // Properties.
