@@ -2,6 +2,8 @@
 // saving hit files, zooming, the analyzer cycle and the panels.
 #include "app/MainWin.h"
 
+#include "MainWinTestSupport.h"
+
 #include "app/NewDlg.h"
 
 #include "document/ChildWin.h"
@@ -33,100 +35,6 @@
 #include <QPushButton>
 #include <memory>
 #include <optional>
-
-namespace {
-
-// Answers the next message box with `button` and keeps its text.
-class TMessageBoxAnswer {
-public:
-    explicit TMessageBoxAnswer(QMessageBox::StandardButton button) : Button(button) { Arm(); }
-    QString Text;
-    int Count = 0;
-
-private:
-    void Arm() {
-        QTimer::singleShot(10, qApp, [this] {
-            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
-                Text = box->text();
-                ++Count;
-                box->button(Button)->click();
-            } else {
-                Arm();
-            }
-        });
-    }
-    QMessageBox::StandardButton Button;
-};
-
-// Answers the next new-data dialog: sets the file name item when one is given,
-// then OK or Cancel; keeps the name the dialog offered.
-class TNewDialogAnswer {
-public:
-    TNewDialogAnswer(bool ok, std::optional<std::string> name = std::nullopt)
-        : Ok(ok), Name(std::move(name)) {
-        Arm();
-    }
-    std::string Offered;
-
-private:
-    void Arm() {
-        QTimer::singleShot(10, qApp, [this] {
-            auto* dialog = qobject_cast<TNewFace*>(QApplication::activeModalWidget());
-            if (!dialog) {
-                Arm();
-                return;
-            }
-            Offered = dialog->MemoList().GetFileName();
-            if (Name)
-                dialog->MemoList().SetFileName(*Name);
-            (Ok ? dialog->OkButton() : dialog->CancelButton())->click();
-        });
-    }
-    bool Ok;
-    std::optional<std::string> Name;
-};
-
-TShootRec Record(int shotsPerEnd, int ends, int shots, std::uint8_t kind = Practice) {
-    TShootRec rec;
-    rec.SetGridSize(shotsPerEnd, ends);
-    rec.Memo.FileName = "round.hit";
-    rec.Memo.Version = "1.2";
-    rec.Memo.Date = 45000.5;
-    rec.Memo.RecordKind = kind;
-    for (int i = 1; i <= shots; ++i) {
-        TArrowPosRec& a = rec.Arrows[i];
-        a.Index = i;
-        a.PosX = 50 * i;
-        a.PosY = -30 * i;
-        a.Score =
-            static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint({a.PosX, a.PosY}, 6, 10, true));
-        a.Counted = 1;
-    }
-    rec.ShotCount = shots;
-    return rec;
-}
-
-QString WriteHitFile(const QString& path, const TShootRec& rec) {
-    THitSaver(rec).SaveToFile(path.toStdString());
-    return path;
-}
-
-QByteArray FileBytes(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-// Places a shot at face position pos by moving the mouse there and pressing space.
-void PlaceShot(TTarget& target, TPoint pos) {
-    const TPoint p = FaceToPixel(pos, {target.FaceCenter().fcPosX(), target.FaceCenter().fcPosY()},
-                                 target.FaceZoom(), target.FaceSize());
-    QMouseEvent move(QEvent::MouseMove, QPointF(p.x, p.y), target.mapToGlobal(QPointF(p.x, p.y)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(&target, &move);
-    QTest::keyClick(&target, Qt::Key_Space);
-}
-
-} // namespace
 
 class TestMainWin : public QObject {
     Q_OBJECT
