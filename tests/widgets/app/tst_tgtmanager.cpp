@@ -1,0 +1,334 @@
+// The undo and redo history across document windows and the keyboard commands
+// of the target manager, driven as a user drives them in the main window.
+#include "../target/TargetUser.h"
+#include "MainWinTestSupport.h"
+#include "app/MainWin.h"
+#include "document/ChildWin.h"
+#include "document/GtFloatWindow.h"
+#include "document/TgtManager.h"
+#include "views/AnalyzeGrid.h"
+#include "views/HitAnalyzer.h"
+#include "views/ScoreGrid.h"
+
+#include <QAction>
+#include <QInputDialog>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+#include <memory>
+
+namespace {
+
+QPoint Pixel(const TTarget& target, TPoint pos) {
+    const TPoint p = FaceToPixel(pos, {target.FaceCenter().fcPosX(), target.FaceCenter().fcPosY()},
+                                 target.FaceZoom(), target.FaceSize());
+    return {p.x, p.y};
+}
+
+// Answers the next comment box with text.
+void AnswerCommentBox(const QString& text) {
+    QTimer::singleShot(10, qApp, [text] {
+        if (auto* box = qobject_cast<QInputDialog*>(QApplication::activeModalWidget())) {
+            box->setTextValue(text);
+            box->accept();
+        } else {
+            AnswerCommentBox(text);
+        }
+    });
+}
+
+} // namespace
+
+class TestTgtManager : public QObject {
+    Q_OBJECT
+
+private:
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<QTemporaryDir> Dir;
+
+    TTgtManager& Manager() { return *Form->TgtMgr(); }
+    TMDIChild* NewRecord(const std::string& name) {
+        TNewDialogAnswer answer(true, name);
+        Form->findChild<QAction*>("FileNew")->trigger();
+        Form->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(Form.get())); }();
+        return Form->ActiveChild();
+    }
+    void Activate(TMDIChild* child) { Form->MdiArea()->setActiveSubWindow(child->SubWindow()); }
+    void Key(TMDIChild* child, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
+        QTest::keyClick(child->Target(), static_cast<Qt::Key>(key), modifiers);
+    }
+    // Presses the right button on the shot at pos, as before its popup menu.
+    void PressOnShot(TMDIChild* child, TPoint pos) {
+        TUser user(*child->Target());
+        const QPoint p = Pixel(*child->Target(), pos);
+        user.Move(p);
+        user.Press(p, Qt::RightButton);
+        user.Release(p, Qt::RightButton);
+    }
+    void MoveShot(TMDIChild* child, TPoint from, TPoint to) {
+        PressOnShot(child, from);
+        child->Action_HitEditExecute();
+        PlaceShot(*child->Target(), to);
+    }
+
+private slots:
+    void init() {
+        Dir = std::make_unique<QTemporaryDir>();
+        Form = std::make_unique<TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void cleanup() {
+        Form.reset();
+        Dir.reset();
+    }
+
+    void historyKeepsTheFiveNewestActions() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        for (int i = 0; i < 6; ++i)
+            PlaceShot(target, {100 * i, 0});
+        QCOMPARE(Manager().UndoList().size(), std::size_t(5));
+        QCOMPARE(Manager().UndoList().front().ArrowPos.Index, 2);
+        for (int expected : {5, 4, 3, 2, 1, 1}) {
+            Key(child, Qt::Key_Z);
+            QCOMPARE(target.GetShotCount(), expected);
+        }
+        QCOMPARE(Manager().RedoList().size(), std::size_t(5));
+        QCOMPARE(Manager().UndoIndex(), -1);
+    }
+
+    void aNewPlacementClearsRedo() {
+        TMDIChild* child = NewRecord("a");
+        PlaceShot(*child->Target(), {0, 0});
+        PlaceShot(*child->Target(), {0, 200});
+        Key(child, Qt::Key_Z);
+        QCOMPARE(Manager().RedoList().size(), std::size_t(1));
+        PlaceShot(*child->Target(), {300, 0});
+        QVERIFY(Manager().RedoList().empty());
+        Key(child, Qt::Key_Y);
+        QCOMPARE(child->Target()->GetShotCount(), 2);
+        QVERIFY(qAbs(child->Target()->Record().Arrows[2].PosX - 300) < 9);
+    }
+
+    void undoInABackgroundWindowBringsItForwardAndChangesOnlyIt() {
+        TMDIChild* a = NewRecord("a");
+        TMDIChild* b = NewRecord("b");
+        PlaceShot(*b->Target(), {0, 0});
+        Activate(a);
+        PlaceShot(*a->Target(), {0, 300});
+        Activate(b);
+        QCOMPARE(Manager().ActiveChild(), b);
+
+        Manager().EditUndoClick();
+        QCOMPARE(Manager().ActiveChild(), a);
+        QCOMPARE(a->Target()->GetShotCount(), 0);
+        QCOMPARE(b->Target()->GetShotCount(), 1);
+        QVERIFY(a->Modified());
+
+        Manager().EditUndoClick();
+        QCOMPARE(Manager().ActiveChild(), b);
+        QCOMPARE(b->Target()->GetShotCount(), 0);
+        Manager().EditRedoClick();
+        Manager().EditRedoClick();
+        QCOMPARE(a->Target()->GetShotCount(), 1);
+        QCOMPARE(b->Target()->GetShotCount(), 1);
+        QCOMPARE(Manager().ActiveChild(), a);
+    }
+
+    void undoAndRedoOfAMoveSwapThePositionAndScore() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 0});
+        PlaceShot(target, {0, 250});
+        const TArrowPosRec before = target.Record().Arrows[2];
+        QCOMPARE(int(before.Score), 8);
+        child->SetModified(false);
+
+        MoveShot(child, {0, 250}, {0, 30});
+        const TArrowPosRec moved = target.Record().Arrows[2];
+        QVERIFY(qAbs(moved.PosY - 30) < 9); // one pixel is 8.3 face units
+        QCOMPARE(int(moved.Score), int(ScoreX));
+        QCOMPARE(Manager().UndoList().back().Kind, std::uint8_t(ukMove));
+
+        child->SetModified(false);
+        Key(child, Qt::Key_Z);
+        QCOMPARE(target.Record().Arrows[2], before);
+        QCOMPARE(target.GetShotCount(), 2);
+        QCOMPARE(child->ScoreGrid()->Cells(2, 1), QStringLiteral("8"));
+        QVERIFY(!child->Modified()); // undoing a move leaves the mark alone
+
+        Key(child, Qt::Key_Y);
+        QCOMPARE(target.Record().Arrows[2].PosY, moved.PosY);
+        QCOMPARE(target.Record().Arrows[2].Score, moved.Score);
+        QCOMPARE(target.GetShotCount(), 2);
+        QCOMPARE(child->ScoreGrid()->Cells(2, 1), QStringLiteral("X"));
+        QVERIFY(!child->Modified());
+
+        // Undoing a placement marks the window modified, with " *" on its button.
+        Key(child, Qt::Key_Z);
+        Key(child, Qt::Key_Z);
+        QVERIFY(child->Modified());
+        QVERIFY(child->TabButton()->text().endsWith(" *"));
+    }
+
+    void aCommentSurvivesUndoAndRedo() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 400});
+        PressOnShot(child, {0, 400});
+        AnswerCommentBox(QStringLiteral("風が強い"));
+        child->Action_HitCommentExecute();
+        QCOMPARE(target.Record().Arrows[1].Comment, std::string("風が強い"));
+        Key(child, Qt::Key_Z);
+        QCOMPARE(target.GetShotCount(), 0);
+        Key(child, Qt::Key_Y);
+        QCOMPARE(target.GetShotCount(), 1);
+        QCOMPARE(target.Record().Arrows[1].Comment, std::string("風が強い"));
+    }
+
+    void refusedShotsLeaveTheHistoryAlone() {
+        const QString path = WriteHitFile(Dir->filePath("round.hit"), Record(3, 2, 6));
+        Form->OpenFile(path);
+        TMDIChild* loaded = Form->ActiveChild();
+        QVERIFY(loaded->Target()->Locked());
+        PlaceShot(*loaded->Target(), {0, 0});
+        QVERIFY(Manager().UndoList().empty());
+
+        TMDIChild* child = NewRecord("full");
+        for (int i = 0; i < 37; ++i)
+            PlaceShot(*child->Target(), {10 * i, 0});
+        QCOMPARE(child->Target()->GetShotCount(), 36);
+        QCOMPARE(Manager().UndoList().back().ArrowPos.Index, 36);
+        Key(child, Qt::Key_Z);
+        QCOMPARE(child->Target()->GetShotCount(), 35);
+    }
+
+    void deleteKeysDeleteNothing_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
+        QTest::newRow("Delete") << int(Qt::Key_Delete) << Qt::KeyboardModifiers();
+        QTest::newRow("Shift+Delete")
+            << int(Qt::Key_Delete) << Qt::KeyboardModifiers(Qt::ShiftModifier);
+        QTest::newRow("Ctrl+X") << int(Qt::Key_X) << Qt::KeyboardModifiers(Qt::ControlModifier);
+    }
+    void deleteKeysDeleteNothing() {
+        QFETCH(int, key);
+        QFETCH(Qt::KeyboardModifiers, modifiers);
+        TMDIChild* child = NewRecord("a");
+        PlaceShot(*child->Target(), {0, 0});
+        TMessageBoxAnswer answer(QMessageBox::Ok);
+        Key(child, key, modifiers);
+        QCOMPARE(answer.Count, 1);
+        QCOMPARE(answer.Text, QStringLiteral("削除はできません"));
+        QCOMPARE(child->Target()->GetShotCount(), 1);
+    }
+
+    void keyCyclesOfFaceColourRingsAndXTen() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        for (int scheme : {2, 0, 1, 2}) {
+            Key(child, Qt::Key_F, ctrlShift);
+            QCOMPARE(int(target.FaceColor()), scheme);
+        }
+        for (int rings : {9, 8, 7, 6, 5, 4, 3, 2, 10}) {
+            Key(child, Qt::Key_T, ctrlShift);
+            QCOMPARE(int(target.FaceRingCount()), rings);
+        }
+        const bool xTen = target.XTen();
+        Key(child, Qt::Key_X, ctrlShift);
+        QCOMPARE(target.XTen(), !xTen);
+        Key(child, Qt::Key_X, ctrlShift);
+        QCOMPARE(target.XTen(), xTen);
+    }
+
+    void ctrlShiftWHoldsTheScoreNoteOpen() {
+        TMDIChild* child = NewRecord("a");
+        TGtFloatWindow* note = child->ScoreNote();
+        note->ShowPanel();
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        Key(child, Qt::Key_W, ctrlShift);
+        QVERIFY(note->Pinned());
+        QVERIFY(note->Expanded());
+        QVERIFY(child->ExpandWndAction()->isChecked());
+        Key(child, Qt::Key_W, ctrlShift);
+        QVERIFY(!note->Pinned());
+        QVERIFY(!note->Expanded());
+        QVERIFY(!child->ExpandWndAction()->isChecked());
+    }
+
+    void ctrlShiftAStepsTheAnalyzerModeOnlyWithAnAnalyzer() {
+        TMDIChild* child = NewRecord("a");
+        PlaceShot(*child->Target(), {0, 100});
+        const Qt::KeyboardModifiers ctrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+        Key(child, Qt::Key_A, ctrlShift);
+        QCOMPARE(int(Manager().CurAnalyzeMode()), 1); // no analyzer: nothing changes
+        Key(child, Qt::Key_A);                        // the analyzer command: total analysis
+        QVERIFY(child->Analyzer());
+        for (int mode : {0, 1, 0}) {
+            Key(child, Qt::Key_A, ctrlShift);
+            QCOMPARE(int(Manager().CurAnalyzeMode()), mode);
+            QCOMPARE(int(child->Analyzer()->GetCalcMode()), mode);
+            QCOMPARE(int(child->AnalyzeGrid()->CalcMode()), mode);
+        }
+    }
+
+    void editMoveStartsAMoveInTheWindowOfTheNewestEntry() {
+        TMDIChild* a = NewRecord("a");
+        TMDIChild* b = NewRecord("b");
+        Activate(a);
+        PlaceShot(*a->Target(), {0, 500});
+        PressOnShot(a, {0, 500});
+        Activate(b);
+        Manager().EditMoveClick();
+        QVERIFY(a->Target()->Moving());
+        QCOMPARE(a->Target()->MovingIndex(), 1);
+        QVERIFY(!b->Target()->Moving());
+    }
+
+    void aClosedWindowLeavesNoEntriesBehind() {
+        TMDIChild* a = NewRecord("a");
+        TMDIChild* b = NewRecord("b");
+        PlaceShot(*b->Target(), {0, 0});
+        Activate(a);
+        PlaceShot(*a->Target(), {0, 0});
+        PlaceShot(*a->Target(), {0, 100});
+        Key(a, Qt::Key_Z);
+        QCOMPARE(Manager().UndoList().size(), std::size_t(2));
+        QCOMPARE(Manager().RedoList().size(), std::size_t(1));
+
+        const QPointer<TMDIChild> closing(a);
+        a->SubWindow()->close();
+        QTRY_VERIFY(closing.isNull());
+        QCOMPARE(Manager().UndoList().size(), std::size_t(1));
+        QCOMPARE(Manager().UndoList().front().Child, b);
+        QVERIFY(Manager().RedoList().empty());
+        Manager().EditUndoClick();
+        QCOMPARE(b->Target()->GetShotCount(), 0);
+    }
+
+    void editMenuFollowsTheHistory() {
+        QAction* undo = Form->findChild<QAction*>("EditUndo");
+        QAction* redo = Form->findChild<QAction*>("EditRedo");
+        Manager().EditMenuClick();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        TMDIChild* child = NewRecord("a");
+        PlaceShot(*child->Target(), {0, 0});
+        Manager().EditMenuClick();
+        QVERIFY(undo->isEnabled());
+        QVERIFY(!redo->isEnabled());
+        Key(child, Qt::Key_Z);
+        Manager().EditMenuClick();
+        QVERIFY(!undo->isEnabled());
+        QVERIFY(redo->isEnabled());
+    }
+};
+
+QTEST_MAIN(TestTgtManager)
+#include "tst_tgtmanager.moc"
