@@ -59,6 +59,13 @@ void TShootRec::SetGridSize(int shotsPerEnd, int ends) {
     Arrows.resize(static_cast<std::size_t>(std::max(0, TotalShots())) + 1);
 }
 
+TShootRec TShootRec::WithoutTakenBackShots() const {
+    TShootRec stored = *this;
+    for (std::size_t i = std::max(ShotCount, 0) + 1; i < stored.Arrows.size(); ++i)
+        stored.Arrows[i] = {};
+    return stored;
+}
+
 int TShootRec::ArrowPosToPoint(TPoint pos, int divisor, int ringCount, bool xTen) {
     // The squares are summed in 64 bits so that far-off positions read from a
     // file still score as outside instead of wrapping around.
@@ -140,11 +147,16 @@ int ScoreToPoints(std::uint8_t code) {
 
 std::string FaceTypeToText(int faceType) {
     switch (faceType) {
-    case F40: return "F40";
-    case F60: return "F60";
-    case F80: return "F80";
-    case F122: return "F122";
-    default: return "ELSE";
+    case F40:
+        return "F40";
+    case F60:
+        return "F60";
+    case F80:
+        return "F80";
+    case F122:
+        return "F122";
+    default:
+        return "ELSE";
     }
 }
 
@@ -189,7 +201,8 @@ std::string FormatNumber(double v, int decimals) {
     // Round the decimal digits half away from zero; the tiny nudge keeps values
     // such as 2.675, stored a hair below, on the side a reader expects.
     const double scaled = v * scale;
-    const double rounded = std::round(scaled + std::copysign(1e-9 * std::max(1.0, std::fabs(scaled)), scaled));
+    const double rounded =
+        std::round(scaled + std::copysign(1e-9 * std::max(1.0, std::fabs(scaled)), scaled));
     char buffer[64];
     std::snprintf(buffer, sizeof buffer, "%.*f", decimals, rounded / scale + 0.0);
     std::string text = buffer;

@@ -72,6 +72,9 @@ struct TShootRec {
     void ShotRangeOfEnd(int e, int& first, int& last) const;
     // Sets the grid size and gives Arrows its length, keeping the entries that fit.
     void SetGridSize(int shotsPerEnd, int ends);
+    // The record as it is to be stored: the entries above ShotCount, which hold
+    // shots taken back, become entries that were never placed.
+    TShootRec WithoutTakenBackShots() const;
 
     // The scoring rule: -1 (outside), 0 (M), 1..10 or 11 (X).
     static int ArrowPosToPoint(TPoint pos, int divisor, int ringCount, bool xTen);
@@ -82,7 +85,7 @@ void CopyMemoItems(const TShootRec& source, TShootRec& target);
 
 std::string ScoreToText(std::uint8_t code);
 std::uint8_t TextToScore(const std::string& text); // throws std::invalid_argument
-int TextToPoints(const std::string& text);          // throws std::invalid_argument
+int TextToPoints(const std::string& text);         // throws std::invalid_argument
 int ScoreToPoints(std::uint8_t code);
 std::string FaceTypeToText(int faceType);
 TFaceType TextToFaceType(const std::string& text);

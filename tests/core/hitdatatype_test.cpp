@@ -59,6 +59,19 @@ TEST(ShootRecArithmetic, GridSizeGivesOneEntryPerShotPlusTheUnusedFirst) {
     EXPECT_EQ(rec.Arrows[72], TArrowPosRec{});
 }
 
+TEST(ShootRecArithmetic, ShotsTakenBackAreNotStored) {
+    TShootRec rec;
+    rec.SetGridSize(3, 1);
+    for (int i = 1; i <= 3; ++i)
+        rec.Arrows[i] = {i, 10 * i, -5 * i, 9, 1, 0, 0, "shot " + std::to_string(i)};
+    rec.ShotCount = 2; // the third shot was undone
+    const TShootRec stored = rec.WithoutTakenBackShots();
+    EXPECT_EQ(stored.Arrows[1], rec.Arrows[1]);
+    EXPECT_EQ(stored.Arrows[2], rec.Arrows[2]);
+    EXPECT_EQ(stored.Arrows[3], TArrowPosRec{});
+    EXPECT_EQ(rec.Arrows[3].Comment, "shot 3") << "the live record keeps it for redo";
+}
+
 TEST(ShootRecTotals, ExceptionShotsCountInPointsAndXOnlyAsX) {
     TShootRec rec;
     rec.SetGridSize(5, 1);
