@@ -9,7 +9,9 @@
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
 #include "views/HitValueList.h"
+#include "views/ScoreDataGrid.h"
 #include "views/ScoreGrid.h"
+#include "views/ValueListGrid.h"
 
 #include <QAction>
 #include <QFileDialog>
@@ -21,10 +23,12 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QStatusBar>
+#include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
 
 #include <algorithm>
+#include <cmath>
 #include <exception>
 #include <stdexcept>
 
@@ -38,6 +42,44 @@ QString TrimTrailingBlanks(QString name) {
     while (name.endsWith(QLatin1Char(' ')))
         name.chop(1);
     return name;
+}
+
+// The platform's tiling of count windows over area: rows = the whole part of the
+// square root of count in each column and count / rows columns side by side, or
+// the two numbers exchanged when the windows go one above the other. The windows
+// fill the columns from the left, each from the top, and the last column takes
+// all that remain.
+QList<QRect> TileRects(const QRect& area, int count, bool oneAboveTheOther) {
+    QList<QRect> rects;
+    if (count <= 0)
+        return rects;
+    int rows = static_cast<int>(std::sqrt(count));
+    int columns = count / rows;
+    if (oneAboveTheOther)
+        std::swap(rows, columns);
+    const int width = area.width() / columns;
+    for (int column = 0; column < columns; ++column) {
+        const int inColumn = column == columns - 1 ? count - static_cast<int>(rects.size()) : rows;
+        const int height = area.height() / inColumn;
+        for (int row = 0; row < inColumn; ++row)
+            rects << QRect(area.left() + column * width, area.top() + row * height, width, height);
+    }
+    return rects;
+}
+
+// The platform's cascade of count windows over area, each next window one step
+// further right and lower: every window is as large as the area less a number
+// of steps, a third of the area's height in steps, and after that many steps the
+// next window starts again at the top left.
+QList<QRect> CascadeRects(const QRect& area, int count, int step) {
+    const int steps = area.height() / (3 * std::max(1, step));
+    const QSize size(area.width() - steps * step, area.height() - steps * step);
+    QList<QRect> rects;
+    for (int i = 0; i < count; ++i) {
+        const int offset = step * (i % (steps + 1));
+        rects << QRect(area.topLeft() + QPoint(offset, offset), size);
+    }
+    return rects;
 }
 
 } // namespace
@@ -117,6 +159,12 @@ void TMainForm::CreateActions() {
                              QKeySequence(Qt::CTRL | Qt::Key_A));
     ToolArrowHoles = NewAction("ToolArrowHoles", "的中孔(&H)", "的中孔|的中孔を表示");
     ToolArrowIndex = NewAction("ToolArrowIndex", "インデックス", "インデックス|インデックスを表示");
+    WindowCascade = NewAction("WindowCascade", "重ねて表示(&C)", "重ねて表示");
+    WindowTileHorizontal =
+        NewAction("WindowTileHorizontal", "上下に並べて表示(&H)", "上下に並べて表示");
+    WindowTileVertical =
+        NewAction("WindowTileVertical", "左右に並べて表示(&V)", "左右に並べて表示");
+    WindowMinimizeAll = NewAction("WindowMinimizeAll", "すべてを最小化(&M)", "最小化");
 
     connect(FileNew, &QAction::triggered, this, &TMainForm::FileNewExecute);
     connect(FileOpenOfHit, &QAction::triggered, this, &TMainForm::FileOpenOfHitExecute);
@@ -133,27 +181,69 @@ void TMainForm::CreateActions() {
     connect(ToolAnalizer, &QAction::triggered, this, &TMainForm::ToolAnalizerExecute);
     connect(ToolArrowHoles, &QAction::triggered, this, &TMainForm::ToolArrowHolesExecute);
     connect(ToolArrowIndex, &QAction::triggered, this, &TMainForm::ToolArrowIndexExecute);
+    connect(WindowCascade, &QAction::triggered, this, &TMainForm::WindowCascadeExecute);
+    connect(WindowTileHorizontal, &QAction::triggered, this,
+            &TMainForm::WindowTileHorizontalExecute);
+    connect(WindowTileVertical, &QAction::triggered, this, &TMainForm::WindowTileVerticalExecute);
+    connect(WindowMinimizeAll, &QAction::triggered, this, &TMainForm::WindowMinimizeAllExecute);
     FTgtMgr->SetEditMenuItems({EditUndo, EditRedo});
 }
 
 void TMainForm::CreateMenus() {
     QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
+    file->menuAction()->setStatusTip(QStringLiteral("ファイル関連のコマンド"));
     file->addActions({FileNew, FileOpenOfHit});
     file->addSeparator();
     file->addActions({FileSave, FileSaveAs});
     file->addSeparator();
     file->addAction(FileExit);
     QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
+    edit->menuAction()->setStatusTip(QStringLiteral("編集関連のコマンド"));
     edit->addActions({EditUndo, EditRedo});
     edit->addSeparator();
     edit->addAction(EditMove);
     connect(edit, &QMenu::aboutToShow, FTgtMgr, &TTgtManager::EditMenuClick);
     QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
+    view->menuAction()->setStatusTip(QStringLiteral("表示関連のコマンド"));
     view->addActions({ViewZoomin, ViewZoomout});
     view->addSeparator();
     view->addActions({ViewScoreGrid, ViewScoreBoard});
     QMenu* tool = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
+    tool->menuAction()->setStatusTip(QStringLiteral("各種ツールのコマンド"));
     tool->addActions({ToolAnalizer, ToolArrowHoles, ToolArrowIndex});
+    CreateWindowMenu();
+}
+
+void TMainForm::CreateWindowMenu() {
+    QMenu* window = menuBar()->addMenu(QStringLiteral("ウィンドウ(&W)"));
+    window->menuAction()->setStatusTip(QStringLiteral("ウィンドウ関連のコマンド"));
+    window->addActions(
+        {WindowCascade, WindowTileHorizontal, WindowTileVertical, WindowMinimizeAll});
+    connect(window, &QMenu::aboutToShow, this, [this, window] { ListWindowsInMenu(window); });
+}
+
+void TMainForm::ListWindowsInMenu(QMenu* menu) {
+    qDeleteAll(WindowListItems);
+    WindowListItems.clear();
+    const QList<QMdiSubWindow*> windows = FMdiArea->subWindowList(QMdiArea::CreationOrder);
+    if (windows.isEmpty())
+        return;
+    WindowListItems << menu->addSeparator();
+    int number = 0;
+    for (QMdiSubWindow* window : windows) {
+        QString title = window->windowTitle();
+        title.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
+        item->setCheckable(true);
+        item->setChecked(window == FMdiArea->activeSubWindow());
+        // A minimized window chosen from the list comes back to the normal state.
+        connect(item, &QAction::triggered, window, [this, window] {
+            if (window->isMinimized())
+                window->showNormal();
+            FMdiArea->setActiveSubWindow(window);
+        });
+        WindowListItems << item;
+    }
 }
 
 // ---- Document windows ----
@@ -188,6 +278,13 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
         action->setShortcuts(keys);
     }
     window->showMaximized();
+    FWindowLayout = 2;
+    // A window maximized later ends any tiling as well.
+    connect(window, &QMdiSubWindow::windowStateChanged, this,
+            [this](Qt::WindowStates, Qt::WindowStates now) {
+                if (now.testFlag(Qt::WindowMaximized))
+                    FWindowLayout = 2;
+            });
     child->CreateTabButton(ToolBar_Window);
     ToolBar_Window->show();
 
@@ -195,16 +292,7 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     target->Record().Owner = child;
     child->CenterFace();
     child->SetTargetManager(FTgtMgr);
-    connect(target, &TTarget::OnKeyDown, FTgtMgr,
-            [this, target](int& key, Qt::KeyboardModifiers shift) {
-                FTgtMgr->ChildKeyDown(target, key, shift);
-            });
-    for (TOwnerDrawGrid* grid : {static_cast<TOwnerDrawGrid*>(child->ScoreGrid()),
-                                 static_cast<TOwnerDrawGrid*>(child->AnalyzeGrid())})
-        connect(grid, &TOwnerDrawGrid::KeyDown, FTgtMgr,
-                [this, grid](int key, Qt::KeyboardModifiers shift) {
-                    FTgtMgr->ChildKeyDown(grid, key, shift);
-                });
+    BindKeyboardCommands(child);
     connect(window, &QObject::destroyed, this, [this] {
         ToolBar_Window->setVisible(!Children().isEmpty());
         UpdateStatusPanels();
@@ -212,6 +300,21 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     FMdiArea->setActiveSubWindow(window);
     target->setFocus();
     return child;
+}
+
+void TMainForm::BindKeyboardCommands(TMDIChild* child) {
+    TTarget* target = child->Target();
+    connect(target, &TTarget::OnKeyDown, FTgtMgr,
+            [this, target](int& key, Qt::KeyboardModifiers shift) {
+                FTgtMgr->ChildKeyDown(target, key, shift);
+            });
+    const QList<TOwnerDrawGrid*> grids = {child->HitValueListGrid(), child->ScoreGrid(),
+                                          child->ScoreDataGrid(), child->AnalyzeGrid()};
+    for (TOwnerDrawGrid* grid : grids)
+        connect(grid, &TOwnerDrawGrid::KeyDown, FTgtMgr,
+                [this, grid](int key, Qt::KeyboardModifiers shift) {
+                    FTgtMgr->ChildKeyDown(grid, key, shift);
+                });
 }
 
 void TMainForm::ApplyScoreSize(const TShootRec& rec) {
@@ -502,4 +605,64 @@ void TMainForm::ToolArrowIndexExecute() {
         child->Target()->repaint();
     }
     UpdateStatusPanels();
+}
+
+// ---- Window commands ----
+
+void TMainForm::WindowCascadeExecute() {
+    ArrangeNormalWindows(WindowCascade, 2);
+}
+
+void TMainForm::WindowTileHorizontalExecute() {
+    ArrangeNormalWindows(WindowTileHorizontal, 1);
+}
+
+void TMainForm::WindowTileVerticalExecute() {
+    ArrangeNormalWindows(WindowTileVertical, 0);
+}
+
+void TMainForm::WindowMinimizeAllExecute() {
+    FTgtMgr->MinimizeChildren();
+    FWindowLayout = 2;
+}
+
+void TMainForm::ArrangeNormalWindows(QAction* arrangement, std::uint8_t layout) {
+    FTgtMgr->NormalizeChildren();
+    ArrangeWindows(arrangement);
+    FWindowLayout = layout;
+}
+
+void TMainForm::ArrangeWindows(QObject* sender) {
+    if (sender == WindowCascade)
+        CascadeWindows();
+    else if (sender == WindowTileHorizontal)
+        TileWindows(true);
+    else if (sender == WindowTileVertical)
+        TileWindows(false);
+    for (TMDIChild* child : Children())
+        child->CenterFace();
+}
+
+// The active window takes the first place, the others follow in the order they
+// were last active.
+void TMainForm::TileWindows(bool oneAboveTheOther) {
+    const QList<TMDIChild*> children = Children();
+    PlaceWindows(children, TileRects(FMdiArea->viewport()->rect(),
+                                     static_cast<int>(children.size()), oneAboveTheOther));
+}
+
+// The active window, on top of the others, takes the last place, one title bar
+// below and right of the window it covers.
+void TMainForm::CascadeWindows() {
+    QList<TMDIChild*> children = Children();
+    std::reverse(children.begin(), children.end());
+    const int step = style()->pixelMetric(QStyle::PM_TitleBarHeight) +
+                     style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    PlaceWindows(children, CascadeRects(FMdiArea->viewport()->rect(),
+                                        static_cast<int>(children.size()), step));
+}
+
+void TMainForm::PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places) {
+    for (qsizetype i = 0; i < children.size(); ++i)
+        children[i]->SubWindow()->setGeometry(places[i]);
 }

@@ -7,12 +7,14 @@
 
 #include <QList>
 #include <QMainWindow>
+#include <QRect>
 #include <QString>
 
 #include <cstdint>
 
 class QAction;
 class QLabel;
+class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
 class QToolBar;
@@ -39,6 +41,9 @@ public:
     QMdiArea* MdiArea() const { return FMdiArea; }
     TTgtManager* TgtMgr() const { return FTgtMgr; }
     std::uint8_t AnalyzerStep() const { return FAnalyzerStep; }
+    // The last window arrangement: 0 side by side, 1 one above the other,
+    // 2 cascaded, maximized or minimized.
+    std::uint8_t WindowLayout() const { return FWindowLayout; }
     // Writes the record of a window to fileName and takes that name as the
     // window's path, title and the record's file name; false (after a warning)
     // when the file cannot be written.
@@ -56,6 +61,13 @@ public:
     void ToolAnalizerExecute();
     void ToolArrowHolesExecute();
     void ToolArrowIndexExecute();
+    void WindowCascadeExecute();
+    void WindowTileHorizontalExecute();
+    void WindowTileVerticalExecute();
+    void WindowMinimizeAllExecute();
+    // Lets a window arrangement action arrange the document windows, then
+    // centres the face of every window.
+    void ArrangeWindows(QObject* sender);
 
     // The question before a file is overwritten; true for OK.
     bool ConfirmOverwrite(const QString& name);
@@ -63,6 +75,16 @@ public:
 private:
     void CreateActions();
     void CreateMenus();
+    void CreateWindowMenu();
+    // The document windows listed at the end of the window menu, the active one checked.
+    void ListWindowsInMenu(QMenu* menu);
+    // Brings every window back to the normal state, arranges them and keeps the layout.
+    void ArrangeNormalWindows(QAction* arrangement, std::uint8_t layout);
+    void TileWindows(bool oneAboveTheOther);
+    void CascadeWindows();
+    void PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places);
+    // The key presses of the window's target and grids go to the keyboard commands.
+    void BindKeyboardCommands(TMDIChild* child);
     QAction* NewAction(const QString& name, const QString& caption, const QString& hint,
                        const QKeySequence& shortcut = {});
     void ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec);
@@ -86,6 +108,8 @@ private:
     int NewHitNumber = 0;
     QString NewHitFileName;
     std::uint8_t FAnalyzerStep = 0;
+    std::uint8_t FWindowLayout = 0;
+    QList<QAction*> WindowListItems;
 
     QAction* FileNew = nullptr;
     QAction* FileOpenOfHit = nullptr;
@@ -102,6 +126,10 @@ private:
     QAction* ToolAnalizer = nullptr;
     QAction* ToolArrowHoles = nullptr;
     QAction* ToolArrowIndex = nullptr;
+    QAction* WindowCascade = nullptr;
+    QAction* WindowTileHorizontal = nullptr;
+    QAction* WindowTileVertical = nullptr;
+    QAction* WindowMinimizeAll = nullptr;
 };
 
 // The one main frame of the program.

@@ -1,6 +1,7 @@
 // The program: one running instance, the main frame, and the hit file named
 // first on the command line.
 #include "app/MainWin.h"
+#include "app/ProgramFonts.h"
 #include "files/HitSaveAndLoad.h"
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zendro"));
+    LoadProgramFonts();
 
     // A second start ends at once, silently, while the first one runs.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);

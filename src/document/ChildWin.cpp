@@ -30,11 +30,33 @@ namespace {
 
 const QColor Purple(128, 0, 128);
 
-QFont TahomaFont(int pixelSize, bool bold) {
-    QFont font(QStringLiteral("Tahoma"));
+QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
+    QFont font(family);
     font.setPixelSize(pixelSize);
     font.setBold(bold);
     return font;
+}
+
+QFont TahomaFont(int pixelSize, bool bold = false) {
+    return PixelFont(QStringLiteral("Tahoma"), pixelSize, bold);
+}
+
+// The window's texts: Tahoma of 10 pixels, so that the longest header word,
+// "Direction", fits its 40-pixel column.
+QFont WindowFont() {
+    return TahomaFont(10);
+}
+
+// The panels' Japanese captions in a Japanese face whose height fits the
+// 16-pixel title bar, so the whole of "スコアボード" fits the board's bar.
+QFont PanelCaptionFont() {
+    return PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 10);
+}
+
+// The caption font for the title bar; the panel's contents keep the window's font.
+void SetPanelFonts(TGtFloatWindow* panel) {
+    panel->setFont(PanelCaptionFont());
+    panel->Client()->setFont(WindowFont());
 }
 
 QLabel* BoardLabel(QWidget* parent, QRect geometry, const QFont& font, Qt::Alignment alignment) {
@@ -73,6 +95,7 @@ bool IsArrowKey(int key) {
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(this)) {
     resize(432, 484);
+    setFont(WindowFont());
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(FTarget);
@@ -171,6 +194,7 @@ void TMDIChild::CreateScoreBoard() {
     FScoreBoard->SetSizeable(false);
     FScoreBoard->SetButtons(bkClose);
     FScoreBoard->SetCaption(QStringLiteral("スコアボード"));
+    SetPanelFonts(FScoreBoard);
     QWidget* client = FScoreBoard->Client();
     auto* panel = new QFrame(client);
     panel->setGeometry(3, 3, 86, 22);
@@ -187,7 +211,7 @@ void TMDIChild::CreateScoreBoard() {
         text.setColor(QPalette::WindowText, Purple);
         label->setPalette(text);
     }
-    const QFont small = TahomaFont(9, false);
+    const QFont small = TahomaFont(9);
     sb_HitCnt = BoardLabel(client, {9, 25, 21, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
     sb_HitCnt2 = BoardLabel(client, {30, 25, 23, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
     sb_HitCnt3 = BoardLabel(client, {53, 25, 35, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
@@ -263,6 +287,7 @@ void TMDIChild::CreateScoreNote() {
     FScoreNote->setGeometry(8, 96, 316, 246);
     FScoreNote->SetTitleBarPosition(tbLeft);
     FScoreNote->SetCaption(QStringLiteral("スコアノート"));
+    SetPanelFonts(FScoreNote);
     FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
     FPages = new QTabWidget(FScoreNote->Client());
     FPages->setDocumentMode(true);
@@ -369,8 +394,9 @@ void TMDIChild::CreateTabButton(QToolBar* bar) {
     FTabButton = new QToolButton;
     FTabButton->setCheckable(true);
     FTabButton->setAutoExclusive(true);
-    FTabButton->setChecked(true);
+    // Down only once it is on the bar, so that the other buttons come up.
     bar->addWidget(FTabButton);
+    FTabButton->setChecked(true);
     UpdateCaption();
     connect(FTabButton, &QToolButton::clicked, this, [this] {
         BringToFront();

@@ -138,6 +138,6 @@ void TAnalyzeGrid::DrawCell(QPainter& painter, int col, int row, const QRect& re
         DrawCentredText(painter, rect, Cells(col, row), 2, background);
     } else {
         painter.fillRect(rect, background);
-        DrawWrappedText(painter, rect, Cells(col, row));
+        DrawTextLines(painter, rect, Cells(col, row), true);
     }
 }

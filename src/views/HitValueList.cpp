@@ -16,7 +16,6 @@ const char* const KindTexts[] = {"Practice", "Game", "Imaging", "Template"};
 constexpr int MemoRow = THitValueList::ItemMemo + 1;
 constexpr int RowHeight = 15;
 constexpr int MemoRowHeight = 45;
-constexpr int GridHeight = 207;
 constexpr int MaxDistance = 255;
 
 constexpr qint64 MSecsPerDay = 86400000;
@@ -118,7 +117,9 @@ void THitValueList::SetupItems() {
     Grid->SetRowWordWrap(MemoRow, true);
     Grid->SetDefaultRowHeight(RowHeight);
     Grid->SetRowHeights(MemoRow, MemoRowHeight);
-    Grid->setFixedHeight(GridHeight);
+    // Every row shows, down to the memo row's grid line, without a scroll bar.
+    Grid->setFixedHeight(Grid->ContentHeight() + TOwnerDrawGrid::GridLineWidth +
+                         2 * Grid->frameWidth());
 }
 
 QString THitValueList::Item(int item) const {

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QStyledItemDelegate>
+#include <QTextLayout>
 
 namespace {
 // Hands every cell to the grid's own drawing; no focus frame, no selection colour.
@@ -247,11 +248,28 @@ void TOwnerDrawGrid::DrawCentredText(QPainter& painter, const QRect& rect, const
     painter.setClipping(false);
 }
 
-void TOwnerDrawGrid::DrawWrappedText(QPainter& painter, const QRect& rect, const QString& text) {
+void TOwnerDrawGrid::DrawTextLines(QPainter& painter, const QRect& cell, const QString& text,
+                                   bool wordWrap, int inset) {
+    const QRect area = cell.adjusted(inset, inset, 0, 0);
+    const QFontMetrics metrics(painter.font());
+    QTextOption option;
+    option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    painter.setClipRect(rect);
-    painter.drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, lines);
+    painter.setClipRect(cell);
+    int baseline = area.top() + metrics.ascent();
+    for (const QString& paragraph : lines.split(QLatin1Char('\n'))) {
+        QTextLayout layout(paragraph, painter.font());
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(area.width());
+            line.setPosition(QPointF(0, baseline - line.ascent()));
+            baseline += metrics.lineSpacing();
+        }
+        layout.endLayout();
+        layout.draw(&painter, QPointF(area.left(), 0));
+    }
     painter.setClipping(false);
 }
 

@@ -107,9 +107,13 @@ protected:
     // rect with its top at rect.top() + offset, clipped to rect.
     static void DrawCentredText(QPainter& painter, const QRect& rect, const QString& text,
                                 int topOffset, const QColor& background);
-    // Writes text into rect from its top left corner, breaking lines at CR LF
-    // and between words.
-    static void DrawWrappedText(QPainter& painter, const QRect& rect, const QString& text);
+    // Writes text into cell from inset pixels right of and below its top left
+    // corner, clipped to the cell, breaking lines at CR LF and, with wordWrap,
+    // between words. Every line stands on the baseline the painter's font gives
+    // it: the faces that stand in for glyphs the font lacks (Japanese) share that
+    // baseline instead of pushing the line down out of a low row.
+    static void DrawTextLines(QPainter& painter, const QRect& cell, const QString& text,
+                              bool wordWrap, int inset = 0);
 
     // A press that the grid handles itself: focus, then MouseDown; no platform handling.
     void TakeFocusAndReport(QMouseEvent* event);

@@ -343,6 +343,6 @@ void TScoreGrid::DrawCell(QPainter& painter, int col, int row, const QRect& rect
         DrawCentredText(painter, rect, Cells(col, row), 5, background);
     } else {
         painter.fillRect(rect, background);
-        DrawWrappedText(painter, rect, Cells(col, row));
+        DrawTextLines(painter, rect, Cells(col, row), true);
     }
 }

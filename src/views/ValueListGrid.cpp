@@ -261,10 +261,5 @@ void TValueListGrid::DrawCell(QPainter& painter, int col, int row, const QRect& 
     painter.fillRect(rect, background);
     painter.setFont(font());
     painter.setPen(text);
-    QString lines = Cells(col, row);
-    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const int wrap = WrapText && RowWordWrap(row) ? Qt::TextWordWrap : 0;
-    painter.setClipRect(rect);
-    painter.drawText(rect.adjusted(TextInset, TextInset, 0, 0), Qt::AlignLeft | Qt::AlignTop | wrap,
-                     lines);
+    DrawTextLines(painter, rect, Cells(col, row), WrapText && RowWordWrap(row), TextInset);
 }

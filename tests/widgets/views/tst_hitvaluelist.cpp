@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QtTest>
 
 #include <cmath>
@@ -83,7 +84,8 @@ void TestHitValueList::itemsAndLayout() {
     QCOMPARE(w.grid.RowHeights(1), 15);
     QCOMPARE(w.grid.RowHeights(9), 15);
     QCOMPARE(w.grid.RowHeights(10), 45);
-    QCOMPARE(w.grid.height(), 207);
+    // Every row shows, the memo row's grid line included, without a scroll bar.
+    QCOMPARE(w.grid.verticalScrollBar()->maximum(), 0);
     QVERIFY(w.grid.RowWordWrap(10));
     QVERIFY(!w.grid.RowWordWrap(9));
     using Style = TValueListGrid::TEditStyle;
