@@ -14,6 +14,7 @@
 #include "target/Target.h"
 #include "views/HitAnalyzer.h"
 #include "views/HitValueList.h"
+#include "views/ScoreDataGrid.h"
 #include "views/ValueListGrid.h"
 
 #include <QAction>
@@ -363,6 +364,40 @@ private slots:
         QTest::keyClick(Form.get(), Qt::Key_W, Qt::ControlModifier);
         QVERIFY(child->ScoreNote()->isHidden());
         QCOMPARE(Form->Children().size(), 1);
+    }
+
+    // The tally grid and the memo grid pass their keys to the keyboard commands
+    // like the target; the memo grid still opens its editor for typed keys.
+    void keysOfTheTallyAndMemoGrids() {
+        TMDIChild* child = NewRecord();
+        Action("ViewScoreGrid")->trigger();
+        const TTarget* target = child->Target();
+        const QList<QWidget*> grids = {child->ScoreDataGrid(), child->HitValueListGrid()};
+        for (QWidget* grid : grids) {
+            const bool holes = target->ShowArrowHoles();
+            const bool index = target->ShowArrowIndex();
+            QTest::keyClick(grid, Qt::Key_H, Qt::ControlModifier);
+            QCOMPARE(target->ShowArrowHoles(), !holes);
+            QTest::keyClick(grid, Qt::Key_D, Qt::ControlModifier);
+            QCOMPARE(target->ShowArrowIndex(), !index);
+        }
+        TValueListGrid* memo = child->HitValueListGrid();
+        QVERIFY(!memo->IsEditing());
+        memo->MoveTo(1, THitValueList::ItemCondition + 1);
+        QTest::keyClick(memo, Qt::Key_W, Qt::NoModifier);
+        QVERIFY(memo->IsEditing());
+    }
+
+    // Only the active window's button on the window bar is down.
+    void windowBarShowsTheActiveWindow() {
+        TMDIChild* first = NewRecord();
+        TMDIChild* second = NewRecord();
+        QVERIFY(second->TabButton()->isChecked());
+        QVERIFY(!first->TabButton()->isChecked());
+        first->TabButton()->click();
+        QCOMPARE(Form->ActiveChild(), first);
+        QVERIFY(first->TabButton()->isChecked());
+        QVERIFY(!second->TabButton()->isChecked());
     }
 };
 
