@@ -492,9 +492,10 @@ void TMainForm::ShowFileError(const QString& fileName, const QString& reason) {
 
 bool TMainForm::WriteRecord(TMDIChild* child, const QString& fileName) {
     TTarget* target = child->Target();
-    target->GetShotCount();
+    target->GetShotCount(); // brings the record's shot count up to date
     try {
-        THitSaver(target->Record()).SaveToFile(fileName.toStdString());
+        // Shots taken back stay in memory for redo but are not part of the file.
+        THitSaver(target->Record().WithoutTakenBackShots()).SaveToFile(fileName.toStdString());
         return true;
     } catch (const std::exception& error) {
         ShowFileError(fileName, QString::fromStdString(error.what()));

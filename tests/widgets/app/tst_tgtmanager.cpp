@@ -312,6 +312,24 @@ private slots:
         QCOMPARE(b->Target()->GetShotCount(), 0);
     }
 
+    void aShotTakenBackIsNotSavedButCanStillBeRedone() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        for (int i = 1; i <= 3; ++i)
+            PlaceShot(target, {0, 100 * i});
+        Key(child, Qt::Key_Z);
+        const QString path = Dir->filePath("a.hit");
+        QVERIFY(Form->SaveChildAs(child, path));
+        THitLoader loader;
+        loader.LoadFromFile(path.toStdString());
+        QCOMPARE(loader.ShootRec().Arrows[2], target.Record().Arrows[2]);
+        QCOMPARE(loader.ShootRec().Arrows[3], TArrowPosRec{});
+
+        Key(child, Qt::Key_Y);
+        QCOMPARE(target.GetShotCount(), 3);
+        QVERIFY(qAbs(target.Record().Arrows[3].PosY - 300) < 9);
+    }
+
     void editMenuFollowsTheHistory() {
         QAction* undo = Form->findChild<QAction*>("EditUndo");
         QAction* redo = Form->findChild<QAction*>("EditRedo");
