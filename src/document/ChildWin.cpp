@@ -235,14 +235,14 @@ QWidget* TMDIChild::CreateRealScorePage() {
     // The tally with its label ("集計：" and the points) at the bottom of the page.
     auto* scoreData = new QWidget;
     scoreData->setFixedHeight(55);
-    auto* tally = new QVBoxLayout(scoreData);
-    tally->setContentsMargins(0, 0, 0, 0);
-    tally->setSpacing(0);
-    Lbl_ScoreCollection = new QLabel(QStringLiteral("集計："));
-    FScoreDataGrid = new TScoreDataGrid;
-    tally->addStretch();
-    tally->addWidget(Lbl_ScoreCollection);
-    tally->addWidget(FScoreDataGrid, 0, Qt::AlignLeft);
+    Lbl_ScoreCollection = new QLabel(QStringLiteral("集計："), scoreData);
+    // The label fills the space above the tally and stands on it, where a line
+    // of 13 pixels from y = 7 would end; the Japanese glyphs, taller than
+    // Tahoma's line, keep their tops.
+    Lbl_ScoreCollection->setGeometry(0, 0, 286, 20);
+    Lbl_ScoreCollection->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
+    FScoreDataGrid = new TScoreDataGrid(scoreData);
+    FScoreDataGrid->move(0, 20);
     layout->addStretch();
     layout->addWidget(scoreData);
     return page;
