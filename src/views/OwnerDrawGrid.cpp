@@ -326,3 +326,9 @@ void TOwnerDrawGrid::keyReleaseEvent(QKeyEvent* event) {
     QTableWidget::keyReleaseEvent(event);
     emit KeyUp(event->key(), event->modifiers());
 }
+
+void TOwnerDrawGrid::scrollTo(const QModelIndex& index, ScrollHint hint) {
+    if (hint == EnsureVisible && viewport()->rect().contains(visualRect(index)))
+        return;
+    QTableWidget::scrollTo(index, hint);
+}

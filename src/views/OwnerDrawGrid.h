@@ -81,6 +81,11 @@ public:
     void SetClientSize(int width, int height);
     void FitToContent() { SetClientSize(ContentWidth(), ContentHeight()); }
 
+    // A cell whose area is in view needs no scrolling: a grid sized to its cells
+    // leaves only its last grid line outside, and a current cell in the last row
+    // or column must not shift the whole grid by that line.
+    void scrollTo(const QModelIndex& index, ScrollHint hint = EnsureVisible) override;
+
     // Draws cell (col, row) into rect; called by the grid's item delegate.
     void PaintCell(QPainter& painter, const QRect& rect, int col, int row);
 
