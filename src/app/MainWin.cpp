@@ -96,7 +96,9 @@ TMainForm::TMainForm(QWidget* parent)
     addToolBar(ToolBar_Window);
     ToolBar_Window->hide();
     for (QLabel* panel : {AnalyzerPanel, ArrowHolesPanel, ArrowIndexPanel}) {
-        panel->setMinimumWidth(80);
+        // 80 pixels each, the text 2 pixels in from the panel's left edge.
+        panel->setFixedWidth(80);
+        panel->setIndent(2);
         statusBar()->addPermanentWidget(panel);
     }
     CreateActions();
