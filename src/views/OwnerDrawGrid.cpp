@@ -7,6 +7,8 @@
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
+#include <optional>
+
 namespace {
 // Hands every cell to the grid's own drawing; no focus frame, no selection colour.
 class TCellPainter : public QStyledItemDelegate {
@@ -251,24 +253,28 @@ void TOwnerDrawGrid::DrawCentredText(QPainter& painter, const QRect& rect, const
 void TOwnerDrawGrid::DrawTextLines(QPainter& painter, const QRect& cell, const QString& text,
                                    bool wordWrap, int inset) {
     const QRect area = cell.adjusted(inset, inset, 0, 0);
-    const QFontMetrics metrics(painter.font());
     QTextOption option;
     option.setWrapMode(wordWrap ? QTextOption::WordWrap : QTextOption::NoWrap);
     QString lines = text;
     lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     painter.setClipRect(cell);
-    int baseline = area.top() + metrics.ascent();
+    std::optional<qreal> top; // of the next line
     for (const QString& paragraph : lines.split(QLatin1Char('\n'))) {
         QTextLayout layout(paragraph, painter.font());
         layout.setTextOption(option);
         layout.beginLayout();
+        qreal height = 0;
         for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
             line.setLineWidth(area.width());
-            line.setPosition(QPointF(0, baseline - line.ascent()));
-            baseline += metrics.lineSpacing();
+            line.setPosition(QPointF(0, height));
+            height += line.height();
         }
         layout.endLayout();
-        layout.draw(&painter, QPointF(area.left(), 0));
+        // The lines keep their own spacing; the first baseline is the font's own.
+        if (!top)
+            top = area.top() + QFontMetricsF(painter.font()).ascent() - layout.lineAt(0).ascent();
+        layout.draw(&painter, QPointF(area.left(), *top));
+        *top += height;
     }
     painter.setClipping(false);
 }

@@ -21,12 +21,14 @@ class TestProgramFonts : public QObject {
     Q_OBJECT
 
 private:
-    // Shown by the memo page: the keys of every item.
+    // The memo page of a shown window, with the keys of every item.
     static TValueListGrid* ShownMemoGrid(TMDIChild& child) {
-        child.MemoList()->ShowShootRec(&child.Target()->Record());
-        TValueListGrid* grid = child.HitValueListGrid();
-        grid->resize(286, grid->height());
-        return grid;
+        child.resize(432, 484);
+        child.show();
+        child.ScoreNote()->ShowPanel();
+        child.ScoreNotePages()->setCurrentWidget(child.MemoTab());
+        [&] { QVERIFY(QTest::qWaitForWindowExposed(&child)); }();
+        return child.HitValueListGrid();
     }
 
 private slots:
@@ -95,6 +97,30 @@ private slots:
             }
             QVERIFY2(inkAbove > 0, qPrintable(QStringLiteral("row %1 shows no key").arg(row)));
         }
+    }
+
+    // The memo's wrapped lines of Japanese text stand apart: blank pixel rows
+    // lie between the glyphs of one line and those of the next.
+    void memoLinesStandApart() {
+        TMDIChild child;
+        TValueListGrid* grid = ShownMemoGrid(child);
+        grid->SetValues(
+            THitValueList::KeyText(THitValueList::ItemMemo),
+            QStringLiteral("午前は風が強く午後は穏やかだった。照準を二クリック左へ動かした。"));
+        const QImage image = grid->grab().toImage();
+        const QRect cell = grid->visualRect(grid->model()->index(THitValueList::ItemMemo + 1, 1))
+                               .translated(grid->viewport()->pos());
+        const QRgb background = image.pixel(cell.right() - 1, cell.bottom() - 1);
+        int lines = 0;
+        bool inLine = false;
+        for (int y = cell.top(); y <= cell.bottom(); ++y) {
+            bool ink = false;
+            for (int x = cell.left(); x <= cell.right() && !ink; ++x)
+                ink = image.pixel(x, y) != background;
+            lines += ink && !inLine;
+            inLine = ink;
+        }
+        QVERIFY2(lines >= 2, qPrintable(QStringLiteral("%1 line(s) told apart").arg(lines)));
     }
 
     // Both panel captions fit their title bars, 16 pixels high; the board's
