@@ -1,6 +1,6 @@
 // The main frame: a multi-document area with one document window per open
-// shoot record, the menus of the file, edit, view and tool commands, the
-// window bar and the status bar.
+// shoot record, the menus of the file, edit, view, tool and window commands,
+// the window bar and the status bar.
 #pragma once
 
 #include "model/HitDataType.h"
