@@ -67,13 +67,18 @@ QLabel* BoardLabel(QWidget* parent, QRect geometry, const QFont& font, Qt::Align
     return label;
 }
 
+// A right click on the widget pops the menu up.
+void AttachPopupMenu(QWidget* widget, QMenu* menu) {
+    widget->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
+                     [widget, menu](QPoint pos) { menu->popup(widget->mapToGlobal(pos)); });
+}
+
 // A label across the top of a page that opens the page's popup menu.
 QLabel* ModeLabel(const QString& text, QMenu* menu) {
     auto* label = new QLabel(text);
     label->setFixedHeight(17);
-    label->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(label, &QWidget::customContextMenuRequested, label,
-                     [label, menu](QPoint pos) { menu->popup(label->mapToGlobal(pos)); });
+    AttachPopupMenu(label, menu);
     return label;
 }
 
@@ -81,10 +86,16 @@ QScrollArea* BorderlessScrollBox(QWidget* content, QMenu* menu) {
     auto* box = new QScrollArea;
     box->setFrameShape(QFrame::NoFrame);
     box->setWidget(content);
-    box->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(box, &QWidget::customContextMenuRequested, box,
-                     [box, menu](QPoint pos) { menu->popup(box->mapToGlobal(pos)); });
+    AttachPopupMenu(box, menu);
     return box;
+}
+
+// A column of controls filling owner edge to edge.
+QVBoxLayout* FillingColumn(QWidget* owner) {
+    auto* layout = new QVBoxLayout(owner);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    return layout;
 }
 
 bool IsArrowKey(int key) {
@@ -96,9 +107,7 @@ bool IsArrowKey(int key) {
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(this)) {
     resize(432, 484);
     setFont(WindowFont());
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FTarget);
+    FillingColumn(this)->addWidget(FTarget);
     setFocusProxy(FTarget);
 
     FTarget->SetColor(MoneyGreen);
@@ -223,9 +232,7 @@ void TMDIChild::CreateScoreBoard() {
 
 QWidget* TMDIChild::CreateRealScorePage() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = FillingColumn(page);
     StaticTxt_ScoreMode = ModeLabel(QStringLiteral("得点： "), PpMenu_ScoreGrid);
     layout->addWidget(StaticTxt_ScoreMode);
     FScoreGrid = new TScoreGrid;
@@ -250,8 +257,7 @@ QWidget* TMDIChild::CreateRealScorePage() {
 
 QWidget* TMDIChild::CreateMemoPage() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
+    auto* layout = FillingColumn(page);
     FHitValueListGrid = new TValueListGrid;
     FHitValueListGrid->SetTitleCaptions(QStringLiteral("項目"), QStringLiteral("設定"));
     FHitValueListGrid->SetColWidths(0, 108);
@@ -271,9 +277,7 @@ QWidget* TMDIChild::CreateMemoPage() {
 
 QWidget* TMDIChild::CreateAnalyzerPage() {
     auto* page = new QWidget;
-    auto* layout = new QVBoxLayout(page);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
+    auto* layout = FillingColumn(page);
     StaticTxt_AnaMode = ModeLabel(QStringLiteral("解析："), PpMenu_Analyzer);
     layout->addWidget(StaticTxt_AnaMode);
     FAnalyzeGrid = new TAnalyzeGrid;
@@ -291,9 +295,7 @@ void TMDIChild::CreateScoreNote() {
     FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
     FPages = new QTabWidget(FScoreNote->Client());
     FPages->setDocumentMode(true);
-    auto* layout = new QVBoxLayout(FScoreNote->Client());
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(FPages);
+    FillingColumn(FScoreNote->Client())->addWidget(FPages);
     FRealScoreTab = CreateRealScorePage();
     FMemoTab = CreateMemoPage();
     FAnalyzerTab = CreateAnalyzerPage();

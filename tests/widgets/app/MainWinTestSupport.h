@@ -2,18 +2,23 @@
 // record dialog, write hit files and place shots.
 #pragma once
 
+#include "app/MainWin.h"
 #include "app/NewDlg.h"
+#include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Target.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -106,3 +111,32 @@ inline void PlaceShot(TTarget& target, TPoint pos) {
     QApplication::sendEvent(&target, &move);
     QTest::keyClick(&target, Qt::Key_Space);
 }
+
+// A shown main window and a temporary folder for one test function.
+class TMainFormSession {
+public:
+    std::unique_ptr<TMainForm> Form;
+    std::unique_ptr<QTemporaryDir> Dir;
+
+    void Start() {
+        Dir = std::make_unique<QTemporaryDir>();
+        Form = std::make_unique<TMainForm>();
+        Form->show();
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+    }
+    void Stop() {
+        Form.reset();
+        Dir.reset();
+    }
+    QAction* Action(const char* name) const { return Form->findChild<QAction*>(name); }
+    QString InDir(const QString& name) const { return Dir->filePath(name); }
+    // A new record through File > New, answered with OK (and the name, when given).
+    TMDIChild* NewRecord(std::optional<std::string> name = std::nullopt) {
+        TNewDialogAnswer answer(true, std::move(name));
+        Action("FileNew")->trigger();
+        // The frame becomes the active window again once the dialog is gone.
+        Form->activateWindow();
+        [&] { QVERIFY(QTest::qWaitForWindowActive(Form.get())); }();
+        return Form->ActiveChild();
+    }
+};

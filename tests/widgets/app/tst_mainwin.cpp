@@ -41,31 +41,17 @@ class TestMainWin : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Dir;
+    TMainFormSession Session;
+    std::unique_ptr<TMainForm>& Form = Session.Form;
+    std::unique_ptr<QTemporaryDir>& Dir = Session.Dir;
 
-    QAction* Action(const char* name) { return Form->findChild<QAction*>(name); }
-    TMDIChild* NewRecord() {
-        TNewDialogAnswer answer(true);
-        Action("FileNew")->trigger();
-        // The frame becomes the active window again once the dialog is gone.
-        Form->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(Form.get())); }();
-        return Form->ActiveChild();
-    }
-    QString InDir(const QString& name) const { return Dir->filePath(name); }
+    QAction* Action(const char* name) { return Session.Action(name); }
+    TMDIChild* NewRecord() { return Session.NewRecord(); }
+    QString InDir(const QString& name) const { return Session.InDir(name); }
 
 private slots:
-    void init() {
-        Dir = std::make_unique<QTemporaryDir>();
-        Form = std::make_unique<TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        Dir.reset();
-    }
+    void init() { Session.Start(); }
+    void cleanup() { Session.Stop(); }
 
     void frameWithTitleAreaAndMenus() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("Zendro"));

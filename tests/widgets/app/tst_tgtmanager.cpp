@@ -46,17 +46,12 @@ class TestTgtManager : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Dir;
+    TMainFormSession Session;
+    std::unique_ptr<TMainForm>& Form = Session.Form;
+    std::unique_ptr<QTemporaryDir>& Dir = Session.Dir;
 
     TTgtManager& Manager() { return *Form->TgtMgr(); }
-    TMDIChild* NewRecord(const std::string& name) {
-        TNewDialogAnswer answer(true, name);
-        Form->findChild<QAction*>("FileNew")->trigger();
-        Form->activateWindow();
-        [&] { QVERIFY(QTest::qWaitForWindowActive(Form.get())); }();
-        return Form->ActiveChild();
-    }
+    TMDIChild* NewRecord(const std::string& name) { return Session.NewRecord(name); }
     void Activate(TMDIChild* child) { Form->MdiArea()->setActiveSubWindow(child->SubWindow()); }
     void Key(TMDIChild* child, int key, Qt::KeyboardModifiers modifiers = Qt::ControlModifier) {
         QTest::keyClick(child->Target(), static_cast<Qt::Key>(key), modifiers);
@@ -76,16 +71,8 @@ private:
     }
 
 private slots:
-    void init() {
-        Dir = std::make_unique<QTemporaryDir>();
-        Form = std::make_unique<TMainForm>();
-        Form->show();
-        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
-    }
-    void cleanup() {
-        Form.reset();
-        Dir.reset();
-    }
+    void init() { Session.Start(); }
+    void cleanup() { Session.Stop(); }
 
     void historyKeepsTheFiveNewestActions() {
         TMDIChild* child = NewRecord("a");

@@ -22,10 +22,11 @@ class TestWindowCommands : public QObject {
     Q_OBJECT
 
 private:
-    std::unique_ptr<TMainForm> Form;
-    std::unique_ptr<QTemporaryDir> Dir;
+    TMainFormSession Session;
+    std::unique_ptr<TMainForm>& Form = Session.Form;
+    std::unique_ptr<QTemporaryDir>& Dir = Session.Dir;
 
-    QAction* Action(const char* name) { return Form->findChild<QAction*>(name); }
+    QAction* Action(const char* name) { return Session.Action(name); }
     QRect Area() const { return Form->MdiArea()->viewport()->rect(); }
 
     // Opens count hit files, each in its own window; the last one is active.
@@ -54,16 +55,10 @@ private:
 
 private slots:
     void init() {
-        Dir = std::make_unique<QTemporaryDir>();
-        Form = std::make_unique<TMainForm>();
-        Form->show();
+        Session.Start();
         Form->resize(800, 600);
-        QVERIFY(QTest::qWaitForWindowExposed(Form.get()));
     }
-    void cleanup() {
-        Form.reset();
-        Dir.reset();
-    }
+    void cleanup() { Session.Stop(); }
 
     void commandsInTheWindowMenu() {
         QMenu* menu = WindowMenu();

@@ -1,3 +1,4 @@
+#include "GridPixels.h"
 #include "ShotRecords.h"
 #include "views/AnalyzeGrid.h"
 
@@ -12,16 +13,6 @@ QRect CellRect(const TAnalyzeGrid& grid, int col, int row) {
 
 QPoint CellCentre(const TAnalyzeGrid& grid, int col, int row) {
     return grid.visualRect(grid.model()->index(row, col)).center();
-}
-
-bool HasRedText(const QImage& image, const QRect& rect) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 90 && c.blue() < 90)
-                return true;
-        }
-    return false;
 }
 
 QStringList RowTexts(const TAnalyzeGrid& grid, int row) {

@@ -1,3 +1,4 @@
+#include "GridPixels.h"
 #include "ShotRecords.h"
 #include "views/ScoreGrid.h"
 
@@ -50,16 +51,6 @@ struct Sheet {
     TScoreGrid grid{&window};
     QLineEdit other{&window};
 };
-
-bool HasRedText(const QImage& image, const QRect& rect) {
-    for (int y = rect.top(); y <= rect.bottom(); ++y)
-        for (int x = rect.left(); x <= rect.right(); ++x) {
-            const QColor c = image.pixelColor(x, y);
-            if (c.red() > 200 && c.green() < 90 && c.blue() < 90)
-                return true;
-        }
-    return false;
-}
 
 } // namespace
 
