@@ -49,7 +49,8 @@ bool CalcHitCircle(const TShootRec& rec, TCalcMode mode, int a, TAnalyzeDataAry&
 
     TAnalyzeData result;
     result.ShotValueSum = valueSum;
-    result.Center = {Nearest(static_cast<double>(sumX) / m), Nearest(static_cast<double>(sumY) / m)};
+    result.Center = {Nearest(static_cast<double>(sumX) / m),
+                     Nearest(static_cast<double>(sumY) / m)};
     double squares = 0;
     for (int i = first; i <= last; ++i) {
         if (!counted(i))

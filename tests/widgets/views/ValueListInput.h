@@ -9,7 +9,9 @@
 #include <QtTest>
 
 // The value shown for a memo item.
-inline QString Value(const TValueListGrid& grid, int item) { return grid.Cells(1, item + 1); }
+inline QString Value(const TValueListGrid& grid, int item) {
+    return grid.Cells(1, item + 1);
+}
 
 inline QPoint CellCentre(const TValueListGrid& grid, int col, int row) {
     return grid.visualRect(grid.model()->index(row, col)).center();
