@@ -16,12 +16,8 @@ TShootRec LargestRecord() {
     rec.Memo = {"最大の記録.hit", "1.2", "96 x 12", "", 45413.75, "晴れ", 70, F122, Practice};
     rec.SetGridSize(12, 96);
     for (int i = 1; i <= rec.TotalShots(); ++i) {
+        rec.PlaceArrow(i, {(i * 7919) % 1601 - 800, (i * 104729) % 1601 - 800});
         TArrowPosRec& arrow = rec.Arrows[i];
-        arrow.Index = i;
-        arrow.PosX = (i * 7919) % 1601 - 800;
-        arrow.PosY = (i * 104729) % 1601 - 800;
-        arrow.Score = static_cast<std::uint8_t>(
-            TShootRec::ArrowPosToPoint({arrow.PosX, arrow.PosY}, 6, 10, true));
         arrow.Counted = i % 10 != 0;
         if (!arrow.Counted)
             arrow.Comment = "例外ショット, 風";

@@ -53,14 +53,8 @@ TShootRec FullRecord() {
     rec.SetGridSize(ShotsPerEnd, Ends);
     rec.Memo.RecordKind = Practice;
     const std::vector<TPoint> positions = GroupPositions();
-    for (std::size_t i = 0; i < positions.size(); ++i) {
-        TArrowPosRec& a = rec.Arrows[i + 1];
-        a.Index = static_cast<int>(i + 1);
-        a.PosX = positions[i].x;
-        a.PosY = positions[i].y;
-        a.Score = static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint(positions[i], 6, 10, true));
-        a.Counted = 1;
-    }
+    for (std::size_t i = 0; i < positions.size(); ++i)
+        rec.PlaceArrow(static_cast<int>(i + 1), positions[i]);
     return rec;
 }
 

@@ -66,6 +66,15 @@ TShootRec TShootRec::WithoutTakenBackShots() const {
     return stored;
 }
 
+void TShootRec::PlaceArrow(int i, TPoint pos, int divisor, int ringCount, bool xTen) {
+    TArrowPosRec& shot = Arrows.at(i);
+    shot.Index = i;
+    shot.PosX = pos.x;
+    shot.PosY = pos.y;
+    shot.Score = static_cast<std::uint8_t>(ArrowPosToPoint(pos, divisor, ringCount, xTen));
+    shot.Counted = 1;
+}
+
 int TShootRec::ArrowPosToPoint(TPoint pos, int divisor, int ringCount, bool xTen) {
     // The squares are summed in 64 bits so that far-off positions read from a
     // file still score as outside instead of wrapping around.

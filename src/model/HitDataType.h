@@ -76,6 +76,10 @@ struct TShootRec {
     // shots taken back, become entries that were never placed.
     TShootRec WithoutTakenBackShots() const;
 
+    // Places shot number i at pos as an ordinary shot scored by the rule; its
+    // comment and spare bytes stay as they were.
+    void PlaceArrow(int i, TPoint pos, int divisor = 6, int ringCount = 10, bool xTen = true);
+
     // The scoring rule: -1 (outside), 0 (M), 1..10 or 11 (X).
     static int ArrowPosToPoint(TPoint pos, int divisor, int ringCount, bool xTen);
 };

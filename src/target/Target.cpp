@@ -252,13 +252,8 @@ void TTarget::PlaceShot(int i) {
     FRecord.SetGridSize(ShotsPerEnd, EndNum);
     if (!ValidShot(i))
         return;
+    FRecord.PlaceArrow(i, FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
     TArrowPosRec& shot = FRecord.Arrows[i];
-    shot.Index = i;
-    shot.PosX = FCursorPos.x;
-    shot.PosY = FCursorPos.y;
-    shot.Score = static_cast<std::uint8_t>(
-        TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen));
-    shot.Counted = 1;
     if (shot.Comment.empty())
         shot.Comment = FPendingComment;
     FPendingComment.clear();

@@ -49,14 +49,8 @@ inline TShootRec PortsmouthRound() {
     rec.XTen = true;
     rec.SetGridSize(3, 20);
     int n = 0;
-    for (const PortsmouthArrow& arrow : ReadPortsmouthArrows()) {
-        TArrowPosRec& a = rec.Arrows.at(++n);
-        a.Index = n;
-        a.PosX = arrow.Pos.x;
-        a.PosY = arrow.Pos.y;
-        a.Score = static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint(arrow.Pos, 6, 10, true));
-        a.Counted = 1;
-    }
+    for (const PortsmouthArrow& arrow : ReadPortsmouthArrows())
+        rec.PlaceArrow(++n, arrow.Pos);
     rec.ShotCount = n;
     return rec;
 }

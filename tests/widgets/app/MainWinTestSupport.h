@@ -79,15 +79,8 @@ inline TShootRec Record(int shotsPerEnd, int ends, int shots, std::uint8_t kind 
     rec.Memo.Version = "1.2";
     rec.Memo.Date = 45000.5;
     rec.Memo.RecordKind = kind;
-    for (int i = 1; i <= shots; ++i) {
-        TArrowPosRec& a = rec.Arrows[i];
-        a.Index = i;
-        a.PosX = 50 * i;
-        a.PosY = -30 * i;
-        a.Score =
-            static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint({a.PosX, a.PosY}, 6, 10, true));
-        a.Counted = 1;
-    }
+    for (int i = 1; i <= shots; ++i)
+        rec.PlaceArrow(i, {50 * i, -30 * i});
     rec.ShotCount = shots;
     return rec;
 }

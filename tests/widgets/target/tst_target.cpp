@@ -31,14 +31,8 @@ TShootRec MakeRecord(int shotsPerEnd, int ends, const std::vector<TPoint>& posit
     rec.Memo.RecordKind = kind;
     rec.RingCount = 10;
     rec.XTen = true;
-    for (std::size_t i = 0; i < positions.size() && i + 1 < rec.Arrows.size(); ++i) {
-        TArrowPosRec& a = rec.Arrows[i + 1];
-        a.Index = static_cast<int>(i + 1);
-        a.PosX = positions[i].x;
-        a.PosY = positions[i].y;
-        a.Score = static_cast<std::uint8_t>(TShootRec::ArrowPosToPoint(positions[i], 6, 10, true));
-        a.Counted = 1;
-    }
+    for (std::size_t i = 0; i < positions.size() && i + 1 < rec.Arrows.size(); ++i)
+        rec.PlaceArrow(static_cast<int>(i + 1), positions[i]);
     return rec;
 }
 

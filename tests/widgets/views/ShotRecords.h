@@ -18,14 +18,8 @@ inline TPoint PositionScoring(int code) {
 // Places shot number ShotCount + 1 with the given score, as the target does.
 inline void PlaceShot(TShootRec& rec, int code) {
     const int index = ++rec.ShotCount;
-    TArrowPosRec& arrow = rec.Arrows[index];
-    const TPoint pos = PositionScoring(code);
-    arrow = {};
-    arrow.Index = index;
-    arrow.PosX = pos.x;
-    arrow.PosY = pos.y;
-    arrow.Score = SheetScoreCode(rec, index);
-    arrow.Counted = 1;
+    rec.Arrows[index] = {};
+    rec.PlaceArrow(index, PositionScoring(code), SheetArrowDivisor, rec.RingCount, rec.XTen);
 }
 
 inline TShootRec MakeRecord(int shotsPerEnd, int ends, const std::vector<int>& codes = {}) {
