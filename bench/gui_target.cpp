@@ -71,10 +71,7 @@ struct TTargetScene {
         Target.SetFaceSize(FaceSize);
         Target.SetFaceZoom(FaceZoom);
         Target.SetFaceCenter(Centre);
-        TScoreSize size;
-        size.SetSsShtLmtInEnd(ShotsPerEnd);
-        size.SetSsEndLmtNum(Ends);
-        Target.SetScoreSize(size);
+        Target.SetScoreSize(ShotsPerEnd, Ends);
         Target.SetRecord(FullRecord());
         Analyzer = std::make_unique<THitAnalyzer>(&Target);
         Analyzer->SetCalcMode(CalcTotal);

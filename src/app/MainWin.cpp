@@ -325,10 +325,7 @@ void TMainForm::ApplyScoreSize(const TShootRec& rec) {
 }
 
 void TMainForm::ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec) {
-    TScoreSize size;
-    size.SetSsShtLmtInEnd(rec.ShtLmtInEnd);
-    size.SetSsEndLmtNum(rec.EndLmtNum);
-    child->Target()->SetScoreSize(size);
+    child->Target()->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
     child->ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
     child->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
     child->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);

@@ -160,6 +160,13 @@ void TTarget::SetScoreSize(const TScoreSize& value) {
     ApplyScoreSize();
 }
 
+void TTarget::SetScoreSize(int shotsPerEnd, int ends) {
+    TScoreSize size;
+    size.SetSsShtLmtInEnd(shotsPerEnd);
+    size.SetSsEndLmtNum(ends);
+    SetScoreSize(size);
+}
+
 void TTarget::SetColor(const QColor& value) {
     FColor = value;
     update();

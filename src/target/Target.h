@@ -109,6 +109,7 @@ public:
     const TScoreSize& ScoreSize() const { return FScoreSize; }
     TScoreSize& ScoreSize() { return FScoreSize; }
     void SetScoreSize(const TScoreSize& value);
+    void SetScoreSize(int shotsPerEnd, int ends);
     // The control's background colour.
     QColor Color() const { return FColor; }
     void SetColor(const QColor& value);

@@ -16,13 +16,6 @@
 
 namespace {
 
-void ApplySize(TTarget& target, int shotsPerEnd, int ends) {
-    TScoreSize size;
-    size.SetSsShtLmtInEnd(shotsPerEnd);
-    size.SetSsEndLmtNum(ends);
-    target.SetScoreSize(size);
-}
-
 // A loaded record (kind Practice unless given) with one shot per position.
 TShootRec MakeRecord(int shotsPerEnd, int ends, const std::vector<TPoint>& positions,
                      std::uint8_t kind = Practice) {
@@ -37,7 +30,7 @@ TShootRec MakeRecord(int shotsPerEnd, int ends, const std::vector<TPoint>& posit
 }
 
 void LoadRecord(TTarget& target, const TShootRec& rec) {
-    ApplySize(target, rec.ShtLmtInEnd, rec.EndLmtNum);
+    target.SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
     target.SetRecord(rec);
 }
 
@@ -427,7 +420,7 @@ private slots:
 
     void everyShotGetsARandomNock() {
         TTarget& t = *Target;
-        ApplySize(t, 12, 96);
+        t.SetScoreSize(12, 96);
         std::set<int> seen;
         for (int i = 1; i <= 1152; ++i) {
             QVERIFY(t.Nock(i) <= 3);
@@ -512,14 +505,14 @@ private slots:
         QCOMPARE(shown.pixelColor(cell.left() - 1, cell.top() + 2), QColor(Qt::black));
 
         // After the last shot of the record the label is gone.
-        ApplySize(t, 1, 1);
+        t.SetScoreSize(1, 1);
         user.Space();
         QCOMPARE(t.GetShotCount(), 1);
         user.Move(p + QPoint(1, 0));
         QCOMPARE(CountColor(t.grab().toImage(), cell.translated(1, 0), Qt::white), 0);
 
         // Leaving the control removes it too.
-        ApplySize(t, 6, 6);
+        t.SetScoreSize(6, 6);
         user.Move(p);
         QVERIFY(CountColor(t.grab().toImage(), cell, Qt::white) > 0);
         QEvent leave(QEvent::Leave);

@@ -18,10 +18,7 @@ namespace {
 
 // A target showing a loaded record that holds the given shots.
 void ShowShots(TTarget& target, int shotsPerEnd, int ends, const std::vector<TPoint>& positions) {
-    TScoreSize size;
-    size.SetSsShtLmtInEnd(shotsPerEnd);
-    size.SetSsEndLmtNum(ends);
-    target.SetScoreSize(size);
+    target.SetScoreSize(shotsPerEnd, ends);
     TShootRec rec;
     rec.SetGridSize(shotsPerEnd, ends);
     rec.Memo.RecordKind = Practice;
