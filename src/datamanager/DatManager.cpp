@@ -140,6 +140,7 @@ TMDIChild* TDatManager::ActiveChild() const {
 
 void TDatManager::Watch(TMDIChild* window) {
     window->installEventFilter(this);
+    connect(window->Target(), &TTarget::OnHitTarget, this, [this, window] { RecordEdited(window); });
     connect(window, &QObject::destroyed, this, [this, window] {
         Releasing.remove(window);
         // The node of a window gone by any path goes with it.
@@ -150,6 +151,14 @@ void TDatManager::Watch(TMDIChild* window) {
             RefreshStatusBar();
         });
     });
+}
+
+void TDatManager::RecordEdited(TMDIChild* window) {
+    if (!window)
+        return;
+    window->MarkChanged();
+    FTvMgr->RefreshTree();
+    MenuUpdate();
 }
 
 TMDIChild* TDatManager::NewWindow(const QString& fileName, bool isNew) {

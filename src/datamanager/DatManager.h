@@ -39,6 +39,9 @@ public:
     void SetWindowCreator(TWindowCreator creator) { CreateWindow = std::move(creator); }
     // Lets the data manager ask before the window closes, by any path.
     void Watch(TMDIChild* window);
+    // A shot placed, moved or taken back: the record is no longer saved and the
+    // totals and marks follow.
+    void RecordEdited(TMDIChild* window);
     TMDIChild* ActiveChild() const;
     QList<TMDIChild*> Children() const;
     TTvManager* TvMgr() const { return FTvMgr; }

@@ -186,6 +186,9 @@ void TFilesTreeView::AddNode(TFileNode* node, QTreeWidgetItem* parent) {
 }
 
 void TFilesTreeView::DeleteNode(TFileNode* node) {
+    // Out of the tree first: the selection it leaves is announced while the node
+    // is still whole.
+    ParentOf(node)->removeChild(node);
     delete node;
     RefreshView();
 }

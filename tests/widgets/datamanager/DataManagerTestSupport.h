@@ -48,7 +48,6 @@ class TModalAnswers {
 public:
     using TStep = std::function<void(QWidget*)>;
     explicit TModalAnswers(QList<TStep> steps) : Steps(std::move(steps)) { Arm(); }
-    ~TModalAnswers() { Steps.clear(); }
 
     // A step that answers a message box with button.
     static TStep Box(QMessageBox::StandardButton button) {
@@ -66,7 +65,7 @@ public:
                 return;
             }
             dialog->selectFile(fileName);
-            dialog->accept();
+            QMetaObject::invokeMethod(dialog, "accept");
         };
     }
 
@@ -78,7 +77,8 @@ public:
 
 private:
     void Arm() {
-        QTimer::singleShot(5, qApp, [this] {
+        // The timer goes with the answers, so that none is left armed after them.
+        QTimer::singleShot(5, &Context, [this] {
             if (Steps.isEmpty())
                 return;
             QWidget* modal = QApplication::activeModalWidget();
@@ -99,6 +99,7 @@ private:
     }
     QList<TStep> Steps;
     QPointer<QWidget> Last;
+    QObject Context;
 };
 
 // The frame the managers work in, with the frame commands they enable by name.
@@ -124,6 +125,7 @@ public:
         DatMgr = new TDatManager(&Frame, Area, TvMgr);
         Tree->setParent(&Frame);
         Tree->setGeometry(600, 0, 198, 400);
+        Tree->show();
         Frame.show();
     }
 
