@@ -442,7 +442,6 @@ void TMainForm::CreateFileListPanel() {
     FSplitterOfFileList->addWidget(FPanelOfFileList);
     FSplitterOfFileList->setStretchFactor(0, 1);
     FSplitterOfFileList->setStretchFactor(1, 0);
-    FSplitterOfFileList->setSizes({width() - 198, 198});
     setCentralWidget(FSplitterOfFileList);
     FPanelOfFileList->hide();
 }
@@ -484,7 +483,18 @@ void TMainForm::MenuUpdate() {
 }
 
 void TMainForm::ShowFileListPanel(bool show) {
+    if (show == FPanelOfFileList->isVisibleTo(this)) {
+        Action("ViewTreeViewOfFiles")->setChecked(show);
+        return;
+    }
+    // The panel comes back as wide as it was when it closed.
+    if (!show)
+        FileListWidth = FPanelOfFileList->width();
     FPanelOfFileList->setVisible(show);
+    if (show) {
+        const int total = FSplitterOfFileList->width() - FSplitterOfFileList->handleWidth();
+        FSplitterOfFileList->setSizes({total - FileListWidth, FileListWidth});
+    }
     Action("ViewTreeViewOfFiles")->setChecked(show);
 }
 
@@ -583,10 +593,14 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     child->SetTargetManager(FTgtMgr);
     BindKeyboardCommands(child);
     ApplyDisplayDefaults(child);
-    connect(window, &QObject::destroyed, this, [this] {
-        MenuUpdate();
-        UpdateStatusPanels();
-    });
+    // Once the window is gone from the area's list.
+    connect(
+        window, &QObject::destroyed, this,
+        [this] {
+            MenuUpdate();
+            UpdateStatusPanels();
+        },
+        Qt::QueuedConnection);
     FMdiArea->setActiveSubWindow(window);
     MenuUpdate();
     target->setFocus();
@@ -696,6 +710,16 @@ void TMainForm::OpenFile(const QString& fileName) {
             Action("ViewTreeViewOfFiles")->trigger();
         child->Target()->setFocus();
     }
+}
+
+QStringList TMainForm::CommandLineFiles(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments) {
+        const std::string found = FoundFileName(argument.toStdString());
+        if (!found.empty())
+            files << QString::fromStdString(found);
+    }
+    return files;
 }
 
 void TMainForm::OpenHandedOverFiles(const QStringList& fileNames) {

@@ -43,6 +43,9 @@ public:
     // Opens a hit file by its full name: from the command line, a drop, the open
     // dialogs or another start of the program.
     void OpenFile(const QString& fileName);
+    // The files named on a command line (the arguments after the program's
+    // name) that exist, under the names the file system gives them.
+    static QStringList CommandLineFiles(const QStringList& arguments);
     // Opens the files another start of the program handed over and comes to the front.
     void OpenHandedOverFiles(const QStringList& fileNames);
     // Creates a document window; none for a name that is empty after trimming.
@@ -168,6 +171,7 @@ private:
     QMdiArea* FMdiArea;
     QSplitter* FSplitterOfFileList = nullptr;
     QFrame* FPanelOfFileList = nullptr;
+    int FileListWidth = 198;
     QToolBar* ToolBar_Window = nullptr;
     QMenu* PpMenu_FileOpen = nullptr;
     QMenu* PpMenu_ToolWindow = nullptr;

@@ -4,34 +4,16 @@
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
 #include "app/SingleInstance.h"
-#include "files/HitSaveAndLoad.h"
 
 #include <QMessageBox>
-
-namespace {
-
-// The files named on the command line that exist, under the names the file
-// system gives them.
-QStringList ExistingFiles(const QStringList& arguments) {
-    QStringList files;
-    for (const QString& argument : arguments) {
-        const std::string found = FoundFileName(argument.toStdString());
-        if (!found.empty())
-            files << QString::fromStdString(found);
-    }
-    return files;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     TApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zendro"));
-    app.setApplicationDisplayName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
 
-    const QStringList files = ExistingFiles(QApplication::arguments().mid(1));
+    const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));
     TSingleInstance instance;
     if (!instance.Start()) {
         // Another start runs: it opens these files and comes to the front.
