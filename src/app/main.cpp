@@ -1,6 +1,7 @@
 // The program: one running instance, the main frame, and the files named on
 // the command line.
 #include "app/Application.h"
+#include "app/FirstPaintExit.h"
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
 #include "app/SingleInstance.h"
@@ -12,6 +13,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
+    TFirstPaintExit::InstallWhenAsked();
 
     const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));
     TSingleInstance instance;
