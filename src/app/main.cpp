@@ -1,5 +1,6 @@
 // The program: one running instance, the main frame, and the hit file named
 // first on the command line.
+#include "app/FirstPaintExit.h"
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
 #include "files/HitSaveAndLoad.h"
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zendro"));
     LoadProgramFonts();
+    TFirstPaintExit::InstallWhenAsked();
 
     // A second start ends at once, silently, while the first one runs.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
