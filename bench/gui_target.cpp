@@ -1,12 +1,12 @@
 // The target's full repaint (face, 1152 marks, analyzer overlay) against plain
 // QPainter drawing of the same circles and the same number of ellipses.
+#include "BenchApplication.h"
 #include "model/HitDataType.h"
 #include "target/Canvas.h"
 #include "target/Face.h"
 #include "target/Target.h"
 #include "views/HitAnalyzer.h"
 
-#include <QApplication>
 #include <QImage>
 #include <QPainter>
 
@@ -25,17 +25,6 @@ constexpr int Ends = 96;
 constexpr int FaceSize = 120;
 constexpr int FaceZoom = 16;
 const QPoint Centre(Side / 2, Side / 2);
-
-// Widgets need an application; benchmarks run without a display.
-void EnsureApplication() {
-    if (QApplication::instance())
-        return;
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    static int argc = 1;
-    static char name[] = "zendro-bench";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv); // lives for the whole run
-}
 
 // A loose group around the centre (250 face units per axis), the same every run.
 std::vector<TPoint> GroupPositions() {
