@@ -1,4 +1,4 @@
-// The application that the widget benchmarks need, created once and offscreen.
+// The one QApplication of the widget benchmarks, offscreen.
 #pragma once
 
 #include <QApplication>
