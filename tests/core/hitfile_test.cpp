@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,7 +85,7 @@ TEST(HitFileRoundTrip, WriteReadWriteGivesTheSameBytes) {
     loader.LoadFromFile(first);
     rec.Memo.Version = "1.2";
     ExpectSameStoredFields(loader.ShootRec(), rec);
-    EXPECT_EQ(loader.ShootRec().ShotCount, 0);
+    EXPECT_EQ(loader.ShootRec().ShotCount, 4); // the shots placed before the first empty slot
     EXPECT_EQ(loader.ShootRec().RingCount, 0);
     THitSaver(loader.ShootRec()).SaveToFile(second);
     EXPECT_EQ(ReadAll(first), ReadAll(second));
@@ -220,6 +221,86 @@ TEST(HitFileReading, MalformedFilesAreRefusedAndTheRecordKept) {
         SCOPED_TRACE(c.what);
         EXPECT_THROW(loader.LoadFromBytes(c.bytes), THitFileError);
         ExpectSameStoredFields(loader.ShootRec(), before);
+    }
+}
+
+TEST(HitFileReading, ShotCountStopsAtTheFirstSlotNeverPlaced) {
+    struct Case {
+        const char* what;
+        std::vector<int> placed; // the slots of a 3 x 2 record that hold a shot
+        int shotCount;
+    };
+    const Case cases[] = {
+        {"complete", {1, 2, 3, 4, 5, 6}, 6},
+        {"part way through the second end", {1, 2, 3, 4}, 4},
+        {"nothing shot", {}, 0},
+        {"a gap: the shots after it are taken back", {1, 2, 4, 5}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TShootRec rec;
+        rec.Memo.FileName = "round";
+        rec.SetGridSize(3, 2);
+        for (const int i : c.placed)
+            rec.PlaceArrow(i, {10 * i, 0});
+        const TShootRec loaded = LoadBytes(THitSaver(rec).FileBytes());
+        EXPECT_EQ(loaded.ShotCount, c.shotCount);
+        EXPECT_EQ(loaded.Arrows, rec.Arrows);
+    }
+}
+
+// Caps the address space a little above what the process uses, so that a reader
+// that builds a string per line or item of a huge text runs out of memory.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(std::size_t headroom) {
+        getrlimit(RLIMIT_AS, &Old);
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        rlimit limit = Old;
+        limit.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + headroom;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &Old); }
+
+private:
+    rlimit Old{};
+};
+
+TEST(HitFileReading, HugeFilesAreReadOrRefusedAtTheLineThatMatters) {
+    constexpr std::size_t huge = 40'000'000;
+    const std::string lineBreaks(huge, '\n');
+    const std::string commas(huge, ',');
+    const std::string shots = "1,1,2,9,1,0,0,\r\n2,3,4,8,1,0,0,\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error; // empty when the record loads
+    };
+    const Case cases[] = {
+        {"line breaks only", lineBreaks, "line 5: '' is not a date"},
+        {"commas only", commas, "needs at least 11 lines; there are 1"},
+        {"line breaks after the shots", MemoLines() + shots + lineBreaks, ""},
+        {"line breaks instead of shots", MemoLines() + lineBreaks, "line 12: a shot line needs 8"},
+        {"commas in a shot line", MemoLines() + "1,1,2,9,1,0,0,x" + commas + "\r\n2,3,4,8,1,0,0,\r\n", ""},
+        {"commas for a shot line", MemoLines() + commas, "line 12: item 1 '' is not"},
+        {"UTF-16 line breaks after the shots",
+         "\xFF\xFE" + *ConvertText(MemoLines() + shots + lineBreaks, TTextEncoding::Utf8,
+                                   TTextEncoding::Utf16LE),
+         ""},
+    };
+    const AddressSpaceLimit limit(300'000'000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const TShootRec rec = LoadBytes(c.bytes);
+            EXPECT_STREQ(c.error, "");
+            EXPECT_EQ(rec.Arrows[2].Score, 8);
+        } catch (const THitFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+            EXPECT_STRNE(c.error, "");
+        }
     }
 }
 
