@@ -1,0 +1,64 @@
+#!/usr/bin/env python3
+"""Start-up of the program against a bare Qt program (a QMainWindow with a QMdiArea).
+
+Both are started in turn, offscreen, RUNS times each. The program opens the real
+60-arrow round named on its command line and ends right after the first paint of
+the round's target (only under ZENDRO_EXIT_AFTER_FIRST_PAINT, which this script
+sets); the bare program ends after the first paint of its area. Prints the
+median time to that paint (process start to exit) and the median peak resident
+memory of each, and their ratios.
+
+usage: bench/startup.py [BUILD_DIR] [RUNS]   (defaults: build 20)
+"""
+import os
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+
+def start(argv, env):
+    """Runs argv to its end; returns (seconds, peak resident kilobytes)."""
+    began = time.perf_counter()
+    pid = os.posix_spawn(argv[0], argv, env)
+    _, status, usage = os.wait4(pid, 0)
+    elapsed = time.perf_counter() - began
+    if os.waitstatus_to_exitcode(status) != 0:
+        sys.exit(f"{argv[0]} failed with status {status}")
+    return elapsed, usage.ru_maxrss
+
+
+def main():
+    build = sys.argv[1] if len(sys.argv) > 1 else "build"
+    runs = int(sys.argv[2]) if len(sys.argv) > 2 else 20
+    program = os.path.abspath(os.path.join(build, "zendro"))
+    bare = os.path.abspath(os.path.join(build, "bench", "zendro-bare-mdi"))
+    writer = os.path.abspath(os.path.join(build, "bench", "zendro-bench-record"))
+    with tempfile.TemporaryDirectory() as work:
+        record = os.path.join(work, "portsmouth-40cm.hit")
+        subprocess.run([writer, record], check=True)
+        runtime = os.path.join(work, "runtime")
+        os.mkdir(runtime, 0o700)
+        env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                   ZENDRO_EXIT_AFTER_FIRST_PAINT="1")
+        # One start of each first, so that both find the libraries in the page cache.
+        start([program, record], env)
+        start([bare], env)
+        results = {"zendro": [], "bare": []}
+        for _ in range(runs):
+            results["zendro"].append(start([program, record], env))
+            results["bare"].append(start([bare], env))
+
+    def median(name, field):
+        return statistics.median(run[field] for run in results[name])
+
+    print(f"{'':8}{'first paint ms':>16}{'peak RSS MB':>14}   (median of {runs})")
+    for name in ("zendro", "bare"):
+        print(f"{name:8}{median(name, 0) * 1e3:16.1f}{median(name, 1) / 1024:14.1f}")
+    print(f"{'ratio':8}{median('zendro', 0) / median('bare', 0):16.2f}"
+          f"{median('zendro', 1) / median('bare', 1):14.2f}")
+
+
+if __name__ == "__main__":
+    main()
