@@ -5,11 +5,13 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
@@ -283,7 +285,8 @@ TEST(HitFileReading, HugeFilesAreReadOrRefusedAtTheLineThatMatters) {
         {"commas only", commas, "needs at least 11 lines; there are 1"},
         {"line breaks after the shots", MemoLines() + shots + lineBreaks, ""},
         {"line breaks instead of shots", MemoLines() + lineBreaks, "line 12: a shot line needs 8"},
-        {"commas in a shot line", MemoLines() + "1,1,2,9,1,0,0,x" + commas + "\r\n2,3,4,8,1,0,0,\r\n", ""},
+        {"commas in a shot line",
+         MemoLines() + "1,1,2,9,1,0,0,x" + commas + "\r\n2,3,4,8,1,0,0,\r\n", ""},
         {"commas for a shot line", MemoLines() + commas, "line 12: item 1 '' is not"},
         {"UTF-16 line breaks after the shots",
          "\xFF\xFE" + *ConvertText(MemoLines() + shots + lineBreaks, TTextEncoding::Utf8,
@@ -378,6 +381,15 @@ private:
     void (*OldHandler)(int);
 };
 
+// The id of a process that has ended.
+pid_t DeadProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST(AtomicWrite, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const std::string file = folder.File("round.hit");
@@ -422,6 +434,79 @@ TEST(AtomicWrite, ReplacesTheContentAndKeepsThePermissions) {
     EXPECT_EQ(ReadAll(file), "second");
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(AtomicWrite, ATargetNameOfTheLongestLengthCanBeSaved) {
+    TempFolder folder;
+    const std::string file = folder.File(std::string(251, 'a') + ".hit"); // 255 bytes
+    THitSaver(SampleRecord()).SaveToFile(file);
+    THitSaver(SampleRecord()).SaveToFile(file);
+    EXPECT_EQ(LoadBytes(ReadAll(file)).Memo, LoadBytes(THitSaver(SampleRecord()).FileBytes()).Memo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), {}), 1);
+}
+
+TEST(AtomicWrite, ALinkIsWrittenThroughToItsFile) {
+    TempFolder folder;
+    fs::create_directory(folder.File("real"));
+    const std::string real = folder.File("real/round.hit");
+    WriteFileAtomically(real, "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/round.hit", folder.File("link.hit"));
+    fs::create_symlink(folder.File("link.hit"), folder.File("link2.hit")); // a chain
+    WriteFileAtomically(folder.File("link2.hit"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.File("link.hit")));
+    EXPECT_TRUE(fs::is_symlink(folder.File("link2.hit")));
+    EXPECT_EQ(ReadAll(real), "new");
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A link to a file not yet there creates that file.
+    fs::create_symlink("real/later.hit", folder.File("dangling.hit"));
+    WriteFileAtomically(folder.File("dangling.hit"), "later");
+    EXPECT_EQ(ReadAll(folder.File("real/later.hit")), "later");
+}
+
+TEST(AtomicWrite, AReadOnlyFileIsRefusedAndKept) {
+    TempFolder folder;
+    const std::string file = folder.File("kept.hit");
+    WriteFileAtomically(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        WriteFileAtomically(file, "new");
+        FAIL() << "no error";
+    } catch (const THitFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(AtomicWrite, KilledSavesLeaveNothingThatStays) {
+    TempFolder folder;
+    const std::string file = folder.File("round.hit");
+    const std::string big(5'000'000, 'x');
+    for (const int delayMs : {0, 1, 2, 5, 10, 20}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                WriteFileAtomically(file, big);
+        }
+        usleep(static_cast<useconds_t>(delayMs * 1000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    // What a killed writer may leave, it leaves under a name the next save removes.
+    const std::string stale = folder.File(".zendro-" + std::to_string(DeadProcess()) + "-0.tmp");
+    WriteFileAtomically(stale, "cut sh");
+    const std::string alive = folder.File(".zendro-" + std::to_string(getppid()) + "-0.tmp");
+    WriteFileAtomically(alive, "still being written");
+    WriteFileAtomically(file, "done");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{fs::path(alive).filename().string(), "round.hit"}));
 }
 
 TEST(FileNames, ExtensionsInExactLetterCase) {
