@@ -168,6 +168,7 @@ QString TFileAssociation::SetDefaultApplication(const QString& mimeType,
 
 void TFileAssociation::UpdateMimeDatabase() const {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-    if (!tool.isEmpty())
-        QProcess::execute(tool, {QDir(DataHome).filePath(QStringLiteral("mime"))});
+    const QString folder = QDir(DataHome).filePath(QStringLiteral("mime"));
+    if (!tool.isEmpty() && QFileInfo::exists(folder + QStringLiteral("/packages")))
+        QProcess::execute(tool, {folder});
 }
