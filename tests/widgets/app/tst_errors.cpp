@@ -21,8 +21,7 @@ private:
     QAction* FailingCommand(const char* name) {
         QAction* action = Form->Action(name);
         action->setEnabled(true);
-        connect(action, &QAction::triggered, this,
-                [] { throw std::runtime_error("disk full"); });
+        connect(action, &QAction::triggered, this, [] { throw std::runtime_error("disk full"); });
         return action;
     }
 

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -52,10 +53,10 @@ private slots:
 
         QCOMPARE(Association->MimePackagePath(Hit), InHome("mime/packages/zendro-hit.xml"));
         const QString hit = Read(InHome("mime/packages/zendro-hit.xml"));
-        for (const char* text : {"<mime-type type=\"application/x-zendro-hit\">",
-                                 "<comment>的中ファイル</comment>",
-                                 "<glob pattern=\"*.hit\" case-sensitive=\"true\"/>",
-                                 "<glob pattern=\"*.HIT\" case-sensitive=\"true\"/>"})
+        for (const char* text :
+             {"<mime-type type=\"application/x-zendro-hit\">", "<comment>的中ファイル</comment>",
+              "<glob pattern=\"*.hit\" case-sensitive=\"true\"/>",
+              "<glob pattern=\"*.HIT\" case-sensitive=\"true\"/>"})
             QVERIFY2(hit.contains(QString::fromUtf8(text)), text);
         const QString group = Read(InHome("mime/packages/zendro-hgr.xml"));
         QVERIFY(group.contains(QStringLiteral("<comment>的中Grデータ</comment>")));
@@ -72,6 +73,23 @@ private slots:
                                 "application/x-zendro-hit=zendro.desktop;\n"
                                 "application/x-zendro-hgr=zendro.desktop;\n"));
 
+        // The desktop's own tools, where they are installed, find the program as
+        // the default and know the globs.
+        if (const QString xdgMime = QStandardPaths::findExecutable(QStringLiteral("xdg-mime"));
+            !xdgMime.isEmpty()) {
+            QProcess query;
+            QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+            environment.insert(QStringLiteral("XDG_DATA_HOME"), Home->path());
+            environment.insert(QStringLiteral("XDG_CONFIG_HOME"), InHome("config"));
+            environment.insert(QStringLiteral("XDG_DATA_DIRS"), InHome("none"));
+            environment.insert(QStringLiteral("XDG_CONFIG_DIRS"), InHome("none"));
+            environment.remove(QStringLiteral("XDG_CURRENT_DESKTOP"));
+            query.setProcessEnvironment(environment);
+            query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
+                                  QStringLiteral("application/x-zendro-hit")});
+            QVERIFY(query.waitForFinished());
+            QCOMPARE(query.readAllStandardOutput().trimmed(), QByteArray("zendro.desktop"));
+        }
         // The desktop's MIME database, where the tool is installed, knows the globs.
         if (!QStandardPaths::findExecutable(QStringLiteral("update-mime-database")).isEmpty()) {
             const QString globs = Read(InHome("mime/globs2"));

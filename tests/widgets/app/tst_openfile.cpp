@@ -58,8 +58,8 @@ private slots:
     void commandLineNamesExistingFiles() {
         const QString a = HitFile("a.hit");
         const QString b = HitFile("b.HIT");
-        const QStringList files = TMainForm::CommandLineFiles(
-            {a, Session.InDir("missing.hit"), QString(), b});
+        const QStringList files =
+            TMainForm::CommandLineFiles({a, Session.InDir("missing.hit"), QString(), b});
         QCOMPARE(files, QStringList({a, b}));
         for (const QString& file : files)
             Form->OpenFile(file);
@@ -68,9 +68,10 @@ private slots:
 
     void droppedFilesOpenOneAfterAnother() {
         QMimeData data;
-        data.setUrls({QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
-                      // Neither a hit nor a group file by its letter case.
-                      QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
+        data.setUrls(
+            {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
+             // Neither a hit nor a group file by its letter case.
+             QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
         QVERIFY(Drop(data));
         QCOMPARE(Titles(), QStringList({"one", "two"}));
 
@@ -101,7 +102,8 @@ private slots:
         environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         second.setProcessEnvironment(environment);
-        second.start(QStringLiteral(ZENDRO_PROGRAM), {HitFile("handed.hit"), Session.InDir("gone.hit")});
+        second.start(QStringLiteral(ZENDRO_PROGRAM),
+                     {HitFile("handed.hit"), Session.InDir("gone.hit")});
         QVERIFY(second.waitForStarted());
         QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);

@@ -38,8 +38,11 @@ struct TDisplay {
 
 TDisplay DisplayOf(TMDIChild* child) {
     const TTarget* target = child->Target();
-    return {target->ShowGrid(), target->ShowArrowHoles(), target->ShowArrowIndex(),
-            child->ScoreNote()->isVisible(), child->ScoreBoard()->isVisible(),
+    return {target->ShowGrid(),
+            target->ShowArrowHoles(),
+            target->ShowArrowIndex(),
+            child->ScoreNote()->isVisible(),
+            child->ScoreBoard()->isVisible(),
             target->FaceColor()};
 }
 
@@ -93,8 +96,10 @@ private slots:
     }
 
     void associationHintSaysNoRightsAreNeeded() {
-        const QString unticked = TOptionForm::RegiHint(QStringLiteral("Debian GNU/Linux 12"), false);
-        QVERIFY(unticked.startsWith(QStringLiteral("拡張子は未登録です.\nお使いのOSは Debian GNU/Linux 12 です. ")));
+        const QString unticked =
+            TOptionForm::RegiHint(QStringLiteral("Debian GNU/Linux 12"), false);
+        QVERIFY(unticked.startsWith(
+            QStringLiteral("拡張子は未登録です.\nお使いのOSは Debian GNU/Linux 12 です. ")));
         QVERIFY(unticked.contains(QStringLiteral("登録する場合はチェックを入れて下さい.")));
         QVERIFY(unticked.contains(QStringLiteral("管理者の権限は要りません")));
         QVERIFY(!unticked.contains(QStringLiteral("管理者として実行")));
