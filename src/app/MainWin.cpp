@@ -821,15 +821,11 @@ void TMainForm::FileNewExecute() {
     const QString name = QString::fromStdString(dialog.MemoList().GetFileName());
     NewHitFileName = (name.isEmpty() ? QStringLiteral("NONAMEHIT%1").arg(NewHitNumber) : name) +
                      QStringLiteral(".hit");
+    // The dialog closes with OK only on values that read.
+    const TShootRec rec = dialog.MemoList().ReadShootRec();
     TMDIChild* child = CreateChildWindow(NewHitFileName, true);
     if (!child)
         return;
-    TShootRec rec;
-    try {
-        rec = dialog.MemoList().ReadShootRec();
-    } catch (const std::invalid_argument&) {
-        return; // a date or distance that is no value: the window stays as created
-    }
     TShootRec& held = child->Target()->Record();
     CopyMemoItems(rec, held);
     // Scored with every ring and the X ring, as loaded records are.
