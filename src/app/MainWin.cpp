@@ -786,7 +786,9 @@ void TMainForm::OpenFile(const QString& fileName) {
     }
     // Only hit files open here; the extension decides, in exact letter case.
     if (!IsHitFileName(fileName.toStdString())) {
-        ShowOpenError(fileName, tr("的中ファイル(.hit)ではありません。"));
+        ShowOpenError(fileName, IsGroupFileName(fileName.toStdString())
+                                    ? tr("グループファイルはここでは開けません。")
+                                    : tr("的中ファイル(.hit)ではありません。"));
         return;
     }
     THitLoader loader;

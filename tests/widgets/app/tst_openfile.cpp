@@ -72,7 +72,13 @@ private slots:
             {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
              // Neither a hit nor a group file by its letter case.
              QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
-        QVERIFY(Drop(data));
+        {
+            // The file that is no hit file is named in a warning.
+            TMessageBoxAnswer notHit(QMessageBox::Ok);
+            QVERIFY(Drop(data));
+            QVERIFY2(notHit.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit\n")),
+                     qPrintable(notHit.Text));
+        }
         QCOMPARE(Titles(), QStringList({"one", "two"}));
 
         // A drop of a name that is open already is refused with the warning.
