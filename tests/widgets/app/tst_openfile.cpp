@@ -70,16 +70,13 @@ private slots:
         QMimeData data;
         data.setUrls(
             {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
-             // Neither a hit nor a group file by its letter case.
+             // Neither a hit nor a group file by its letter case: the user is told.
              QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
-        {
-            // The file that is no hit file is named in a warning.
-            TMessageBoxAnswer notHit(QMessageBox::Ok);
-            QVERIFY(Drop(data));
-            QVERIFY2(notHit.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit\n")),
-                     qPrintable(notHit.Text));
-        }
+        TMessageBoxAnswer refused(QMessageBox::Ok);
+        QVERIFY(Drop(data));
         QCOMPARE(Titles(), QStringList({"one", "two"}));
+        QCOMPARE(refused.Count, 1);
+        QVERIFY(refused.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit")));
 
         // A drop of a name that is open already is refused with the warning.
         QMimeData again;
