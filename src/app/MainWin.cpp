@@ -786,7 +786,9 @@ void TMainForm::OpenFile(const QString& fileName) {
     }
     // Only hit files open here; the extension decides, in exact letter case.
     if (!IsHitFileName(fileName.toStdString())) {
-        ShowOpenError(fileName, tr("的中ファイル(.hit)ではありません。"));
+        ShowOpenError(fileName, IsGroupFileName(fileName.toStdString())
+                                    ? tr("グループファイルはここでは開けません。")
+                                    : tr("的中ファイル(.hit)ではありません。"));
         return;
     }
     THitLoader loader;
@@ -910,15 +912,11 @@ void TMainForm::FileNewExecute() {
     const QString name = QString::fromStdString(dialog.MemoList().GetFileName());
     NewHitFileName = (name.isEmpty() ? QStringLiteral("NONAMEHIT%1").arg(NewHitNumber) : name) +
                      QStringLiteral(".hit");
+    // The dialog closes with OK only on values that read.
+    const TShootRec rec = dialog.MemoList().ReadShootRec();
     TMDIChild* child = CreateChildWindow(NewHitFileName, true);
     if (!child)
         return;
-    TShootRec rec;
-    try {
-        rec = dialog.MemoList().ReadShootRec();
-    } catch (const std::invalid_argument&) {
-        return; // a date or distance that is no value: the window stays as created
-    }
     TShootRec& held = child->Target()->Record();
     CopyMemoItems(rec, held);
     // Scored with every ring and the X ring, as loaded records are.

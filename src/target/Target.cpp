@@ -373,7 +373,7 @@ int TTarget::HitTest(int x, int y) {
         if (!shot.Comment.empty())
             FHint += "\n" + QString::fromStdString(shot.Comment);
         if (shot.Counted == 0)
-            FHint += QStringLiteral("\n例外ショット");
+            FHint += "\n" + tr("例外ショット");
         FShowHint = true;
         emit OnCatchArrow();
     } else {
