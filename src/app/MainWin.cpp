@@ -681,6 +681,7 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     child->CenterFace();
     child->SetTargetManager(FTgtMgr);
     BindKeyboardCommands(child);
+    connect(child, &TMDIChild::AnalyzeModeChanged, this, &TMainForm::UpdateStatusPanels);
     ApplyDisplayDefaults(child);
     // Once the window is gone from the area's list.
     connect(
@@ -742,8 +743,12 @@ void TMainForm::ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec) {
 }
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
-    if (auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr)
+    auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
+    if (child)
         child->SelectWindow(true);
+    // "Save! path" speaks of the window saved; another window clears it.
+    if (child && child != SaveMessageChild)
+        statusBar()->clearMessage();
     UpdateStatusPanels();
 }
 
@@ -780,18 +785,23 @@ void TMainForm::OpenFile(const QString& fileName) {
         return;
     }
     // Only hit files open here; the extension decides, in exact letter case.
-    if (!IsHitFileName(fileName.toStdString()))
+    if (!IsHitFileName(fileName.toStdString())) {
+        ShowOpenError(fileName, tr("的中ファイル(.hit)ではありません。"));
         return;
+    }
     THitLoader loader;
     try {
         loader.LoadFromFile(fileName.toStdString());
     } catch (const std::exception& error) {
-        ShowFileError(fileName, QString::fromStdString(error.what()));
+        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
         return;
     }
-    // A hit file of another version is left closed.
-    if (loader.ShootRec().Memo.Version != "1.2")
+    const QString version = QString::fromStdString(loader.ShootRec().Memo.Version);
+    if (version != QStringLiteral("1.2")) {
+        ShowOpenError(fileName,
+                      tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。").arg(version));
         return;
+    }
     OpenHitFile(fileName, loader.ShootRec());
     if (TMDIChild* child = ActiveChild()) {
         child->ScoreNotePages()->setCurrentWidget(child->RealScoreTab());
@@ -945,6 +955,30 @@ bool TMainForm::ConfirmOverwrite(const QString& name) {
     return box.exec() == QMessageBox::Ok;
 }
 
+// The program's text for the kind of file, its name once and the reason; the
+// reader's own words, where there are any, under the message's details.
+void TMainForm::ShowOpenError(const QString& fileName, const QString& reason,
+                              const QString& details) {
+    const std::string name = fileName.toStdString();
+    const QString kind = IsHitFileName(name)     ? tr("このHitファイルは開けません")
+                         : IsGroupFileName(name) ? tr("このHgrファイルは開けません")
+                                                 : tr("このファイルは開けません");
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    QStringLiteral("%1\n%2\n%3").arg(kind, QFileInfo(fileName).fileName(), reason),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(details);
+    box.exec();
+}
+
+QString TMainForm::UnreadableReason(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return tr("ファイルが見つかりません。");
+    if (!info.isFile() || !info.isReadable())
+        return tr("ファイルを読み込めません。");
+    return tr("Hitファイルの内容として読めない箇所があります。");
+}
+
 void TMainForm::ShowFileError(const QString& fileName, const QString& reason) {
     QMessageBox::warning(this, ProgramTitle, QStringLiteral("%1\n%2").arg(fileName, reason));
 }
@@ -973,6 +1007,9 @@ void TMainForm::FileSaveExecute() {
     }
     if (ConfirmOverwrite(path) && WriteRecord(child, path)) {
         child->SetSaved(true);
+        child->SetModified(false);
+        child->UpdateCaption();
+        SaveMessageChild = child;
         statusBar()->showMessage(QStringLiteral("Save! ") + path);
     }
 }
