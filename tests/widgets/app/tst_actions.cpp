@@ -5,6 +5,8 @@
 
 #include "MainWinTestSupport.h"
 
+#include "document/ChildWin.h"
+
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
@@ -289,6 +291,27 @@ private slots:
         QVERIFY(panel->isVisible());
         Form->Action("ViewTreeViewOfFiles")->trigger();
         QVERIFY(!panel->isVisible());
+    }
+
+    void windowBarPopupOfTheActiveWindow() {
+        TMDIChild* first = Session.NewRecord();
+        TMDIChild* second = Session.NewRecord();
+        QCOMPARE(Form->ActiveChild(), second);
+        // Only the active window's button offers the popup.
+        const auto popup = [&](TMDIChild* child) -> QMenu* {
+            emit child->TabButton()->customContextMenuRequested(QPoint(2, 2));
+            for (QMenu* menu : Form->findChildren<QMenu*>())
+                if (menu->isVisible() && menu->actions().contains(Form->Action("Tab_Close")))
+                    return menu;
+            return nullptr;
+        };
+        QVERIFY(!popup(first));
+        QMenu* menu = popup(second);
+        QVERIFY(menu);
+        QCOMPARE(Entries(menu).join(' '), QStringLiteral("Tab_Select - Tab_Close"));
+        menu->close();
+        Form->Action("Tab_Close")->trigger();
+        QTRY_COMPARE(Form->Children(), QList<TMDIChild*>({first}));
     }
 
     void statusBarPanels() {
