@@ -5,6 +5,7 @@
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
 #include "files/HitSaveAndLoad.h"
+#include "printing/PrnDlg.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
@@ -22,6 +23,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
@@ -103,6 +105,7 @@ TMainForm::TMainForm(QWidget* parent)
     }
     CreateActions();
     CreateMenus();
+    ConnectPrintingAndCopies();
     connect(FMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
     connect(FTgtMgr, &TTgtManager::ToolArrowHolesRequested, this,
             &TMainForm::ToolArrowHolesExecute);
@@ -214,6 +217,32 @@ void TMainForm::CreateMenus() {
     tool->menuAction()->setStatusTip(QStringLiteral("各種ツールのコマンド"));
     tool->addActions({ToolAnalizer, ToolArrowHoles, ToolArrowIndex});
     CreateWindowMenu();
+}
+
+void TMainForm::ConnectPrintingAndCopies() {
+    FTgtMgr->WireCopyActions([this](const QString& name) { return findChild<QAction*>(name); });
+    if (auto* printing = findChild<QAction*>(QStringLiteral("Printing")))
+        connect(printing, &QAction::triggered, this, &TMainForm::PrintingExecute);
+    // The records ticked for printing, in the order of their windows.
+    FTgtMgr->SetCheckedTargets([this] {
+        QList<TTarget*> targets;
+        for (TMDIChild* child : Children())
+            if (child->Target()->Record().PrintCheck)
+                targets << child->Target();
+        return targets;
+    });
+}
+
+void TMainForm::PrintingExecute() {
+    if (!Printer)
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    TPrnDlgForm dialog(
+        *Printer,
+        [this](int mode, QPrinter& printer, const TPageProgress& progress) {
+            return FTgtMgr->PrintTargets(mode, printer, progress);
+        },
+        this);
+    dialog.exec();
 }
 
 void TMainForm::CreateWindowMenu() {

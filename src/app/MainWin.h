@@ -11,12 +11,14 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class QToolBar;
 class TMDIChild;
 class TNewFace;
@@ -65,6 +67,8 @@ public:
     void WindowTileHorizontalExecute();
     void WindowTileVerticalExecute();
     void WindowMinimizeAllExecute();
+    // The print dialog on the records ticked for printing.
+    void PrintingExecute();
     // Lets a window arrangement action arrange the document windows, then
     // centres the face of every window.
     void ArrangeWindows(QObject* sender);
@@ -75,6 +79,9 @@ public:
 private:
     void CreateActions();
     void CreateMenus();
+    // Hooks the print command and the Edit menu's copy items, found among the
+    // frame's actions by name, to their handlers.
+    void ConnectPrintingAndCopies();
     void CreateWindowMenu();
     // The document windows listed at the end of the window menu, the active one checked.
     void ListWindowsInMenu(QMenu* menu);
@@ -110,6 +117,7 @@ private:
     std::uint8_t FAnalyzerStep = 0;
     std::uint8_t FWindowLayout = 0;
     QList<QAction*> WindowListItems;
+    std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
 
     QAction* FileNew = nullptr;
     QAction* FileOpenOfHit = nullptr;
