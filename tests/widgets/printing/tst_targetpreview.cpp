@@ -76,6 +76,7 @@ private slots:
     void tablePicturesAreAThirdOfTheirTables();
     void targetPictureShowsMarksOnlyWhereThereAreShots();
     void analysisPictureIsEmptyWithoutTheAnalyzer();
+    void perEndTargetPictureShowsTheLastEndReached();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
@@ -222,6 +223,25 @@ void TestTargetPreview::analysisPictureIsEmptyWithoutTheAnalyzer() {
             for (int x = 0; x < image.width() && !drawn; ++x)
                 drawn = image.pixelColor(x, y) != Qt::white;
         QCOMPARE(drawn, mode != 0);
+    }
+}
+
+void TestTargetPreview::perEndTargetPictureShowsTheLastEndReached() {
+    // End 1 to the left of the centre, the one shot of end 2 to the right.
+    TShootRec rec = MakeRecord(3, 2);
+    for (const TPoint pos : {TPoint{-500, 0}, TPoint{-500, 200}, TPoint{-500, -200}, TPoint{500, 0}})
+        rec.PlaceArrow(++rec.ShotCount, pos);
+    TTestTargets targets;
+    targets.Add(rec);
+    // The picture's face: 400 units across, centred at (250, 250).
+    const QPoint left(150, 250);
+    const QPoint right(350, 250);
+    const QColor mark(0, 255, 0);
+    for (int mode : {0, 10, 12}) {
+        TTargetPreview preview(targets.List(), mode);
+        const QImage image = ImageOf(preview.TargetPicture());
+        QCOMPARE(image.pixelColor(left) == mark, mode != 12);
+        QCOMPARE(image.pixelColor(right), mark);
     }
 }
 
