@@ -310,6 +310,7 @@ void TTgtManager::WireCopyActions(const std::function<QAction*(const QString&)>&
         if (!action)
             continue;
         action->setShortcut(command.Shortcut);
+        action->setEnabled(true);
         connect(action, &QAction::triggered, this,
                 [this, command] { Copy(command.Subject, command.Form); });
     }
