@@ -39,13 +39,13 @@ bool HaveOppositeSigns(int a, int b) {
 void TCenterPt::SetFcPosX(int value) {
     FPosX = value;
     if (Control)
-        Control->repaint();
+        Control->RepaintShown();
 }
 
 void TCenterPt::SetFcPosY(int value) {
     FPosY = value;
     if (Control)
-        Control->repaint();
+        Control->RepaintShown();
 }
 
 void TCenterPt::Assign(const TCenterPt& source) {
@@ -95,7 +95,7 @@ TTarget::TTarget(QWidget* parent) : QWidget(parent) {
 void TTarget::SetFaceSize(int value) {
     FFaceSize = value;
     Face.SetSize(value);
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceZoom(int value) {
@@ -103,7 +103,7 @@ void TTarget::SetFaceZoom(int value) {
     Face.SetZoom(value);
     FCursorId = CursorForZoom(value, FMoving);
     setCursor(TargetCursor(FCursorId));
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceCenter(const TCenterPt& value) {
@@ -112,7 +112,7 @@ void TTarget::SetFaceCenter(const TCenterPt& value) {
 
 void TTarget::SetFaceCenter(QPoint value) {
     PlaceFaceCenter(value);
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetArrowSize(int value) {
@@ -122,37 +122,37 @@ void TTarget::SetArrowSize(int value) {
 
 void TTarget::SetKnockColor(const QColor& value) {
     FKnockColor = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetXTen(bool value) {
     FXTen = value;
     Face.SetXTen(value);
     FRecord.XTen = value;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceRingCount(int value) {
     FFaceRingCount = static_cast<std::uint8_t>(std::clamp(value, 2, 10));
     Face.SetRingCount(FFaceRingCount);
     FRecord.RingCount = FFaceRingCount;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceColor(std::uint8_t value) {
     FFaceColor = value;
     Face.ColorScheme = value;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetShowArrowHoles(bool value) {
     FShowArrowHoles = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetShowArrowIndex(bool value) {
     FShowArrowIndex = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetScoreSize(const TScoreSize& value) {
@@ -169,7 +169,7 @@ void TTarget::SetScoreSize(int shotsPerEnd, int ends) {
 
 void TTarget::SetColor(const QColor& value) {
     FColor = value;
-    update();
+    UpdateShown();
 }
 
 int TTarget::CursorOffset(int cursorId) {
@@ -196,6 +196,16 @@ int TTarget::CursorForZoom(int zoom, bool moving) {
     return moving ? plain + 10 : plain;
 }
 
+// Panels standing over the control that paint every pixel they own are left
+// out: a repaint of the control would otherwise repaint each of them too.
+void TTarget::RepaintShown() {
+    repaint(visibleRegion());
+}
+
+void TTarget::UpdateShown() {
+    update(visibleRegion());
+}
+
 // ---- Record and shots ----
 
 void TTarget::SetRecord(const TShootRec& record) {
@@ -208,7 +218,7 @@ void TTarget::SetRecord(const TShootRec& record) {
         FLocked = true;
         Placed = false;
         Refused = true;
-        update();
+        UpdateShown();
     }
 }
 
@@ -216,7 +226,7 @@ void TTarget::SetShotCount(int n) {
     ShotCount = n;
     NextShot = n + 1;
     FRecord.ShotCount = n;
-    repaint();
+    RepaintShown();
 }
 
 int TTarget::GetShotCount() {
@@ -281,7 +291,7 @@ void TTarget::Shoot() {
     if (FMoving) {
         Refused = true;
         PlaceShot(MovingShot);
-        update();
+        UpdateShown();
     }
     emit OnHitTarget();
     if (!FMoving && !Refused)
@@ -328,13 +338,13 @@ void TTarget::GetShotFlags(TShotFlags& flags) const {
 void TTarget::SetSelShot(int n) {
     SelShot = n;
     FEndMarked = true;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetSelEnd(int e) {
     FSelEnd = e;
     FEndMarked = true;
-    repaint();
+    RepaintShown();
 }
 
 int TTarget::HitTest(int x, int y) {
@@ -370,7 +380,7 @@ int TTarget::HitTest(int x, int y) {
     const bool crossed = HaveOppositeSigns(found, FHoverIndex);
     FHoverIndex = found;
     if (crossed)
-        repaint();
+        RepaintShown();
     return found;
 }
 
@@ -397,12 +407,19 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
     TArrow arrow(&painter, ArrowDivisor, scale);
     arrow.PenWidth = ArrowPenWidth;
     FHoleRadius = TArrow::HoleRadius(ArrowDivisor, scale);
-    // Marks that cannot reach the surface are passed over; at high zoom most are.
+    // Marks and numbers that cannot reach the surface are passed over; at high
+    // zoom most are.
+    const QRectF visible = VisibleArea(painter);
     const int reach = FHoleRadius + ArrowPenWidth + 1;
-    const QRectF markArea = VisibleArea(painter).adjusted(-reach, -reach, reach, reach);
-    QFont numberFont = painter.font();
-    numberFont.setPointSize(8);
+    const QRectF markArea = visible.adjusted(-reach, -reach, reach, reach);
     n = std::min(n, static_cast<int>(FRecord.Arrows.size()) - 1);
+    const QFont font = painter.font();
+    QFont numberFont = font;
+    numberFont.setPointSize(8);
+    if (FShowArrowIndex) {
+        ShotNumbers.Prepare(numberFont, CursorOffset(FCursorId), n);
+        painter.setFont(numberFont);
+    }
     for (int i = 1; i <= n; ++i) {
         const std::optional<QColor> color = MarkColor(i, currentEnd);
         if (!color)
@@ -412,22 +429,41 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
             arrow.SetColor(*color);
             arrow.Draw(mark, Nock(i), FRecord.Arrows[i].Counted);
         }
-        if (FShowArrowIndex)
-            DrawShotNumber(painter, numberFont, mark, i);
+        if (FShowArrowIndex && visible.intersects(ShotNumbers.Box(mark)))
+            ShotNumbers.Draw(painter, mark, i);
     }
+    painter.setFont(font);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TTarget::DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const {
-    const QFontMetrics metrics(font);
-    const int o = CursorOffset(FCursorId);
-    const QPoint topLeft(mark.x() + o - 1, mark.y() - o - metrics.height() + 2);
-    painter.save();
+void TTarget::TShotNumbers::Prepare(const QFont& font, int cursorOffset, int highest) {
+    if (font != Font || Texts.empty()) {
+        Font = font;
+        Metrics = QFontMetrics(font);
+        Texts.clear();
+    }
+    Offset = {cursorOffset - 1, -cursorOffset - Metrics.height() + 2};
+    Size = {Metrics.horizontalAdvance(QString::number(std::max(highest, 1))), Metrics.height()};
+    if (static_cast<int>(Texts.size()) <= highest)
+        Texts.resize(highest + 1);
+}
+
+QRect TTarget::TShotNumbers::Box(QPoint mark) const {
+    return {mark + Offset, Size};
+}
+
+// The number in grey, without background, its box's left edge at the mark's
+// x + o - 1 and its top at the mark's y - o - text height + 2.
+void TTarget::TShotNumbers::Draw(QPainter& painter, QPoint mark, int i) {
+    QStaticText& text = Texts[i];
+    if (text.text().isEmpty()) {
+        text.setTextFormat(Qt::PlainText);
+        text.setText(QString::number(i));
+        text.prepare(QTransform(), Font);
+    }
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setFont(font);
     painter.setPen(ShotNumberColor);
-    painter.drawText(topLeft + QPoint(0, metrics.ascent()), QString::number(i));
-    painter.restore();
+    painter.drawStaticText(mark + Offset, text);
 }
 
 bool TTarget::CursorLabelShown() const {
@@ -501,7 +537,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
-        update(); // painted by the repaint just below
+        UpdateShown(); // painted by the repaint just below
         emit OnMoveTarget();
     }
     // The cursor values come first so that the label shows the score at this very point.
@@ -510,7 +546,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
     FCursorScore = TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
     MouseInside = true;
     MousePoint = pos;
-    repaint();
+    RepaintShown();
     // Where no label is shown the platform's cursor stands; a drag keeps its hand.
     if (!CursorLabelShown() && !Panning)
         setCursor(Qt::ArrowCursor);
@@ -577,7 +613,7 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
         PlaceFaceCenter(FaceMiddle());
     } else if (keys == Qt::NoModifier) {
         Shoot();
-        update();
+        UpdateShown();
         SkipClick = true;
     }
 }
@@ -587,7 +623,7 @@ void TTarget::keyPressEvent(QKeyEvent* event) {
     emit OnKeyDown(key, event->modifiers());
     if (key == Qt::Key_Space && !ShotDone) {
         Shoot();
-        repaint();
+        RepaintShown();
     }
 }
 
@@ -598,13 +634,13 @@ bool TTarget::focusNextPrevChild(bool) {
 void TTarget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit OnSetFocused();
-    update();
+    UpdateShown();
 }
 
 void TTarget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     emit OnKillFocused();
-    update();
+    UpdateShown();
 }
 
 void TTarget::enterEvent(QEnterEvent* event) {
@@ -615,7 +651,7 @@ void TTarget::enterEvent(QEnterEvent* event) {
 void TTarget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     MouseInside = false;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::ShowShotHint(const QHelpEvent* event) {
