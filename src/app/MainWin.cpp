@@ -1,6 +1,8 @@
 #include "app/MainWin.h"
 
+#include "app/AboutDlg.h"
 #include "app/NewDlg.h"
+#include "app/OptionDlg.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
@@ -14,23 +16,42 @@
 #include "views/ValueListGrid.h"
 
 #include <QAction>
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCoreApplication>
+#include <QDesktopServices>
+#include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFrame>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMessageBox>
+#include <QMimeData>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
 #include <QTabWidget>
 #include <QToolBar>
+#include <QToolButton>
+#include <QUrl>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <exception>
+#include <functional>
 #include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
 
 TMainForm* MainForm = nullptr;
 
@@ -82,27 +103,187 @@ QList<QRect> CascadeRects(const QRect& area, int count, int step) {
     return rects;
 }
 
+// Every command of the frame: its name, caption, hint ("short|long": the short
+// part as tool tip, the long part in the status bar), shortcut, picture and
+// handler. A command without a handler here stays disabled until the part that
+// runs it connects to it.
+struct TActionSpec {
+    const char* Name;
+    const char* Caption;
+    const char* Hint;
+    const char* Shortcut;
+    const char* Icon;
+    void (TMainForm::*Handler)();
+    bool Checkable = false;
+};
+
+#define TR(text) QT_TRANSLATE_NOOP("TMainForm", text)
+using M = TMainForm;
+const TActionSpec ActionTable[] = {
+    {"FileNew", TR("新規作成(&N)"), TR("新規作成|新しいファイルを作成"), "Ctrl+N", "new", &M::FileNewExecute},
+    {"FileOpenOfHit", TR("Hitデータを開く(&O)..."), TR("開く|Hitデータを開く"), "Ctrl+O", "open", &M::FileOpenOfHitExecute},
+    {"FileOpenOfGroup", TR("グループを開く(&G)..."), TR("開く|グループを開く"), "Ctrl+G", "open", &M::FileOpenOfGroupExecute},
+    {"FileOpen", TR("FileOpen"), TR("開く|データを開く"), "", "open", &M::FileOpenExecute},
+    {"FileClose", TR("閉じる(&C)"), TR("閉じる|現在のファイルを閉じる"), "", "", nullptr},
+    {"FileSave", TR("上書き保存(&S)"), TR("上書き保存|現在のファイルを保存"), "Ctrl+S", "save", &M::FileSaveExecute},
+    {"FileSaveAs", TR("名前を付けて保存"), TR("名前を付けて保存|現在のファイルを別名で保存"), "", "save", &M::FileSaveAsExecute},
+    {"FileSaveGroup", TR("グループを上書き保存(\x1e&T)"), TR("グループを保存|選択したグループを保存"), "", "savegroup", nullptr},
+    {"FileSaveAsGroup", TR("グループに名前を付けて保存(&E)..."), TR("グループに名前を付けて保存|選択したグループに名前を付けて保存"), "", "savegroup", nullptr},
+    {"FileSaveAll", TR("すべて保存(&V)"), "", "", "", nullptr},
+    {"FileCloseAll", TR("すべて閉じる(&L)"), TR("すべて閉じる|すべてのファイルを閉じる"), "", "", nullptr},
+    {"Printing", TR("印刷(&P)..."), TR("印刷|選択した的中データを印刷"), "Ctrl+P", "print", nullptr},
+    {"FileExit", TR("終了(&X)"), TR("終了|アプリケーションを終了"), "", "", &M::FileExitExecute},
+    {"Edit_Undo", TR("元に戻す(&Z)"), TR("元に戻す|元に戻します"), "Ctrl+Z", "undo", nullptr},
+    {"Edit_ReDo", TR("やり直す(&Y)"), TR("やり直す|やり直します"), "Ctrl+Y", "redo", nullptr},
+    {"Edit_Move", TR("的中を移動する(&R)"), TR("的中を移動|的中を移動します"), "Ctrl+R", "", nullptr},
+    {"Edit_CopyTargetHard", TR("画面コピー"), "", "Ctrl+C", "", nullptr},
+    {"Edit_CopyTargetMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+C", "", nullptr},
+    {"Edit_CopyScoreHard", TR("画面コピー"), "", "Ctrl+K", "", nullptr},
+    {"Edit_CopyScoreMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+K", "", nullptr},
+    {"Edit_CopyScoreData", TR("データコピー for Excel"), "", "Ctrl+Alt+K", "", nullptr},
+    {"Edit_CopyStatHard", TR("画面コピー"), "", "Ctrl+J", "", nullptr},
+    {"Edit_CopyStatMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+J", "", nullptr},
+    {"Edit_CopyStatData", TR("データコピー for Excel"), "", "Ctrl+Alt+J", "", nullptr},
+    {"Edit_CopyAnalysisHard", TR("画面コピー"), "", "Ctrl+L", "", nullptr},
+    {"Edit_CopyAnalysisMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+L", "", nullptr},
+    {"Edit_CopyAnalysisData", TR("データコピー for Excel"), "", "Ctrl+Alt+L", "", nullptr},
+    {"Edit_CopyMemoHard", TR("画面コピー"), "", "Ctrl+M", "", nullptr},
+    {"Edit_CopyMemoMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+M", "", nullptr},
+    {"Edit_CopyMemoData", TR("データコピー for Excel"), "", "Ctrl+Alt+M", "", nullptr},
+    {"ViewTreeViewOfFiles", TR("データマネージャ(&D)"), TR("|データマネージャを表示"), "Ctrl+F", "datamanager", &M::ViewTreeViewOfFilesExecute, true},
+    {"ViewZoomin", TR("拡大"), TR("拡大"), "Ctrl+I", "zoomin", &M::ViewZoominExecute},
+    {"ViewZoomout", TR("縮小"), TR("縮小"), "Ctrl+U", "zoomout", &M::ViewZoomoutExecute},
+    {"ViewScoreGrid", TR("スコアノート(&G)"), TR("スコアグリッドを表示"), "Ctrl+W", "scorenote", &M::ViewScoreGridExecute},
+    {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard", &M::ViewScoreBoardExecute},
+    {"ViewStdBar", TR("標準"), TR("標準バーを表示"), "", "", &M::ViewBandExecute, true},
+    {"ViewViewBar", TR("表示"), TR("表示バーを表示"), "", "", &M::ViewBandExecute, true},
+    {"ViewToolsBar", TR("ツール"), TR("ツールバーを表示"), "", "", &M::ViewBandExecute, true},
+    {"ViewWindowBar", TR("ウィンドウバー"), TR("ウインドウバーを表示"), "", "", &M::ViewBandExecute, true},
+    {"ToolAnalizer", TR("アナライザー(&A)"), TR("解析|的中ばらつきを解析"), "", "analyzer", &M::ToolAnalizerExecute},
+    {"ToolArrowHoles", TR("的中孔(&H)"), TR("的中孔|的中孔を表示"), "", "arrowholes", &M::ToolArrowHolesExecute},
+    {"ToolArrowIndex", TR("インデックス"), TR("インデックス|インデックスを表示"), "", "index", &M::ToolArrowIndexExecute},
+    {"ToolOption", TR("表示オプション(&O)..."), TR("表示オプション|表示オプションの一括設定"), "F9", "option", &M::ToolOptionExecute},
+    {"WindowCascade", TR("重ねて表示(&C)"), TR("重ねて表示"), "", "cascade", &M::WindowCascadeExecute},
+    {"WindowTileHorizontal", TR("上下に並べて表示(&H)"), TR("上下に並べて表示"), "", "tilehorizontal", &M::WindowTileHorizontalExecute},
+    {"WindowTileVertical", TR("左右に並べて表示(&V)"), TR("左右に並べて表示"), "", "tilevertical", &M::WindowTileVerticalExecute},
+    {"WindowMinimizeAll", TR("すべてを最小化(&M)"), TR("最小化"), "", "", &M::WindowMinimizeAllExecute},
+    {"HelpReadme", TR("Readme.txtを表示する..."), "", "", "", &M::HelpReadmeExecute},
+    {"HelpAbout1", TR("バージョン情報(&A)..."), TR("バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します"), "", "datamanager", &M::HelpAbout1Execute},
+    {"Tab_Select", TR("印刷選択"), "", "", "", nullptr},
+    {"Tab_Close", TR("閉じる"), "", "", "", &M::Tab_CloseExecute},
+    {"TreeViewNewGr", TR("グループ(.HGR)を新規追加"), TR("新規作成|新しいグループを作成"), "", "newnode", nullptr},
+    {"TreeViewNewNode", TR("TreeViewNewNode"), "", "", "newnode", nullptr},
+    {"TreeViewDeleteNode", TR("削除..."), "", "", "delete", nullptr},
+    {"TreeViewSort", TR("並べ替え"), TR("データを並び替える"), "", "sort", nullptr},
+    {"TreeViewInfoGridShow", TR("TreeViewInfoGrid"), TR("合計点を表示"), "", "infogrid", nullptr},
+    {"TreeViewInfoGridHide", TR("グリッドを隠す"), "", "", "", nullptr},
+    {"TreeViewInfoGridPoints", TR("合計点"), TR("合計点を表示"), "", "", nullptr},
+    {"TreeViewInfoGridHits", TR("ヒット数"), TR("ヒット数を表示"), "", "", nullptr},
+    {"TreeViewInfoGridXs", TR("X金数"), TR("X金数を表示"), "", "", nullptr},
+    {"TreeViewInfoGridTens", TR("10金数"), TR("10金数を表示"), "", "", nullptr},
+    {"TreeViewInfoGridNines", TR("9金数"), TR("9金数を表示"), "", "", nullptr},
+    {"TreeViewExpand", TR("ツリーを展開する"), TR("ノードを展開する"), "", "expand", nullptr},
+    {"TreeViewCollapse", TR("ツリーを折りたたむ"), TR("ノードを折りたたむ"), "", "collapse", nullptr},
+    {"TreeViewChkBoxSelect", TR("全てを選択"), "", "", "", nullptr},
+    {"TreeViewChkBoxNotSelect", TR("全てを選択解除"), "", "", "", nullptr},
+    {"TreeViewSave", TR("保存する..."), "", "", "", nullptr},
+    {"TreeViewRename", TR("名前の変更"), "", "", "", nullptr},
+};
+
+// A menu of the menu bar or a submenu (named, with a caption and entries), or
+// an entry: an action's name, or "-" for a separator.
+struct TMenuSpec {
+    std::string Name;
+    const char* Caption = nullptr;
+    const char* Hint = "";
+    const char* Icon = "";
+    std::vector<TMenuSpec> Items = {};
+};
+
+// A copy submenu of the edit menu: the image, metafile and (but for the target)
+// data forms of one subject.
+TMenuSpec CopyMenu(const std::string& subject, const char* caption) {
+    TMenuSpec menu{"Edit_Copy" + subject, caption};
+    for (const char* form : {"Hard", "Metafile", "Data"})
+        if (subject != "Target" || std::strcmp(form, "Data") != 0)
+            menu.Items.push_back({menu.Name + form});
+    return menu;
+}
+
+std::vector<TMenuSpec> MenuBarTable() {
+    return {
+        {"FileMenu", TR("ファイル(&F)"), TR("ファイル関連のコマンド"), "",
+         {{"FileNew"}, {"FileOpenOfHit"}, {"FileOpenOfGroup"}, {"-"}, {"FileSave"},
+          {"FileSaveGroup"}, {"FileSaveAs"}, {"FileSaveAsGroup"}, {"FileSaveAll"}, {"-"},
+          {"Printing"}, {"-"}, {"FileClose"}, {"FileCloseAll"}, {"-"}, {"FileExit"}}},
+        {"EditMenu", TR("編集(&E)"), TR("編集関連のコマンド"), "redo",
+         {{"Edit_Undo"}, {"Edit_ReDo"}, {"-"}, {"Edit_Move"}, {"-"},
+          {"Edit_Copy", TR("コピー"), TR("コピー|各種コピーをします"), "copy",
+           {CopyMenu("Target", TR("ターゲットをコピー")), {"-"},
+            CopyMenu("Score", TR("スコア得点をコピー")), CopyMenu("Stat", TR("スコア集計をコピー")),
+            {"-"}, CopyMenu("Analysis", TR("解析結果表をコピー")), {"-"},
+            CopyMenu("Memo", TR("メモをコピー"))}}}},
+        {"ViewMenu", TR("表示(&V)"), TR("表示関連のコマンド"), "",
+         {{"ViewTreeViewOfFiles"}, {"-"}, {"ViewZoomin"}, {"ViewZoomout"}, {"-"},
+          {"ViewScoreGrid"}, {"ViewScoreBoard"}, {"-"},
+          {"ToolBarMenu", TR("ツールバー(&R)"), "", "",
+           {{"ViewStdBar"}, {"ViewViewBar"}, {"ViewToolsBar"}, {"ViewWindowBar"}}}}},
+        {"ToolMenu", TR("ツール(&T)"), TR("各種ツールのコマンド"), "",
+         {{"ToolAnalizer"}, {"ToolArrowHoles"}, {"ToolArrowIndex"}, {"-"}, {"ToolOption"}}},
+        {"WindowMenu", TR("ウィンドウ(&W)"), TR("ウィンドウ関連のコマンド"), "",
+         {{"WindowCascade"}, {"WindowTileHorizontal"}, {"WindowTileVertical"},
+          {"WindowMinimizeAll"}}},
+        {"HelpMenu", TR("ヘルプ(&H)"), TR("ヘルプトピック"), "",
+         {{"HelpReadme"}, {"-"}, {"HelpAbout1"}}},
+    };
+}
+
+// The four tool bars: band 0 to 2 in one row, the window bar in the next.
+struct TBandSpec {
+    const char* Name;
+    const char* Title;
+    int Width;
+    std::vector<const char*> Actions;
+};
+const TBandSpec BandTable[] = {
+    {"ToolBar_STD", TR("標準"), 208,
+     {"FileNew", "FileOpen", "FileSave", "Printing", "-", "WindowCascade", "WindowTileHorizontal",
+      "WindowTileVertical"}},
+    {"ToolBar_View", TR("表示"), 148,
+     {"ViewZoomin", "ViewZoomout", "-", "ViewScoreGrid", "ViewScoreBoard", "ViewTreeViewOfFiles"}},
+    {"ToolBar_Tool", TR("ツール"), 156,
+     {"ToolArrowHoles", "ToolAnalizer", "ToolArrowIndex", "ToolOption"}},
+};
+// The actions that show or hide each band.
+const char* const BandActions[] = {"ViewStdBar", "ViewViewBar", "ViewToolsBar", "ViewWindowBar"};
+
+// The commands that act on the active document window.
+const char* const ViewCommands[] = {"ViewZoomin",     "ViewZoomout",          "ViewScoreGrid",
+                                    "ViewScoreBoard", "ViewTreeViewOfFiles",  "ToolAnalizer",
+                                    "ToolArrowHoles", "ToolArrowIndex",       "WindowCascade",
+                                    "WindowTileHorizontal", "WindowTileVertical",
+                                    "WindowMinimizeAll", "ViewWindowBar", "Edit_Move"};
+#undef TR
+
+QIcon ProgramIcon(const char* name) {
+    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+}
+
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), FMdiArea(new QMdiArea(this)),
-      ToolBar_Window(new QToolBar(QStringLiteral("ウィンドウ"), this)),
-      AnalyzerPanel(new QLabel(this)), ArrowHolesPanel(new QLabel(this)),
-      ArrowIndexPanel(new QLabel(this)), FTgtMgr(new TTgtManager(FMdiArea, this)) {
+    : QMainWindow(parent), FMdiArea(new QMdiArea), FTgtMgr(new TTgtManager(FMdiArea, this)) {
+    Q_INIT_RESOURCE(icons);
     MainForm = this;
     setWindowTitle(ProgramTitle);
-    setCentralWidget(FMdiArea);
+    setWindowIcon(ProgramIcon("zendro"));
+    setAcceptDrops(true);
     resize(600, 400);
-    addToolBar(ToolBar_Window);
-    ToolBar_Window->hide();
-    for (QLabel* panel : {AnalyzerPanel, ArrowHolesPanel, ArrowIndexPanel}) {
-        // 80 pixels each, the text 2 pixels in from the panel's left edge.
-        panel->setFixedWidth(80);
-        panel->setIndent(2);
-        statusBar()->addPermanentWidget(panel);
-    }
     CreateActions();
     CreateMenus();
+    CreateToolBars();
+    CreateFileListPanel();
+    CreateStatusBar();
     connect(FMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
     connect(FTgtMgr, &TTgtManager::ToolArrowHolesRequested, this,
             &TMainForm::ToolArrowHolesExecute);
@@ -110,118 +291,228 @@ TMainForm::TMainForm(QWidget* parent)
             &TMainForm::ToolArrowIndexExecute);
     connect(FTgtMgr, &TTgtManager::ToolAnalizerRequested, this, &TMainForm::ToolAnalizerExecute);
     connect(FTgtMgr, &TTgtManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
+    MenuUpdate();
 }
 
 TMainForm::~TMainForm() {
     // The windows are destroyed with the frame; the frame no longer follows them.
     FMdiArea->disconnect(this);
-    for (QMdiSubWindow* window : FMdiArea->subWindowList())
+    for (QMdiSubWindow* window : FMdiArea->findChildren<QMdiSubWindow*>())
         window->disconnect(this);
     if (MainForm == this)
         MainForm = nullptr;
 }
 
-// ---- Actions and menus ----
-
-QAction* TMainForm::NewAction(const QString& name, const QString& caption, const QString& hint,
-                              const QKeySequence& shortcut) {
-    auto* action = new QAction(caption, this);
-    action->setObjectName(name);
-    action->setShortcut(shortcut);
-    // "short|long": the short part is the tool tip, the long part the status bar text.
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-    return action;
-}
+// ---- Actions, menus, tool bars, panel and status bar ----
 
 void TMainForm::CreateActions() {
-    FileNew = NewAction("FileNew", "新規作成(&N)", "新規作成|新しいファイルを作成",
-                        QKeySequence(Qt::CTRL | Qt::Key_N));
-    FileOpenOfHit = NewAction("FileOpenOfHit", "Hitデータを開く(&O)...", "開く|Hitデータを開く",
-                              QKeySequence(Qt::CTRL | Qt::Key_O));
-    FileSave = NewAction("FileSave", "上書き保存(&S)", "上書き保存|現在のファイルを保存",
-                         QKeySequence(Qt::CTRL | Qt::Key_S));
-    FileSaveAs =
-        NewAction("FileSaveAs", "名前を付けて保存", "名前を付けて保存|現在のファイルを別名で保存");
-    FileExit = NewAction("FileExit", "終了(&X)", "終了|アプリケーションを終了");
-    EditUndo = NewAction("EditUndo", "元に戻す(&Z)", "元に戻す|元に戻します",
-                         QKeySequence(Qt::CTRL | Qt::Key_Z));
-    EditRedo = NewAction("EditRedo", "やり直す(&Y)", "やり直す|やり直します",
-                         QKeySequence(Qt::CTRL | Qt::Key_Y));
-    EditMove = NewAction("EditMove", "的中を移動する(&R)", "的中を移動|的中を移動します",
-                         QKeySequence(Qt::CTRL | Qt::Key_R));
-    ViewZoomin = NewAction("ViewZoomin", "拡大", "拡大", QKeySequence(Qt::CTRL | Qt::Key_I));
-    ViewZoomout = NewAction("ViewZoomout", "縮小", "縮小", QKeySequence(Qt::CTRL | Qt::Key_U));
-    ViewScoreGrid = NewAction("ViewScoreGrid", "スコアノート(&G)", "スコアグリッドを表示",
-                              QKeySequence(Qt::CTRL | Qt::Key_W));
-    ViewScoreBoard = NewAction("ViewScoreBoard", "スコアボード(&B)", "スコアボードを表示",
-                               QKeySequence(Qt::CTRL | Qt::Key_B));
-    ToolAnalizer = NewAction("ToolAnalizer", "アナライザー(&A)", "解析|的中ばらつきを解析",
-                             QKeySequence(Qt::CTRL | Qt::Key_A));
-    ToolArrowHoles = NewAction("ToolArrowHoles", "的中孔(&H)", "的中孔|的中孔を表示");
-    ToolArrowIndex = NewAction("ToolArrowIndex", "インデックス", "インデックス|インデックスを表示");
-    WindowCascade = NewAction("WindowCascade", "重ねて表示(&C)", "重ねて表示");
-    WindowTileHorizontal =
-        NewAction("WindowTileHorizontal", "上下に並べて表示(&H)", "上下に並べて表示");
-    WindowTileVertical =
-        NewAction("WindowTileVertical", "左右に並べて表示(&V)", "左右に並べて表示");
-    WindowMinimizeAll = NewAction("WindowMinimizeAll", "すべてを最小化(&M)", "最小化");
-
-    connect(FileNew, &QAction::triggered, this, &TMainForm::FileNewExecute);
-    connect(FileOpenOfHit, &QAction::triggered, this, &TMainForm::FileOpenOfHitExecute);
-    connect(FileSave, &QAction::triggered, this, &TMainForm::FileSaveExecute);
-    connect(FileSaveAs, &QAction::triggered, this, &TMainForm::SaveActiveAs);
-    connect(FileExit, &QAction::triggered, this, &QWidget::close);
-    connect(EditUndo, &QAction::triggered, FTgtMgr, &TTgtManager::EditUndoClick);
-    connect(EditRedo, &QAction::triggered, FTgtMgr, &TTgtManager::EditRedoClick);
-    connect(EditMove, &QAction::triggered, FTgtMgr, &TTgtManager::EditMoveClick);
-    connect(ViewZoomin, &QAction::triggered, this, &TMainForm::ViewZoominExecute);
-    connect(ViewZoomout, &QAction::triggered, this, &TMainForm::ViewZoomoutExecute);
-    connect(ViewScoreGrid, &QAction::triggered, this, &TMainForm::ViewScoreGridExecute);
-    connect(ViewScoreBoard, &QAction::triggered, this, &TMainForm::ViewScoreBoardExecute);
-    connect(ToolAnalizer, &QAction::triggered, this, &TMainForm::ToolAnalizerExecute);
-    connect(ToolArrowHoles, &QAction::triggered, this, &TMainForm::ToolArrowHolesExecute);
-    connect(ToolArrowIndex, &QAction::triggered, this, &TMainForm::ToolArrowIndexExecute);
-    connect(WindowCascade, &QAction::triggered, this, &TMainForm::WindowCascadeExecute);
-    connect(WindowTileHorizontal, &QAction::triggered, this,
-            &TMainForm::WindowTileHorizontalExecute);
-    connect(WindowTileVertical, &QAction::triggered, this, &TMainForm::WindowTileVerticalExecute);
-    connect(WindowMinimizeAll, &QAction::triggered, this, &TMainForm::WindowMinimizeAllExecute);
-    FTgtMgr->SetEditMenuItems({EditUndo, EditRedo});
+    for (const TActionSpec& spec : ActionTable) {
+        auto* action = new QAction(tr(spec.Caption), this);
+        action->setObjectName(QLatin1String(spec.Name));
+        action->setShortcut(QKeySequence(QLatin1String(spec.Shortcut)));
+        if (*spec.Icon)
+            action->setIcon(ProgramIcon(spec.Icon));
+        const QString hint = tr(spec.Hint);
+        const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+        action->setToolTip(bar < 0 ? hint : hint.left(bar));
+        action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+        action->setCheckable(spec.Checkable);
+        action->setEnabled(spec.Handler != nullptr);
+        if (spec.Handler)
+            connect(action, &QAction::triggered, this, spec.Handler);
+        Actions.insert(action->objectName(), action);
+    }
+    // Undo, redo and moving a shot are the target manager's.
+    for (QAction* edit : {Action("Edit_Undo"), Action("Edit_ReDo"), Action("Edit_Move")})
+        edit->setEnabled(true);
+    connect(Action("Edit_Undo"), &QAction::triggered, FTgtMgr, &TTgtManager::EditUndoClick);
+    connect(Action("Edit_ReDo"), &QAction::triggered, FTgtMgr, &TTgtManager::EditRedoClick);
+    connect(Action("Edit_Move"), &QAction::triggered, FTgtMgr, &TTgtManager::EditMoveClick);
+    for (const char* band : {"ViewStdBar", "ViewViewBar", "ViewToolsBar"})
+        Action(QLatin1String(band))->setChecked(true);
 }
 
 void TMainForm::CreateMenus() {
-    QMenu* file = menuBar()->addMenu(QStringLiteral("ファイル(&F)"));
-    file->menuAction()->setStatusTip(QStringLiteral("ファイル関連のコマンド"));
-    file->addActions({FileNew, FileOpenOfHit});
-    file->addSeparator();
-    file->addActions({FileSave, FileSaveAs});
-    file->addSeparator();
-    file->addAction(FileExit);
-    QMenu* edit = menuBar()->addMenu(QStringLiteral("編集(&E)"));
-    edit->menuAction()->setStatusTip(QStringLiteral("編集関連のコマンド"));
-    edit->addActions({EditUndo, EditRedo});
-    edit->addSeparator();
-    edit->addAction(EditMove);
-    connect(edit, &QMenu::aboutToShow, FTgtMgr, &TTgtManager::EditMenuClick);
-    QMenu* view = menuBar()->addMenu(QStringLiteral("表示(&V)"));
-    view->menuAction()->setStatusTip(QStringLiteral("表示関連のコマンド"));
-    view->addActions({ViewZoomin, ViewZoomout});
-    view->addSeparator();
-    view->addActions({ViewScoreGrid, ViewScoreBoard});
-    QMenu* tool = menuBar()->addMenu(QStringLiteral("ツール(&T)"));
-    tool->menuAction()->setStatusTip(QStringLiteral("各種ツールのコマンド"));
-    tool->addActions({ToolAnalizer, ToolArrowHoles, ToolArrowIndex});
-    CreateWindowMenu();
+    const std::function<void(QMenu*, const TMenuSpec&)> fill = [&](QMenu* menu,
+                                                                   const TMenuSpec& spec) {
+        menu->setObjectName(QString::fromStdString(spec.Name));
+        // A menu bar shows a menu's picture instead of its caption, so only submenus take one.
+        if (*spec.Icon && menu->parent() != menuBar())
+            menu->setIcon(ProgramIcon(spec.Icon));
+        const QString hint = tr(spec.Hint);
+        menu->menuAction()->setStatusTip(hint.mid(hint.indexOf(QLatin1Char('|')) + 1));
+        for (const TMenuSpec& item : spec.Items) {
+            if (item.Caption)
+                fill(menu->addMenu(tr(item.Caption)), item);
+            else if (item.Name == "-")
+                menu->addSeparator();
+            else
+                menu->addAction(Action(QString::fromStdString(item.Name)));
+        }
+    };
+    for (const TMenuSpec& spec : MenuBarTable())
+        fill(menuBar()->addMenu(tr(spec.Caption)), spec);
+
+    // The target manager enables the edit items when the menu opens.
+    const auto menu = [this](const char* name) { return findChild<QMenu*>(name)->menuAction(); };
+    connect(findChild<QMenu*>("EditMenu"), &QMenu::aboutToShow, FTgtMgr,
+            &TTgtManager::EditMenuClick);
+    FTgtMgr->SetEditMenuItems({Action("Edit_Undo"), Action("Edit_ReDo"), menu("Edit_Copy"),
+                               menu("Edit_CopyScore"), menu("Edit_CopyStat"),
+                               menu("Edit_CopyAnalysis"), menu("Edit_CopyMemo")});
+    QMenu* window = findChild<QMenu*>("WindowMenu");
+    connect(window, &QMenu::aboutToShow, this, [this, window] { ListWindowsInMenu(window); });
 }
 
-void TMainForm::CreateWindowMenu() {
-    QMenu* window = menuBar()->addMenu(QStringLiteral("ウィンドウ(&W)"));
-    window->menuAction()->setStatusTip(QStringLiteral("ウィンドウ関連のコマンド"));
-    window->addActions(
-        {WindowCascade, WindowTileHorizontal, WindowTileVertical, WindowMinimizeAll});
-    connect(window, &QMenu::aboutToShow, this, [this, window] { ListWindowsInMenu(window); });
+void TMainForm::CreateToolBars() {
+    for (const TBandSpec& spec : BandTable) {
+        auto* bar = new QToolBar(tr(spec.Title), this);
+        bar->setObjectName(QLatin1String(spec.Name));
+        bar->setIconSize(QSize(16, 16));
+        bar->setMinimumSize(spec.Width, 22);
+        for (const char* name : spec.Actions) {
+            if (std::strcmp(name, "-") == 0)
+                bar->addSeparator();
+            else
+                bar->addAction(Action(QLatin1String(name)));
+        }
+        addToolBar(bar);
+        Bands << bar;
+    }
+    // The open button drops down the kind of file it opens next.
+    PpMenu_FileOpen = new QMenu(this);
+    auto* kinds = new QActionGroup(this);
+    const std::pair<const char*, const char*> openKinds[] = {
+        {"Open_Hit", QT_TR_NOOP("的中データ(.HIT)を開く(&O)...")},
+        {"Open_Group", QT_TR_NOOP("グループを開く(&G)...")}};
+    for (const auto& [name, caption] : openKinds) {
+        QAction* item = PpMenu_FileOpen->addAction(tr(caption));
+        item->setObjectName(QLatin1String(name));
+        item->setCheckable(true);
+        kinds->addAction(item);
+        Actions.insert(item->objectName(), item);
+    }
+    Action("Open_Group")->setChecked(true);
+    connect(Action("Open_Hit"), &QAction::triggered, Action("FileOpenOfHit"), &QAction::trigger);
+    connect(Action("Open_Group"), &QAction::triggered, Action("FileOpenOfGroup"),
+            &QAction::trigger);
+    auto* openButton = qobject_cast<QToolButton*>(Bands[0]->widgetForAction(Action("FileOpen")));
+    openButton->setMenu(PpMenu_FileOpen);
+    openButton->setPopupMode(QToolButton::MenuButtonPopup);
+
+    // The window bar: a row of its own, one button per document window, hidden at first.
+    addToolBarBreak();
+    ToolBar_Window = new QToolBar(tr("ウィンドウ"), this);
+    ToolBar_Window->setObjectName(QStringLiteral("ToolBar_Window"));
+    ToolBar_Window->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    ToolBar_Window->setMinimumSize(520, 22);
+    addToolBar(ToolBar_Window);
+    Bands << ToolBar_Window;
+    ToolBar_Window->hide();
+    PpMenu_ToolWindow = new QMenu(this);
+    PpMenu_ToolWindow->addAction(Action("Tab_Select"));
+    PpMenu_ToolWindow->addSeparator();
+    PpMenu_ToolWindow->addAction(Action("Tab_Close"));
+}
+
+void TMainForm::CreateFileListPanel() {
+    FSplitterOfFileList = new QSplitter(Qt::Horizontal);
+    FSplitterOfFileList->setObjectName(QStringLiteral("SplitterOfFileList"));
+    FSplitterOfFileList->setHandleWidth(5);
+    FSplitterOfFileList->setChildrenCollapsible(false);
+    FPanelOfFileList = new QFrame;
+    FPanelOfFileList->setObjectName(QStringLiteral("PanelOfFileList"));
+    auto* layout = new QVBoxLayout(FPanelOfFileList);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    auto* caption = new QHBoxLayout;
+    auto* label = new QLabel(tr("  データマネージャ"));
+    label->setObjectName(QStringLiteral("LabelOfFileList"));
+    auto* close = new QToolButton;
+    close->setObjectName(QStringLiteral("ImageOfFileListPanelClose"));
+    close->setIcon(ProgramIcon("panelclose"));
+    close->setIconSize(QSize(12, 12));
+    close->setFixedSize(12, 12);
+    close->setAutoRaise(true);
+    connect(close, &QToolButton::clicked, this, [this] { ShowFileListPanel(false); });
+    caption->addWidget(label, 1);
+    caption->addWidget(close, 0, Qt::AlignTop | Qt::AlignRight);
+    layout->addLayout(caption);
+    FSplitterOfFileList->addWidget(FMdiArea);
+    FSplitterOfFileList->addWidget(FPanelOfFileList);
+    FSplitterOfFileList->setStretchFactor(0, 1);
+    FSplitterOfFileList->setStretchFactor(1, 0);
+    setCentralWidget(FSplitterOfFileList);
+    FPanelOfFileList->hide();
+}
+
+void TMainForm::CreateStatusBar() {
+    AnalyzerPanel = new QLabel(this);
+    ArrowHolesPanel = new QLabel(this);
+    ArrowIndexPanel = new QLabel(this);
+    for (QLabel* panel : {AnalyzerPanel, ArrowHolesPanel, ArrowIndexPanel}) {
+        // 80 pixels each, the text 2 pixels in from the panel's left edge.
+        panel->setFixedWidth(80);
+        panel->setIndent(2);
+        statusBar()->addPermanentWidget(panel);
+    }
+    auto* last = new QLabel(this);
+    last->setFixedWidth(22);
+    statusBar()->addPermanentWidget(last);
+}
+
+QMenu* TMainForm::createPopupMenu() {
+    auto* menu = new QMenu(this);
+    for (const char* name : BandActions)
+        menu->addAction(Action(QLatin1String(name)));
+    return menu;
+}
+
+void TMainForm::MenuUpdate() {
+    const bool windows = !Children().isEmpty();
+    for (const char* name : ViewCommands)
+        Action(QLatin1String(name))->setEnabled(windows);
+    // A new record or an opened hit file: a top-level record that can be saved.
+    Action("FileSave")->setEnabled(windows);
+    Action("FileSaveAs")->setEnabled(windows);
+    Action("Printing")->setEnabled(windows && HasPrintChecked);
+    ToolBar_Window->setVisible(windows);
+    Action("ViewWindowBar")->setChecked(windows);
+    if (!windows)
+        ShowFileListPanel(false);
+}
+
+void TMainForm::ShowFileListPanel(bool show) {
+    if (show == FPanelOfFileList->isVisibleTo(this)) {
+        Action("ViewTreeViewOfFiles")->setChecked(show);
+        return;
+    }
+    // The panel comes back as wide as it was when it closed.
+    if (!show)
+        FileListWidth = FPanelOfFileList->width();
+    FPanelOfFileList->setVisible(show);
+    if (show) {
+        const int total = FSplitterOfFileList->width() - FSplitterOfFileList->handleWidth();
+        FSplitterOfFileList->setSizes({total - FileListWidth, FileListWidth});
+    }
+    Action("ViewTreeViewOfFiles")->setChecked(show);
+}
+
+void TMainForm::ViewTreeViewOfFilesExecute() {
+    ShowFileListPanel(FPanelOfFileList->isHidden());
+    RepeatTiling();
+}
+
+void TMainForm::RepeatTiling() {
+    if (FWindowLayout == 0)
+        Action("WindowTileVertical")->trigger();
+    else if (FWindowLayout == 1)
+        Action("WindowTileHorizontal")->trigger();
+}
+
+void TMainForm::ViewBandExecute() {
+    for (int band = 0; band < Bands.size(); ++band)
+        Bands[band]->setVisible(Action(QLatin1String(BandActions[band]))->isChecked());
 }
 
 void TMainForm::ListWindowsInMenu(QMenu* menu) {
@@ -276,7 +567,7 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     // Ctrl+W shows the score note; the sub-window's own menu does not take it for closing.
     for (QAction* action : window->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
-        keys.removeAll(ViewScoreGrid->shortcut());
+        keys.removeAll(Action("ViewScoreGrid")->shortcut());
         action->setShortcuts(keys);
     }
     window->showMaximized();
@@ -288,20 +579,50 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
                     FWindowLayout = 2;
             });
     child->CreateTabButton(ToolBar_Window);
-    ToolBar_Window->show();
+    // A right click on the active window's bar button offers printing and closing.
+    child->TabButton()->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(child->TabButton(), &QWidget::customContextMenuRequested, this,
+            [this, child](QPoint pos) {
+                if (child == ActiveChild())
+                    PpMenu_ToolWindow->popup(child->TabButton()->mapToGlobal(pos));
+            });
 
     TTarget* target = child->Target();
     target->Record().Owner = child;
     child->CenterFace();
     child->SetTargetManager(FTgtMgr);
     BindKeyboardCommands(child);
-    connect(window, &QObject::destroyed, this, [this] {
-        ToolBar_Window->setVisible(!Children().isEmpty());
-        UpdateStatusPanels();
-    });
+    ApplyDisplayDefaults(child);
+    // Once the window is gone from the area's list.
+    connect(
+        window, &QObject::destroyed, this,
+        [this] {
+            MenuUpdate();
+            UpdateStatusPanels();
+        },
+        Qt::QueuedConnection);
     FMdiArea->setActiveSubWindow(window);
+    MenuUpdate();
     target->setFocus();
     return child;
+}
+
+void TMainForm::ApplyDisplayDefaults(TMDIChild* child) {
+    TTarget* target = child->Target();
+    target->SetShowGrid(DefShowGrid);
+    target->SetShowArrowHoles(DefArrowHoles);
+    target->SetShowArrowIndex(DefArrowIndex);
+    target->SetFaceColor(static_cast<std::uint8_t>(DefFaceColor));
+    if (DefShowScoreNote)
+        child->ScoreNote()->ShowPanel();
+    else
+        child->ScoreNote()->HidePanel();
+    if (DefShowScoreBoard) {
+        child->ScoreBoard()->ShowPanel();
+        child->ArrangeFloatWindows(child->ScoreBoard());
+    } else {
+        child->ScoreBoard()->HidePanel();
+    }
 }
 
 void TMainForm::BindKeyboardCommands(TMDIChild* child) {
@@ -385,8 +706,42 @@ void TMainForm::OpenFile(const QString& fileName) {
     OpenHitFile(fileName, loader.ShootRec());
     if (TMDIChild* child = ActiveChild()) {
         child->ScoreNotePages()->setCurrentWidget(child->RealScoreTab());
+        if (!Action("ViewTreeViewOfFiles")->isChecked())
+            Action("ViewTreeViewOfFiles")->trigger();
         child->Target()->setFocus();
     }
+}
+
+QStringList TMainForm::CommandLineFiles(const QStringList& arguments) {
+    QStringList files;
+    for (const QString& argument : arguments) {
+        const std::string found = FoundFileName(argument.toStdString());
+        if (!found.empty())
+            files << QString::fromStdString(found);
+    }
+    return files;
+}
+
+void TMainForm::OpenHandedOverFiles(const QStringList& fileNames) {
+    for (const QString& name : fileNames)
+        OpenFile(name);
+    if (isMinimized())
+        showNormal();
+    raise();
+    activateWindow();
+}
+
+void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
+    const QList<QUrl> urls = event->mimeData()->urls();
+    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+        event->acceptProposedAction();
+}
+
+void TMainForm::dropEvent(QDropEvent* event) {
+    event->acceptProposedAction();
+    for (const QUrl& url : event->mimeData()->urls())
+        if (url.isLocalFile())
+            OpenFile(url.toLocalFile());
 }
 
 void TMainForm::OpenHitFile(const QString& fileName, const TShootRec& rec) {
@@ -413,14 +768,30 @@ void TMainForm::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
     target->Record().Owner = window;
 }
 
+void TMainForm::FileOpenExecute() {
+    if (Action("Open_Hit")->isChecked())
+        FileOpenOfHitExecute();
+    else
+        FileOpenOfGroupExecute();
+}
+
 void TMainForm::FileOpenOfHitExecute() {
+    OpenFilesFromDialog(1, QStringLiteral("HIT"));
+}
+
+void TMainForm::FileOpenOfGroupExecute() {
+    OpenFilesFromDialog(2, QStringLiteral("HGR"));
+    MenuUpdate();
+}
+
+void TMainForm::OpenFilesFromDialog(int filterIndex, const QString& suffix) {
     QFileDialog dialog(this);
     dialog.setFileMode(QFileDialog::ExistingFiles);
-    dialog.setNameFilters({QStringLiteral("すべてのファイル (*)"),
-                           QStringLiteral("的中ファイル(*.hit *.HIT)"),
-                           QStringLiteral("的中Grデータ(*.hgr *.HGR)")});
-    dialog.selectNameFilter(QStringLiteral("的中ファイル(*.hit *.HIT)"));
-    dialog.setDefaultSuffix(QStringLiteral("HIT"));
+    const QStringList filters = {tr("すべてのファイル (*.*)"), tr("的中ファイル(*.hit *.HIT)"),
+                                 tr("的中Grデータ(*.hgr *.HGR)")};
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters[filterIndex]);
+    dialog.setDefaultSuffix(suffix);
     if (dialog.exec() != QDialog::Accepted)
         return;
     for (const QString& file : dialog.selectedFiles())
@@ -465,13 +836,13 @@ void TMainForm::ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog) {
     if (dialog.ShowScoreNote()) {
         child->ScoreNote()->ShowPanel();
         child->MemoList()->ShowShootRec(&child->Target()->Record());
-    } else {
+    } else if (!DefShowScoreNote) {
         child->ScoreNote()->HidePanel();
     }
     if (dialog.ShowScoreBoard()) {
         child->ScoreBoard()->ShowPanel();
         child->ArrangeFloatWindows(child->ScoreBoard());
-    } else {
+    } else if (!DefShowScoreBoard) {
         child->ScoreBoard()->HidePanel();
     }
 }
@@ -515,6 +886,10 @@ void TMainForm::FileSaveExecute() {
         child->SetSaved(true);
         statusBar()->showMessage(QStringLiteral("Save! ") + path);
     }
+}
+
+void TMainForm::FileSaveAsExecute() {
+    SaveActiveAs();
 }
 
 bool TMainForm::SaveActiveAs() {
@@ -610,15 +985,15 @@ void TMainForm::ToolArrowIndexExecute() {
 // ---- Window commands ----
 
 void TMainForm::WindowCascadeExecute() {
-    ArrangeNormalWindows(WindowCascade, 2);
+    ArrangeNormalWindows("WindowCascade", 2);
 }
 
 void TMainForm::WindowTileHorizontalExecute() {
-    ArrangeNormalWindows(WindowTileHorizontal, 1);
+    ArrangeNormalWindows("WindowTileHorizontal", 1);
 }
 
 void TMainForm::WindowTileVerticalExecute() {
-    ArrangeNormalWindows(WindowTileVertical, 0);
+    ArrangeNormalWindows("WindowTileVertical", 0);
 }
 
 void TMainForm::WindowMinimizeAllExecute() {
@@ -626,18 +1001,18 @@ void TMainForm::WindowMinimizeAllExecute() {
     FWindowLayout = 2;
 }
 
-void TMainForm::ArrangeNormalWindows(QAction* arrangement, std::uint8_t layout) {
+void TMainForm::ArrangeNormalWindows(const char* arrangement, std::uint8_t layout) {
     FTgtMgr->NormalizeChildren();
-    ArrangeWindows(arrangement);
+    ArrangeWindows(Action(QLatin1String(arrangement)));
     FWindowLayout = layout;
 }
 
 void TMainForm::ArrangeWindows(QObject* sender) {
-    if (sender == WindowCascade)
+    if (sender == Action("WindowCascade"))
         CascadeWindows();
-    else if (sender == WindowTileHorizontal)
+    else if (sender == Action("WindowTileHorizontal"))
         TileWindows(true);
-    else if (sender == WindowTileVertical)
+    else if (sender == Action("WindowTileVertical"))
         TileWindows(false);
     for (TMDIChild* child : Children())
         child->CenterFace();
@@ -665,4 +1040,74 @@ void TMainForm::CascadeWindows() {
 void TMainForm::PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places) {
     for (qsizetype i = 0; i < children.size(); ++i)
         children[i]->SubWindow()->setGeometry(places[i]);
+}
+
+// ---- Options, help and the window bar popup ----
+
+void TMainForm::ToolOptionExecute() {
+    TOptionForm dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::OptionCheckClick(const TOptionForm& options) {
+    const int faceColor = options.FaceColorOfOption();
+    for (TMDIChild* child : Children()) {
+        TTarget* target = child->Target();
+        target->SetShowGrid(options.CB_Grid->isChecked());
+        target->SetShowArrowHoles(options.CB_ArrowHoles->isChecked());
+        target->SetShowArrowIndex(options.CB_Index->isChecked());
+        for (auto [panel, shown] : {std::pair{child->ScoreNote(), options.CB_ShowNote->isChecked()},
+                                    std::pair{child->ScoreBoard(), options.CB_ShowBoard->isChecked()}}) {
+            if (shown) {
+                panel->ShowPanel();
+                child->ArrangeFloatWindows(panel);
+            } else {
+                panel->HidePanel();
+            }
+        }
+        // A code outside the byte, -2 for a typed name, is kept as its low byte.
+        target->SetFaceColor(static_cast<std::uint8_t>(faceColor));
+        target->update();
+    }
+    DefShowGrid = options.CB_Grid->isChecked();
+    DefArrowHoles = options.CB_ArrowHoles->isChecked();
+    DefArrowIndex = options.CB_Index->isChecked();
+    DefShowScoreNote = options.CB_ShowNote->isChecked();
+    DefShowScoreBoard = options.CB_ShowBoard->isChecked();
+    DefFaceColor = faceColor;
+    UpdateStatusPanels();
+}
+
+QStringList TMainForm::ReadmeCandidates() {
+    const QDir program(QCoreApplication::applicationDirPath());
+    return {program.filePath(QStringLiteral("Readme.txt")),
+            program.filePath(QStringLiteral("../share/doc/zendro/Readme.txt"))};
+}
+
+void TMainForm::HelpReadmeExecute() {
+    const QStringList candidates = ReadmeCandidates();
+    const auto found = std::find_if(candidates.begin(), candidates.end(),
+                                    [](const QString& path) { return QFileInfo::exists(path); });
+    if (found == candidates.end()) {
+        QMessageBox::warning(this, ProgramTitle,
+                             tr("Readme.txt が見つかりません.\n%1").arg(candidates.first()));
+        return;
+    }
+    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(*found).canonicalFilePath())))
+        QMessageBox::warning(this, ProgramTitle,
+                             tr("Readme.txt を開くアプリケーションがありません.\n%1").arg(*found));
+}
+
+void TMainForm::HelpAbout1Execute() {
+    TAboutBox dialog(this);
+    dialog.exec();
+}
+
+void TMainForm::FileExitExecute() {
+    close();
+}
+
+void TMainForm::Tab_CloseExecute() {
+    if (TMDIChild* child = ActiveChild())
+        child->SubWindow()->close();
 }

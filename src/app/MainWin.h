@@ -1,10 +1,13 @@
 // The main frame: a multi-document area with one document window per open
-// shoot record, the menus of the file, edit, view, tool and window commands,
-// the window bar and the status bar.
+// shoot record, the data manager panel on its right, the menus and four tool
+// bars of every command, the window bar and the status bar. Every command is
+// one QAction created from one table; other parts reach an action by its name
+// (Action) to connect a handler or set its enabled state.
 #pragma once
 
 #include "model/HitDataType.h"
 
+#include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QRect>
@@ -13,13 +16,17 @@
 #include <cstdint>
 
 class QAction;
+class QFrame;
 class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QSplitter;
 class QToolBar;
+class QToolButton;
 class TMDIChild;
 class TNewFace;
+class TOptionForm;
 class TTgtManager;
 
 class TMainForm : public QMainWindow {
@@ -29,8 +36,18 @@ public:
     explicit TMainForm(QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // Opens a hit file by its full name: from the command line or the open dialog.
+    // The command of that name ("FileNew", "Printing", "TreeViewSort", ...);
+    // null for an unknown name.
+    QAction* Action(const QString& name) const { return Actions.value(name); }
+
+    // Opens a hit file by its full name: from the command line, a drop, the open
+    // dialogs or another start of the program.
     void OpenFile(const QString& fileName);
+    // The files named on a command line (the arguments after the program's
+    // name) that exist, under the names the file system gives them.
+    static QStringList CommandLineFiles(const QStringList& arguments);
+    // Opens the files another start of the program handed over and comes to the front.
+    void OpenHandedOverFiles(const QStringList& fileNames);
     // Creates a document window; none for a name that is empty after trimming.
     TMDIChild* CreateChildWindow(const QString& fileName, bool isNew);
     // Copies the grid size of a record to the active window's target and grids.
@@ -49,44 +66,93 @@ public:
     // when the file cannot be written.
     bool SaveChildAs(TMDIChild* child, const QString& fileName);
 
+    // The data manager panel right of the document windows: a caption row with
+    // its close button, then what the data manager adds to its layout.
+    QFrame* PanelOfFileList() const { return FPanelOfFileList; }
+    QSplitter* SplitterOfFileList() const { return FSplitterOfFileList; }
+    QToolBar* ToolBar(int band) const { return Bands.value(band); }
+    QToolBar* WindowBar() const { return ToolBar_Window; }
+
+    // Display options of new windows, set by the display options dialog.
+    bool DefShowGrid = false;
+    bool DefArrowHoles = true;
+    bool DefArrowIndex = false;
+    bool DefShowScoreNote = false;
+    bool DefShowScoreBoard = false;
+    int DefFaceColor = 1;
+    // Data manager tree state.
+    int SortKind = 0;
+    int InfoGridKind = 0;
+    bool HasPrintChecked = false;
+
+    // Which commands can run now.
+    void MenuUpdate();
+
     // Commands.
     void FileNewExecute();
+    void FileOpenExecute();
     void FileOpenOfHitExecute();
+    void FileOpenOfGroupExecute();
     void FileSaveExecute();
+    void FileSaveAsExecute();
     bool SaveActiveAs();
+    void ViewTreeViewOfFilesExecute();
     void ViewZoominExecute();
     void ViewZoomoutExecute();
     void ViewScoreGridExecute();
     void ViewScoreBoardExecute();
+    void ViewBandExecute();
     void ToolAnalizerExecute();
     void ToolArrowHolesExecute();
     void ToolArrowIndexExecute();
+    void ToolOptionExecute();
     void WindowCascadeExecute();
     void WindowTileHorizontalExecute();
     void WindowTileVerticalExecute();
     void WindowMinimizeAllExecute();
+    void HelpReadmeExecute();
+    void HelpAbout1Execute();
+    void FileExitExecute();
+    void Tab_CloseExecute();
     // Lets a window arrangement action arrange the document windows, then
     // centres the face of every window.
     void ArrangeWindows(QObject* sender);
+    // Applies the display options dialog to every window and keeps them for new ones.
+    void OptionCheckClick(const TOptionForm& options);
 
     // The question before a file is overwritten; true for OK.
     bool ConfirmOverwrite(const QString& name);
 
+    // Where the read-me is looked for: beside the program, then in its
+    // installed documentation folder.
+    static QStringList ReadmeCandidates();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    QMenu* createPopupMenu() override;
+
 private:
     void CreateActions();
     void CreateMenus();
-    void CreateWindowMenu();
-    // The document windows listed at the end of the window menu, the active one checked.
+    void CreateToolBars();
+    void CreateFileListPanel();
+    void CreateStatusBar();
     void ListWindowsInMenu(QMenu* menu);
     // Brings every window back to the normal state, arranges them and keeps the layout.
-    void ArrangeNormalWindows(QAction* arrangement, std::uint8_t layout);
+    void ArrangeNormalWindows(const char* arrangement, std::uint8_t layout);
     void TileWindows(bool oneAboveTheOther);
     void CascadeWindows();
     void PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places);
+    // Repeats the last tiling after the data manager panel opened or closed.
+    void RepeatTiling();
+    void ShowFileListPanel(bool show);
+    // Opens the files chosen in the open dialog with the given filter selected.
+    void OpenFilesFromDialog(int filterIndex, const QString& suffix);
     // The key presses of the window's target and grids go to the keyboard commands.
     void BindKeyboardCommands(TMDIChild* child);
-    QAction* NewAction(const QString& name, const QString& caption, const QString& hint,
-                       const QKeySequence& shortcut = {});
+    // A new window takes the display options of the options dialog.
+    void ApplyDisplayDefaults(TMDIChild* child);
     void ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec);
     // The panels of a new window as the new-data dialog asked for them.
     void ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog);
@@ -98,38 +164,26 @@ private:
     bool NameAlreadyOpen(const QString& fileName) const;
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateStatusPanels();
+    void PopupWindowTabMenu(TMDIChild* child, QPoint globalPos);
 
+    QHash<QString, QAction*> Actions;
+    QList<QToolBar*> Bands;
     QMdiArea* FMdiArea;
-    QToolBar* ToolBar_Window;
-    QLabel* AnalyzerPanel;
-    QLabel* ArrowHolesPanel;
-    QLabel* ArrowIndexPanel;
+    QSplitter* FSplitterOfFileList = nullptr;
+    QFrame* FPanelOfFileList = nullptr;
+    int FileListWidth = 198;
+    QToolBar* ToolBar_Window = nullptr;
+    QMenu* PpMenu_FileOpen = nullptr;
+    QMenu* PpMenu_ToolWindow = nullptr;
+    QLabel* AnalyzerPanel = nullptr;
+    QLabel* ArrowHolesPanel = nullptr;
+    QLabel* ArrowIndexPanel = nullptr;
     TTgtManager* FTgtMgr;
     int NewHitNumber = 0;
     QString NewHitFileName;
     std::uint8_t FAnalyzerStep = 0;
     std::uint8_t FWindowLayout = 0;
     QList<QAction*> WindowListItems;
-
-    QAction* FileNew = nullptr;
-    QAction* FileOpenOfHit = nullptr;
-    QAction* FileSave = nullptr;
-    QAction* FileSaveAs = nullptr;
-    QAction* FileExit = nullptr;
-    QAction* EditUndo = nullptr;
-    QAction* EditRedo = nullptr;
-    QAction* EditMove = nullptr;
-    QAction* ViewZoomin = nullptr;
-    QAction* ViewZoomout = nullptr;
-    QAction* ViewScoreGrid = nullptr;
-    QAction* ViewScoreBoard = nullptr;
-    QAction* ToolAnalizer = nullptr;
-    QAction* ToolArrowHoles = nullptr;
-    QAction* ToolArrowIndex = nullptr;
-    QAction* WindowCascade = nullptr;
-    QAction* WindowTileHorizontal = nullptr;
-    QAction* WindowTileVertical = nullptr;
-    QAction* WindowMinimizeAll = nullptr;
 };
 
 // The one main frame of the program.

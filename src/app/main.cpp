@@ -1,37 +1,37 @@
-// The program: one running instance, the main frame, and the hit file named
-// first on the command line.
+// The program: one running instance, the main frame, and the files named on
+// the command line.
+#include "app/Application.h"
 #include "app/FirstPaintExit.h"
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
-#include "files/HitSaveAndLoad.h"
+#include "app/SingleInstance.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QLockFile>
-#include <QStandardPaths>
+#include <QMessageBox>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    TApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zendro"));
+    app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
     TFirstPaintExit::InstallWhenAsked();
 
-    // A second start ends at once, silently, while the first one runs.
-    QString folder = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    if (folder.isEmpty())
-        folder = QDir::tempPath();
-    QLockFile instance(QDir(folder).filePath(QStringLiteral("Tarvenmok.lock")));
-    if (!instance.tryLock(0))
-        return 0;
+    const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));
+    TSingleInstance instance;
+    if (!instance.Start()) {
+        // Another start runs: it opens these files and comes to the front.
+        if (instance.HandOver(files))
+            return 0;
+        QMessageBox::warning(nullptr, QStringLiteral("Zendro"),
+                             QApplication::translate("main", "Zendro は既に起動していますが, "
+                                                             "応答がありません."));
+        return 1;
+    }
 
     TMainForm form;
+    QObject::connect(&instance, &TSingleInstance::FilesHandedOver, &form,
+                     &TMainForm::OpenHandedOverFiles);
     form.show();
-    const QStringList arguments = QApplication::arguments();
-    if (arguments.size() > 1) {
-        // Only an existing file opens, under the name the file system gives it.
-        const std::string found = FoundFileName(arguments.at(1).toStdString());
-        if (!found.empty())
-            form.OpenFile(QString::fromStdString(found));
-    }
+    for (const QString& file : files)
+        form.OpenFile(file);
     return app.exec();
 }

@@ -24,7 +24,7 @@ std::vector<TallyCount> Tally(const TShootRec& rec) {
     std::vector<TallyCount> tally;
     int hits = 0;
     for (const auto& ring : TallyRings) {
-        const int count = rec.CountScore(ring, rec.ShotCount);
+        const int count = CountShownScore(rec, ring, rec.ShotCount);
         tally.push_back({ring, count});
         if (ring != "M")
             hits += count;

@@ -5,7 +5,6 @@
 #include "files/TextCodec.h"
 #include "files/TextLines.h"
 
-#include <charconv>
 #include <filesystem>
 #include <limits>
 
@@ -84,15 +83,10 @@ std::vector<std::string> HitFileLines(const TShootRec& rec) {
 
 std::int32_t ParseInteger(std::string_view text, const std::string& what) {
     text = Trimmed(text);
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    std::int32_t value = 0;
-    const auto [stop, error] = std::from_chars(begin, end, value);
-    if (begin == end || error != std::errc() || stop != end)
+    const auto value = DecimalInteger(text);
+    if (!value)
         throw THitFileError(what + " '" + std::string(text) + "' is not a 32-bit decimal integer");
-    return value;
+    return *value;
 }
 
 std::int32_t LineInteger(const std::vector<std::string>& lines, std::size_t line,

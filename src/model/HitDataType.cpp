@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <limits>
 #include <stdexcept>
 
@@ -76,11 +77,14 @@ void TShootRec::PlaceArrow(int i, TPoint pos, int divisor, int ringCount, bool x
 }
 
 int TShootRec::ArrowPosToPoint(TPoint pos, int divisor, int ringCount, bool xTen) {
-    // The squares are summed in 64 bits so that far-off positions read from a
-    // file still score as outside instead of wrapping around.
-    const long long squares =
-        static_cast<long long>(pos.x) * pos.x + static_cast<long long>(pos.y) * pos.y;
-    const long double d = std::sqrt(static_cast<long double>(squares));
+    // Each square is below 2^62 and their sum below 2^63, so unsigned 64 bits hold
+    // it for every position a file can give, down to (-2^31, -2^31); the long
+    // double root of so large a whole number is exact enough to tell the bands apart.
+    const auto square = [](std::int32_t v) {
+        const auto magnitude = static_cast<std::uint64_t>(std::abs(static_cast<std::int64_t>(v)));
+        return magnitude * magnitude;
+    };
+    const long double d = std::sqrt(static_cast<long double>(square(pos.x) + square(pos.y)));
     double e = static_cast<double>(d - 100.0L / divisor + 2);
     if (e < 0)
         e = 0;
@@ -117,18 +121,26 @@ std::string ScoreToText(std::uint8_t code) {
     return {};
 }
 
+std::optional<std::int32_t> DecimalInteger(std::string_view text) {
+    // from_chars takes a "-" but no "+"; a "+" is skipped only before a digit, so
+    // that "+-3" stays no number.
+    if (text.size() > 1 && text[0] == '+' && text[1] >= '0' && text[1] <= '9')
+        text.remove_prefix(1);
+    std::int32_t value = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc() || stop != end)
+        return std::nullopt;
+    return value;
+}
+
 namespace {
 // A decimal integer as the score texts hold it; anything else is a conversion error.
 int ParseDecimal(const std::string& text) {
-    int value = 0;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    if (begin != end && *begin == '+')
-        ++begin;
-    const auto [ptr, ec] = std::from_chars(begin, end, value);
-    if (ec != std::errc() || ptr != end || begin == end)
+    const auto value = DecimalInteger(text);
+    if (!value)
         throw std::invalid_argument("'" + text + "' is not a valid integer value");
-    return value;
+    return *value;
 }
 } // namespace
 
@@ -229,8 +241,8 @@ TPoint FaceToPixel(TPoint pos, TPoint center, int zoom, int size) {
 
 TPoint PixelToFace(TPoint pixel, TPoint center, int zoom, int size) {
     const double scale = static_cast<double>(size) * zoom;
-    return {Nearest((pixel.x - center.x) * 2000LL / scale),
-            Nearest((center.y - pixel.y) * 2000LL / scale)};
+    return {Nearest((static_cast<long long>(pixel.x) - center.x) * 2000 / scale),
+            Nearest((static_cast<long long>(center.y) - pixel.y) * 2000 / scale)};
 }
 
 int FaceLenToPixel(int length, int size, int zoom) {

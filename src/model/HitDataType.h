@@ -2,7 +2,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 class TMDIChild;
@@ -86,6 +88,10 @@ struct TShootRec {
 
 // Copies the memo items and grid size (not the arrows) from one record to another.
 void CopyMemoItems(const TShootRec& source, TShootRec& target);
+
+// A 32-bit decimal integer: digits after an optional "-", or after a "+" that a
+// digit follows; nullopt for any other text (blanks, "+-3", "0x2", out of range).
+std::optional<std::int32_t> DecimalInteger(std::string_view text);
 
 std::string ScoreToText(std::uint8_t code);
 std::uint8_t TextToScore(const std::string& text); // throws std::invalid_argument

@@ -31,7 +31,7 @@ std::vector<int> OfficialOrder(const TShootRec& rec, int first, int last) {
         return {};
     TSortBuffer buffer(static_cast<std::size_t>(n) + 1);
     for (int k = 1; k <= n; ++k)
-        buffer[k] = {SheetScoreCode(rec, first + k - 1), first + k - 1};
+        buffer[k] = {ShownScore(SheetScoreCode(rec, first + k - 1)), first + k - 1};
     OfficialSort(buffer, n);
     std::vector<int> order;
     order.reserve(n);
@@ -66,24 +66,45 @@ int ScoreTextsTotal(const std::vector<std::string>& texts) {
     return sum;
 }
 
+std::uint8_t ShownScore(std::uint8_t code) {
+    return code > ScoreX ? ScoreMiss : code;
+}
+
 std::string ShotScoreText(const TShootRec& rec, int index) {
-    return HasSlot(rec, index) ? ScoreToText(rec.Arrows[index].Score) : std::string();
+    return HasSlot(rec, index) ? ScoreToText(ShownScore(rec.Arrows[index].Score)) : std::string();
+}
+
+int CountShownScore(const TShootRec& rec, const std::string& text, int n) {
+    const std::uint8_t code = TextToScore(text);
+    int count = 0;
+    for (int i = 1; i <= n && HasSlot(rec, i); ++i)
+        count += ShownScore(rec.Arrows[i].Score) == code;
+    return count;
 }
 
 namespace {
-std::vector<int> ShotsOfEnd(const TShootRec& rec, int end, TScoringType type) {
+// The end's shots in the sheet's order, then its slots not yet shot.
+std::vector<int> ShotsOfEnd(const TShootRec& rec, int end, TScoringType type, int shots) {
     const int s = rec.ShtLmtInEnd;
     const int first = (end - 1) * s + 1;
+    const int lastShot = std::min(first + s - 1, shots);
+    std::vector<int> order;
     if (type == TScoringType::Official)
-        return OfficialOrder(rec, first, first + s - 1);
-    std::vector<int> shots(s);
-    for (int c = 0; c < s; ++c)
-        shots[c] = first + c;
-    return shots;
+        order = OfficialOrder(rec, first, lastShot);
+    else
+        for (int i = first; i <= lastShot; ++i)
+            order.push_back(i);
+    for (int i = std::max(first, lastShot + 1); i < first + s; ++i)
+        order.push_back(i);
+    return order;
 }
 } // namespace
 
 TScoreSheet BuildScoreSheet(const TShootRec& rec, TScoringType type) {
+    return BuildScoreSheet(rec, type, rec.ShotCount);
+}
+
+TScoreSheet BuildScoreSheet(const TShootRec& rec, TScoringType type, int shots) {
     TScoreSheet sheet;
     const int s = rec.ShtLmtInEnd;
     if (s <= 0 || rec.EndLmtNum <= 0)
@@ -97,9 +118,11 @@ TScoreSheet BuildScoreSheet(const TShootRec& rec, TScoringType type) {
         row.Shots.assign(s, 0);
         if (!sheet.Scored)
             continue;
-        row.Shots = ShotsOfEnd(rec, end, type);
+        row.Shots = ShotsOfEnd(rec, end, type, shots);
         for (int c = 0; c < s; ++c)
-            row.Texts[c] = ShotScoreText(rec, row.Shots[c]);
+            if (row.Shots[c] <= shots)
+                row.Texts[c] = ShotScoreText(rec, row.Shots[c]);
+        row.HasShots = (end - 1) * s < shots;
         row.EndTotal = ScoreTextsTotal(row.Texts);
         running += row.EndTotal;
         row.RunningTotal = running;

@@ -29,7 +29,7 @@ void OfficialSort(TSortBuffer& buffer, int n);
 // The code the rule gives the position of shot index (outside stored as 255).
 std::uint8_t SheetScoreCode(const TShootRec& rec, int index);
 
-// Shots first..last in Official order. Sorting once gives the same order as sorting
+// Shots first..last in Official order; a shot beyond the scored area counts as M. Sorting once gives the same order as sorting
 // again after each shot joins the end, as happens while the shots are placed.
 std::vector<int> OfficialOrder(const TShootRec& rec, int first, int last);
 
@@ -42,14 +42,22 @@ int OfficialTotalScore(const TShootRec& rec, int end);
 // Points of score texts as the sheet adds them; empty texts count nothing.
 int ScoreTextsTotal(const std::vector<std::string>& texts);
 
-// The text a sheet cell shows for shot index: its stored score's text, or nothing.
+// The code a stored score is shown and tallied as: a shot beyond the scored area
+// (stored as 255) is a miss.
+std::uint8_t ShownScore(std::uint8_t code);
+
+// The text a sheet cell shows for shot index: its shown score's text, or nothing.
 std::string ShotScoreText(const TShootRec& rec, int index);
+
+// Shots 1..n whose shown score has text's code.
+int CountShownScore(const TShootRec& rec, const std::string& text, int n);
 
 struct TScoreSheetRow {
     std::vector<int> Shots;         // shot index shown in each shot column
     std::vector<std::string> Texts; // the score text of each shot column
     int EndTotal = 0;
     int RunningTotal = 0;
+    bool HasShots = false; // the end holds a shot; an end without one shows no totals
 };
 
 struct TScoreSheet {
@@ -57,5 +65,7 @@ struct TScoreSheet {
     bool Scored = false;              // false for a template: no shots, no totals
 };
 
-// The sheet of a whole record with every slot shown, placed or not.
+// The sheet of a whole record showing shots 1..shots (its ShotCount when not
+// given); every later slot is blank.
+TScoreSheet BuildScoreSheet(const TShootRec& rec, TScoringType type, int shots);
 TScoreSheet BuildScoreSheet(const TShootRec& rec, TScoringType type);

@@ -1,5 +1,7 @@
 #include "views/ScoreDataGrid.h"
 
+#include "model/ScoreSheet.h"
+
 #include <QPainter>
 
 namespace {
@@ -60,7 +62,7 @@ void TScoreDataGrid::Layout() {
 void TScoreDataGrid::ShowTally(const TShootRec& rec, int shots) {
     int hits = 0;
     for (int col = 0; col < RingColumns; ++col) {
-        const int count = rec.CountScore(HeaderText(col).toStdString(), shots);
+        const int count = CountShownScore(rec, HeaderText(col).toStdString(), shots);
         SetCells(col, 1, QString::number(count));
         if (col != MissColumn)
             hits += count;

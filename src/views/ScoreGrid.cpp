@@ -88,18 +88,8 @@ void TScoreGrid::UpdateLayout() {
 
 void TScoreGrid::SetScoringType(TScoringType type) {
     Scoring = type;
-    RefillAllShots(Shown);
-}
-
-// Re-shows shots 1..count. Re-showing an end's last shown shot rebuilds every
-// shown shot of that end, so one call per end leaves the sheet as a call per
-// shot would, with far fewer passes over the totals.
-void TScoreGrid::RefillAllShots(int count) {
-    const int s = ShootRec ? ShootRec->ShtLmtInEnd : 0;
-    if (s <= 0)
-        return;
-    for (int end = 1; end <= ShootRec->EndOfShot(count); ++end)
-        ShowShot(std::min(end * s, count), 0, true);
+    if (ShootRec)
+        ShowSheet();
 }
 
 void TScoreGrid::AttachShootRec(TShootRec* rec) {
@@ -111,8 +101,6 @@ void TScoreGrid::AttachShootRec(TShootRec* rec) {
     ResizeCellShot();
 }
 
-// Writes the record's whole sheet at once; the state ends as after showing every
-// slot in turn with refill.
 void TScoreGrid::LoadShootRec(TShootRec* rec) {
     if (!rec)
         return;
@@ -121,32 +109,43 @@ void TScoreGrid::LoadShootRec(TShootRec* rec) {
     ResizeCellShot();
     ShootRec = rec;
     UpdateLayout();
-    Shown = rec->TotalShots();
-    LastEndRow = rec->EndLmtNum;
-    const TScoreSheet sheet = BuildScoreSheet(*rec, Scoring);
-    if (!sheet.Scored)
-        return;
+    Shown = rec->ShotCount;
+    ShowSheet();
+    if (rec->Memo.RecordKind != Template)
+        RecordLoaded = true;
+}
+
+// Writes the whole sheet of the shown shots in the current order at once, with
+// one pass over the totals; the state ends as after re-showing every shot.
+void TScoreGrid::ShowSheet() {
+    const TScoreSheet sheet = BuildScoreSheet(*ShootRec, Scoring, Shown);
     const int s = Shots();
-    for (int row = 1; row <= static_cast<int>(sheet.Rows.size()); ++row) {
+    for (int row = 1; row <= std::min(Ends(), static_cast<int>(sheet.Rows.size())); ++row) {
         const TScoreSheetRow& sheetRow = sheet.Rows[row - 1];
         for (int c = 1; c <= s; ++c) {
             SetCellShot(c, row, sheetRow.Shots[c - 1]);
             SetCells(c, row, QString::fromStdString(sheetRow.Texts[c - 1]));
         }
-        SetCells(s + 1, row, QString::number(sheetRow.EndTotal));
-        SetCells(s + 2, row, QString::number(sheetRow.RunningTotal));
-        CurTotal = sheetRow.EndTotal;
+        const bool totals = sheet.Scored && sheetRow.HasShots;
+        SetCells(s + 1, row, totals ? QString::number(sheetRow.EndTotal) : QString());
+        SetCells(s + 2, row, totals ? QString::number(sheetRow.RunningTotal) : QString());
     }
-    if (Shown > 0) {
-        CurEnd = LastEndRow;
-        CurShot = ShotInEnd(Shown);
-        PrevEndRow = rec->EndOfShot(Shown);
-        CellEndRow = CurEnd;
-    }
+    LastEndRow = LastShownEnd();
+    CurEnd = LastEndRow;
+    CurShot = ShotInEnd(std::min(Shown, CurEnd * s));
+    CurTotal = EndTotal(CurEnd);
+    CellEndRow = CurEnd;
     Highlighted = false;
     SingleShotSelected = false;
-    RecordLoaded = true;
     viewport()->update();
+}
+
+int TScoreGrid::LastShownEnd() const {
+    return ShootRec ? ShootRec->EndOfShot(std::max(Shown, 1)) : 1;
+}
+
+bool TScoreGrid::RowHasShots(int row) const {
+    return (row - 1) * Shots() < Shown;
 }
 
 void TScoreGrid::ShowShot(int index, int, bool refill) {
@@ -155,41 +154,37 @@ void TScoreGrid::ShowShot(int index, int, bool refill) {
     CurEnd = ShootRec->EndOfShot(index);
     CurShot = ShotInEnd(index);
     if (Shots() * Ends() >= index && !refill) {
-        FillEndRow(index, false);
-        UpdateTotals(false);
+        const int previous = Shown;
         Shown = index;
+        FillEndRow(index, false);
+        // Ends that an undo left without shots are emptied, totals and all.
+        for (int row = CurEnd + 1; row <= std::min(Ends(), ShootRec->EndOfShot(previous)); ++row)
+            EmptyRow(row);
+        UpdateTotals(false);
         CellEndRow = CurEnd;
     } else if (refill) {
         FillEndRow(index, true);
         UpdateTotals(true);
         CellEndRow = CurEnd;
     }
-    LastEndRow = std::max(LastEndRow, CurEnd);
+    LastEndRow = LastShownEnd();
     Highlighted = false;
     SingleShotSelected = false;
     UpdateLayout();
 }
 
-// Rebuilds the row of the current end from the record. Cells after the last
-// shown shot are emptied when the end lost shots (an undo), otherwise kept.
+// Rebuilds the row of the current end from the record. Index is the last shown
+// shot unless refill: the cells after it are then emptied, otherwise kept.
 void TScoreGrid::FillEndRow(int index, bool refill) {
     const int row = CurEnd;
     const int filled = Scoring == TScoringType::Official ? FillOfficialOrder(index, refill)
                                                          : FillRealHitOrder(index);
-    const int count = ShootRec->ShotCount;
     for (int c = 1; c <= Shots(); ++c) {
         if (c <= filled)
             SetCells(c, row, QString::fromStdString(ShotScoreText(*ShootRec, CellShot(c, row))));
-        else if (PrevEndRow == row && !refill) {
-            const bool gone = index >= count || ShotInEnd(count) < c;
-            SetCells(c, row,
-                     gone ? QString()
-                          : QString::fromStdString(ShotScoreText(*ShootRec, CellShot(c, row))));
-        }
+        else if (!refill)
+            SetCells(c, row, QString());
     }
-    if (!Highlighted && PrevEndRow > row)
-        EmptyRowStart(PrevEndRow);
-    PrevEndRow = row;
 }
 
 // The end's shots up to index in the order shot.
@@ -212,22 +207,23 @@ int TScoreGrid::FillOfficialOrder(int index, bool refill) {
     return static_cast<int>(order.size());
 }
 
-// The first shot and both totals of an end that the last shot left.
-void TScoreGrid::EmptyRowStart(int row) {
-    SetCells(1, row, QString());
-    SetCells(Shots() + 1, row, QString());
-    SetCells(Shots() + 2, row, QString());
+void TScoreGrid::EmptyRow(int row) {
+    for (int c = 1; c <= Shots() + 2; ++c)
+        SetCells(c, row, QString());
 }
 
+// Totals of the rows up to the current end (up to the last end shot on reload);
+// a row without shots shows none.
 void TScoreGrid::UpdateTotals(bool reload) {
     if (reload)
-        CurEnd = LastEndRow;
+        CurEnd = LastShownEnd();
     int running = 0;
     for (int row = 1; row <= CurEnd; ++row) {
         CurTotal = EndTotal(row);
         running += CurTotal;
-        SetCells(Shots() + 1, row, QString::number(CurTotal));
-        SetCells(Shots() + 2, row, QString::number(running));
+        const bool shown = RowHasShots(row);
+        SetCells(Shots() + 1, row, shown ? QString::number(CurTotal) : QString());
+        SetCells(Shots() + 2, row, shown ? QString::number(running) : QString());
     }
 }
 
@@ -267,7 +263,12 @@ void TScoreGrid::CellSelecting(int col, int row) {
     CellEndRow = ShootRec ? ShootRec->EndOfShot(shot) : 0;
     CellShotPos = ShotInEnd(shot);
     SelRow = row;
-    SelShot = ShotIndexAt(col, row);
+    SelShot = ShotShownAt(col, row);
+}
+
+int TScoreGrid::ShotShownAt(int col, int row) const {
+    const int shot = CellShot(col, row);
+    return shot > 0 && !Cells(col, row).isEmpty() ? shot : ShotIndexAt(col, row);
 }
 
 // The current cell moves in one step to the cell of the shot, so that the row
@@ -301,7 +302,7 @@ void TScoreGrid::mousePressEvent(QMouseEvent* event) {
         SetSelection({cell.Col, cell.Row, cell.Col, cell.Row});
     }
     SetSelectedRow(cell.Row);
-    SelShot = SingleShotSelected ? (CellEndRow - 1) * Shots() + CellShotPos : -1;
+    SelShot = SingleShotSelected ? ShotShownAt(cell.Col, cell.Row) : -1;
     if (endNumber)
         TakeFocusAndReport(event);
     else

@@ -45,7 +45,7 @@ public:
 
     // Binds a new record; the grid size takes its counts without a new layout.
     void AttachShootRec(TShootRec* rec);
-    // Shows a whole record, every slot placed or not (a template shows none).
+    // Shows a whole record: its shots up to ShotCount (a template shows none).
     void LoadShootRec(TShootRec* rec);
     // Shows shot index after it was placed (refill false) or after it or the record
     // changed (refill true). Scores are read from the record; score is not used.
@@ -68,6 +68,9 @@ public:
     // Position of shot index within its end; -1 without a record.
     int ShotInEnd(int index) const;
     int ShotIndexAt(int col, int row) const;
+    // The shot whose score cell (col, row) shows; for an empty cell the slot
+    // that cell stands for.
+    int ShotShownAt(int col, int row) const;
     // The shot index that cell (col, row) shows; 0 where none was shown.
     int CellShot(int col, int row) const;
     int EndTotal(int row) const;
@@ -98,8 +101,10 @@ private:
     int FillRealHitOrder(int index);
     int FillOfficialOrder(int index, bool refill);
     void UpdateTotals(bool reload);
-    void RefillAllShots(int count);
-    void EmptyRowStart(int row);
+    void ShowSheet();
+    int LastShownEnd() const;
+    bool RowHasShots(int row) const;
+    void EmptyRow(int row);
 
     TGridSize Size{*this};
     TScoringType Scoring = TScoringType::RealHit;
@@ -107,7 +112,6 @@ private:
     std::vector<std::vector<int>> CellShotMap; // [column][end row]
     int CurEnd = 1;
     int CurShot = 1;
-    int PrevEndRow = 0;
     int LastEndRow = 0;
     int CurTotal = 0;
     int Shown = 0;

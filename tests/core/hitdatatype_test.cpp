@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 namespace {
@@ -113,7 +114,8 @@ TEST(ScoreTexts, TextsToScoresAndPoints) {
     }
     EXPECT_EQ(TextToScore("7"), 7);
     EXPECT_EQ(TextToPoints("10"), 10);
-    for (const char* bad : {"x", "7a", " ", "ten"}) {
+    EXPECT_EQ(TextToScore("+7"), 7);
+    for (const char* bad : {"x", "7a", " ", "ten", "+-3", "+", "-+3", "++3"}) {
         EXPECT_THROW(TextToScore(bad), std::invalid_argument) << bad;
         EXPECT_THROW(TextToPoints(bad), std::invalid_argument) << bad;
     }
@@ -194,8 +196,14 @@ TEST(ArrowPosToPoint, RingFilterAndXTen) {
 
 TEST(ArrowPosToPoint, OutsideIsStoredAsByte255AndFarPositionsDoNotWrap) {
     EXPECT_EQ(static_cast<std::uint8_t>(Score({3000, 0})), ScoreOutside);
-    EXPECT_EQ(Score({2147483647, 2147483647}), -1);
-    EXPECT_EQ(Score({-2147483647 - 1, 0}), -1);
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    for (const TPoint far : {TPoint{highest, highest}, TPoint{lowest, 0}, TPoint{0, lowest},
+                             TPoint{lowest, highest}, TPoint{lowest, lowest}}) {
+        SCOPED_TRACE(testing::Message() << far.x << ", " << far.y);
+        EXPECT_EQ(Score(far), -1);
+        EXPECT_EQ(Score(far, 6, 2, false), -1);
+    }
 }
 
 TEST(FaceGeometry, ConversionsBetweenFaceUnitsAndPixels) {
@@ -206,6 +214,17 @@ TEST(FaceGeometry, ConversionsBetweenFaceUnitsAndPixels) {
     EXPECT_EQ(PixelToFace({201, 200}, center, 2, 120), (TPoint{8, 0}));
     EXPECT_EQ(FaceLenToPixel(1000, 120, 2), 120);
     EXPECT_EQ(FaceLenToPixel(15, 120, 2), 2); // 1.8 pixels
+}
+
+TEST(FaceGeometry, ExtremePixelsConvertWithoutWrapping) {
+    constexpr int lowest = std::numeric_limits<int>::min();
+    constexpr int highest = std::numeric_limits<int>::max();
+    const TPoint center{200, 200};
+    // Pixel minus centre lies beyond 32 bits here: far to the left and below.
+    const TPoint face = PixelToFace({lowest, highest}, center, 2, 120);
+    EXPECT_LT(face.x, 0);
+    EXPECT_LT(face.y, 0);
+    EXPECT_EQ(PixelToFace({highest, lowest}, center, 2, 120), (TPoint{highest, highest}));
 }
 
 TEST(FaceGeometry, NearestRoundsHalvesToEven) {

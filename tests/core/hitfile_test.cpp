@@ -149,7 +149,8 @@ TEST(HitFileReading, EdgeCasesOfTheLineFormat) {
     };
     for (const Case& c :
          {Case{"ELSE", "70", "1", F80, 70, 1}, Case{"f40", "300", "259", F80, 44, 3},
-          Case{"F60", "-1", "-253", F60, 255, 3}, Case{"F122", " 18 ", "2", F122, 18, 2}}) {
+          Case{"F60", "-1", "-253", F60, 255, 3}, Case{"F122", " 18 ", "2", F122, 18, 2},
+          Case{"F40", "+18", "+2", F40, 18, 2}}) {
         SCOPED_TRACE(c.line8);
         std::vector<std::string> lines = THitSaver(rec).Lines();
         lines[6] = c.line7;
@@ -192,6 +193,10 @@ TEST(HitFileReading, MalformedFilesAreRefusedAndTheRecordKept) {
         {"product overflows 32 bits", MemoLines("65536", "65536") + shots},
         {"shots per end beyond 32 bits", MemoLines("4294967298", "1") + shots},
         {"hex number", MemoLines("0x2", "1") + shots},
+        {"plus before a minus", MemoLines("+-2", "1") + shots},
+        {"distance with a plus before a minus", MemoLines() + shots},
+        {"plus before a blank", MemoLines("+ 2", "1") + shots},
+        {"plus before a minus in a shot line", MemoLines() + "+-1,+-7,2,9,1,0,0,\r\n" + shots},
         {"one shot line missing", MemoLines() + "1,1,2,9,1,0,0,\r\n"},
         {"seven items", MemoLines() + "1,1,2,9,1,0,0\r\n2,3,4,8,1,0,0,\r\n"},
         {"item not a number", MemoLines() + "1,1,2,9,1,0,zero,\r\n2,3,4,8,1,0,0,\r\n"},
@@ -205,6 +210,9 @@ TEST(HitFileReading, MalformedFilesAreRefusedAndTheRecordKept) {
     table[2].bytes.replace(table[2].bytes.find("\r\n70\r\n"), 6, "\r\nseventy\r\n");
     table[3].bytes.replace(table[3].bytes.find("2024/05/01 18"), 13, "2024/02/30 18");
     table[4].bytes.replace(table[4].bytes.find("2024/05/01 18:00:00"), 19, "2024/05/01 x");
+    for (Case& c : table)
+        if (c.what == "distance with a plus before a minus"s)
+            c.bytes.replace(c.bytes.find("\r\n70\r\n"), 6, "\r\n+-3\r\n");
     THitLoader loader;
     loader.LoadFromBytes(MemoLines() + shots);
     const TShootRec before = loader.ShootRec();

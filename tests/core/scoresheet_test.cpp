@@ -147,21 +147,26 @@ TEST(ScoreSheet, SheetOfSevenXNineInBothOrders) {
         EXPECT_EQ(sheet.Rows[0].Shots, c.shots);
         EXPECT_EQ(sheet.Rows[0].EndTotal, 26);
         EXPECT_EQ(sheet.Rows[0].RunningTotal, 26);
-        // Unplaced slots are zero entries: shown as M, worth nothing.
-        EXPECT_EQ(sheet.Rows[5].Texts, std::vector<std::string>(3, "M"));
-        EXPECT_EQ(sheet.Rows[5].RunningTotal, 26);
+        // Slots beyond the shots are blank; their ends hold no shots.
+        EXPECT_EQ(sheet.Rows[5].Texts, std::vector<std::string>(3));
+        EXPECT_TRUE(sheet.Rows[0].HasShots);
+        EXPECT_FALSE(sheet.Rows[1].HasShots);
     }
 }
 
-// Every slot is shown: an unplaced slot lies at the centre, so Official order puts it
-// first while its stored score (a zero entry) reads M.
-TEST(ScoreSheet, UnplacedSlotsOfAPartEnd) {
-    const TShootRec rec = MakeRecord(4, 1, {9, 7});
+// Slots not yet shot are blank in both orders and come after the shots: an
+// unplaced slot lies at the centre, but it is no X.
+TEST(ScoreSheet, UnplacedSlotsOfAPartEndAreBlank) {
+    const TShootRec rec = MakeRecord(4, 1, {7, 9});
     EXPECT_EQ(BuildScoreSheet(rec, TScoringType::RealHit).Rows[0].Texts,
-              (std::vector<std::string>{"9", "7", "M", "M"}));
+              (std::vector<std::string>{"7", "9", "", ""}));
     const TScoreSheetRow official = BuildScoreSheet(rec, TScoringType::Official).Rows[0];
-    EXPECT_EQ(official.Shots, (std::vector<int>{3, 4, 1, 2}));
+    EXPECT_EQ(official.Texts, (std::vector<std::string>{"9", "7", "", ""}));
+    EXPECT_EQ(official.Shots, (std::vector<int>{2, 1, 3, 4}));
     EXPECT_EQ(official.EndTotal, 16);
+    // Shown up to fewer shots than the record holds, as the sheet is after an undo.
+    EXPECT_EQ(BuildScoreSheet(rec, TScoringType::Official, 1).Rows[0].Texts,
+              (std::vector<std::string>{"7", "", "", ""}));
 }
 
 TEST(ScoreSheet, TemplateSheetHasNoShotsAndNoTotals) {
@@ -174,12 +179,16 @@ TEST(ScoreSheet, TemplateSheetHasNoShotsAndNoTotals) {
     EXPECT_EQ(sheet.Rows[1].RunningTotal, 0);
 }
 
-TEST(ScoreSheet, OutsideShotHasNoTextAndCountsNothing) {
+// A shot beyond the scored area keeps its stored code but reads and counts as M.
+TEST(ScoreSheet, OutsideShotShowsAndCountsAsMiss) {
     TShootRec rec = MakeRecord(3, 1, {10, 9, 8});
     rec.Arrows[2].Score = ScoreOutside;
     const TScoreSheet sheet = BuildScoreSheet(rec, TScoringType::RealHit);
-    EXPECT_EQ(sheet.Rows[0].Texts, (std::vector<std::string>{"10", "", "8"}));
+    EXPECT_EQ(sheet.Rows[0].Texts, (std::vector<std::string>{"10", "M", "8"}));
     EXPECT_EQ(sheet.Rows[0].EndTotal, 18);
+    EXPECT_EQ(CountShownScore(rec, "M", 3), 1);
+    EXPECT_EQ(CountShownScore(rec, "9", 3), 0);
+    EXPECT_EQ(rec.Arrows[2].Score, ScoreOutside);
 }
 
 TEST(ScoreSheet, EmptyGridSizeGivesNoRows) {

@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -56,7 +57,7 @@ private slots:
     void frameWithTitleAreaAndMenus() {
         QCOMPARE(Form->windowTitle(), QStringLiteral("Zendro"));
         QCOMPARE(MainForm, Form.get());
-        QCOMPARE(Form->centralWidget(), Form->MdiArea());
+        QCOMPARE(Form->SplitterOfFileList()->widget(0), Form->MdiArea());
         QStringList captions;
         for (QAction* menu : Form->menuBar()->actions()) {
             captions << menu->text();
@@ -124,9 +125,9 @@ private slots:
         QCOMPARE(target.GetShotCount(), 2);
         QCOMPARE(target.Record().TotalPoints(), 19);
         QCOMPARE(Form->TgtMgr()->UndoList().size(), std::size_t(2));
-        Action("EditUndo")->trigger();
+        Action("Edit_Undo")->trigger();
         QCOMPARE(target.GetShotCount(), 1);
-        Action("EditRedo")->trigger();
+        Action("Edit_ReDo")->trigger();
         QCOMPARE(target.GetShotCount(), 2);
     }
 
@@ -310,7 +311,7 @@ private slots:
             if (label->minimumWidth() == 80 && !panel)
                 panel = label;
         QVERIFY(panel);
-        auto press = [&] { QTest::keyClick(Form.get(), Qt::Key_A, Qt::ControlModifier); };
+        auto press = [&] { QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier); };
         press();
         QVERIFY(child->Analyzer());
         QCOMPARE(child->Analyzer()->GetCalcMode(), CalcTotal);

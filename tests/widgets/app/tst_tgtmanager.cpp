@@ -318,8 +318,8 @@ private slots:
     }
 
     void editMenuFollowsTheHistory() {
-        QAction* undo = Form->findChild<QAction*>("EditUndo");
-        QAction* redo = Form->findChild<QAction*>("EditRedo");
+        QAction* undo = Form->findChild<QAction*>("Edit_Undo");
+        QAction* redo = Form->findChild<QAction*>("Edit_ReDo");
         Manager().EditMenuClick();
         QVERIFY(!undo->isEnabled());
         QVERIFY(!redo->isEnabled());

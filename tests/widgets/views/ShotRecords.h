@@ -6,8 +6,10 @@
 
 #include <vector>
 
-// A face position that the rule scores as code (11 = X, 0 = M).
+// A face position that the rule scores as code (11 = X, 0 = M, 255 = outside).
 inline TPoint PositionScoring(int code) {
+    if (code == ScoreOutside)
+        return {0, -2500};
     if (code == ScoreX)
         return {0, 0};
     if (code == ScoreMiss)

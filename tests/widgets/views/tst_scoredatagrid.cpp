@@ -66,9 +66,9 @@ void TestScoreDataGrid::counts_data() {
     QTest::newRow("every ring once, the last shot not yet counted")
         << QList<int>{11, 10, 9, 8, 7, 6, 5, 4, 3, 2, 1, 0, 9} << 12
         << QStringList{"1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "1", "11"};
-    QTest::newRow("outside counts nowhere")
+    QTest::newRow("outside counts as a miss")
         << QList<int>{-1, 9} << 2
-        << QStringList{"0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "0", "1"};
+        << QStringList{"0", "0", "1", "0", "0", "0", "0", "0", "0", "0", "0", "1", "1"};
 }
 
 void TestScoreDataGrid::counts() {

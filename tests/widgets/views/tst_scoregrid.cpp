@@ -71,9 +71,17 @@ private slots:
     void endNumberPressSelectsTheEnd();
     void shotPressSelectsTheShot();
     void selectShotMovesToTheShotsCell();
-    void loadShowsEverySlot_data();
-    void loadShowsEverySlot();
+    void selectionIsTheShotInTheCell_data();
+    void selectionIsTheShotInTheCell();
+    void undoEmptiesAnAbandonedEnd_data();
+    void undoEmptiesAnAbandonedEnd();
+    void outsideShotReadsM_data();
+    void outsideShotReadsM();
+    void loadShowsTheShots_data();
+    void loadShowsTheShots();
     void templateLoadsEmpty();
+    void templateShowsNoSlotsInEitherOrder_data();
+    void templateShowsNoSlotsInEitherOrder();
     void rowColours();
     void focusSignals();
 };
@@ -313,13 +321,115 @@ void TestScoreGrid::selectShotMovesToTheShotsCell() {
     QVERIFY(HasRedText(sheet.grid.grab().toImage(), sheet.CellRect(3, 2)));
 }
 
-void TestScoreGrid::loadShowsEverySlot_data() {
+// End 1 shot 7, X, 9. Whether a cell is pressed or the target selects a shot, the
+// selected shot is the one whose score stands in the cell, also when the sheet
+// reports the selection (as the document window reads it then).
+void TestScoreGrid::selectionIsTheShotInTheCell_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::addColumn<int>("pressedCol");  // 0: the target selects the shot instead
+    QTest::addColumn<int>("selectShot");
+    QTest::addColumn<int>("expectedShot");
+    QTest::addColumn<int>("expectedCol");
+    QTest::newRow("RealHit, press the X") << TScoringType::RealHit << 2 << 0 << 2 << 2;
+    QTest::newRow("Official, press the 7") << TScoringType::Official << 3 << 0 << 1 << 3;
+    QTest::newRow("Official, press the X") << TScoringType::Official << 1 << 0 << 2 << 1;
+    QTest::newRow("Official, target selects the X") << TScoringType::Official << 0 << 2 << 2 << 1;
+    QTest::newRow("Official, target selects the 7") << TScoringType::Official << 0 << 1 << 1 << 3;
+    QTest::newRow("RealHit, target selects the 9") << TScoringType::RealHit << 0 << 3 << 3 << 3;
+}
+
+void TestScoreGrid::selectionIsTheShotInTheCell() {
+    QFETCH(TScoringType, type);
+    QFETCH(int, pressedCol);
+    QFETCH(int, selectShot);
+    QFETCH(int, expectedShot);
+    QFETCH(int, expectedCol);
+    Sheet sheet;
+    sheet.Place({7, 11, 9});
+    sheet.grid.SetScoringType(type);
+    sheet.grid.MoveTo(5, 1);
+    QList<int> reported;
+    QObject::connect(&sheet.grid, &TScoreGrid::SelectCell,
+                     [&] { reported << sheet.grid.SelectedShot(); });
+    if (pressedCol > 0)
+        sheet.Press(pressedCol, 1);
+    else
+        sheet.grid.SelectShot(selectShot);
+    QCOMPARE(sheet.grid.SelectedShot(), expectedShot);
+    QCOMPARE(sheet.grid.Col(), expectedCol);
+    QCOMPARE(reported, QList<int>{expectedShot});
+}
+
+// Six 9s and an X, then the X taken back: end 2 is empty whether or not a cell was
+// highlighted or a shot moved since, and the totals are the record's.
+void TestScoreGrid::undoEmptiesAnAbandonedEnd_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::addColumn<QString>("before");
+    for (TScoringType type : {TScoringType::RealHit, TScoringType::Official}) {
+        const char* order = type == TScoringType::RealHit ? "RealHit" : "Official";
+        for (const char* before : {"nothing", "cell pressed", "shot selected", "shot moved"})
+            QTest::addRow("%s, %s", order, before) << type << QString(before);
+    }
+}
+
+void TestScoreGrid::undoEmptiesAnAbandonedEnd() {
+    QFETCH(TScoringType, type);
+    QFETCH(QString, before);
+    Sheet sheet;
+    sheet.grid.SetScoringType(type);
+    sheet.Place({9, 9, 9, 9, 9, 9, 11});
+    if (before == "cell pressed")
+        sheet.Press(2, 1);
+    else if (before == "shot selected")
+        sheet.grid.SelectShot(7);
+    else if (before == "shot moved")
+        sheet.grid.ShowShot(3, 0, true);
+    sheet.Undo();
+    QCOMPARE(sheet.Row(2), QStringList(8));
+    QCOMPARE(sheet.Row(1), (QStringList{"9", "9", "9", "9", "9", "9", "54", "54"}));
+    QCOMPARE(sheet.grid.RunningTotal(6), sheet.rec.TotalPoints());
+    QCOMPARE(sheet.grid.CurEndRow(), 1);
+
+    // Taking back every shot leaves no totals at all.
+    for (int i = 0; i < 6; ++i)
+        sheet.Undo();
+    QCOMPARE(sheet.Row(1), QStringList(8));
+}
+
+// A shot beyond the scored area (stored as 255) reads M, counts nothing and stands
+// last in Official order.
+void TestScoreGrid::outsideShotReadsM_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::addColumn<QStringList>("row");
+    QTest::newRow("RealHit") << TScoringType::RealHit
+                             << QStringList{"M", "9", "", "", "", "", "9", "9"};
+    QTest::newRow("Official") << TScoringType::Official
+                              << QStringList{"9", "M", "", "", "", "", "9", "9"};
+}
+
+void TestScoreGrid::outsideShotReadsM() {
+    QFETCH(TScoringType, type);
+    QFETCH(QStringList, row);
+    Sheet sheet;
+    sheet.grid.SetScoringType(type);
+    sheet.Place({ScoreOutside, 9});
+    QCOMPARE(sheet.rec.Arrows[1].Score, ScoreOutside);
+    QCOMPARE(sheet.Row(1), row);
+    sheet.grid.SetScoringType(type == TScoringType::Official ? TScoringType::RealHit
+                                                             : TScoringType::Official);
+    sheet.grid.SetScoringType(type);
+    QCOMPARE(sheet.Row(1), row);
+}
+
+void TestScoreGrid::loadShowsTheShots_data() {
     QTest::addColumn<TScoringType>("type");
     QTest::newRow("RealHit") << TScoringType::RealHit;
     QTest::newRow("Official") << TScoringType::Official;
 }
 
-void TestScoreGrid::loadShowsEverySlot() {
+// A loaded record shows its shots; slots after them are blank and ends without
+// shots have no totals.
+void TestScoreGrid::loadShowsTheShots() {
     QFETCH(TScoringType, type);
     TShootRec rec = MakeRecord(3, 4, {9, 11, 7, 8, 8, 10, 5});
     Sheet sheet(6, 6);
@@ -333,14 +443,14 @@ void TestScoreGrid::loadShowsEverySlot() {
         const TScoreSheetRow& r = expected.Rows[row - 1];
         for (int c = 1; c <= 3; ++c)
             QCOMPARE(sheet.grid.Cells(c, row), QString::fromStdString(r.Texts[c - 1]));
-        QCOMPARE(sheet.grid.Cells(4, row), QString::number(r.EndTotal));
-        QCOMPARE(sheet.grid.Cells(5, row), QString::number(r.RunningTotal));
     }
-    QCOMPARE(sheet.grid.Cells(5, 4), QStringLiteral("57"));
+    QCOMPARE(sheet.Row(3).mid(1), (QStringList{"", "", "5", "57"}));
+    QCOMPARE(sheet.Row(4), QStringList(5));
     QVERIFY(sheet.grid.Loaded());
-    QCOMPARE(sheet.grid.ShownShots(), 12);
+    QCOMPARE(sheet.grid.ShownShots(), 7);
+    QCOMPARE(sheet.grid.CurEndRow(), 3);
 
-    // Switching the order re-shows every slot the same way the load did.
+    // Switching the order shows the record the same way the load did.
     const TScoringType other =
         type == TScoringType::RealHit ? TScoringType::Official : TScoringType::RealHit;
     sheet.grid.SetScoringType(other);
@@ -349,6 +459,7 @@ void TestScoreGrid::loadShowsEverySlot() {
         for (int c = 1; c <= 3; ++c)
             QCOMPARE(sheet.grid.Cells(c, row),
                      QString::fromStdString(switched.Rows[row - 1].Texts[c - 1]));
+    QCOMPARE(sheet.Row(4), QStringList(5));
 }
 
 void TestScoreGrid::templateLoadsEmpty() {
@@ -361,6 +472,36 @@ void TestScoreGrid::templateLoadsEmpty() {
         for (int col = 1; col <= 5; ++col)
             QVERIFY(grid.Cells(col, row).isEmpty());
     QVERIFY(!grid.Loaded());
+}
+
+// A template opened and switched to the other order shows no slot; its first shot
+// shows alone.
+void TestScoreGrid::templateShowsNoSlotsInEitherOrder_data() {
+    QTest::addColumn<TScoringType>("type");
+    QTest::newRow("RealHit") << TScoringType::RealHit;
+    QTest::newRow("Official") << TScoringType::Official;
+}
+
+void TestScoreGrid::templateShowsNoSlotsInEitherOrder() {
+    QFETCH(TScoringType, type);
+    TShootRec rec = MakeRecord(6, 6);
+    rec.Memo.RecordKind = Template;
+    Sheet sheet;
+    sheet.grid.LoadShootRec(&rec);
+    sheet.grid.SetScoringType(TScoringType::Official);
+    sheet.grid.SetScoringType(type);
+    for (int row = 1; row <= 6; ++row)
+        QCOMPARE(sheet.Row(row), QStringList(8));
+
+    // The first shot makes the template a game of its own.
+    rec.Memo.RecordKind = Game;
+    PlaceShot(rec, 11);
+    sheet.grid.ShowShot(1, 0, false);
+    sheet.grid.SetScoringType(TScoringType::Official);
+    sheet.grid.SetScoringType(type);
+    QCOMPARE(sheet.Row(1), (QStringList{"X", "", "", "", "", "", "10", "10"}));
+    for (int row = 2; row <= 6; ++row)
+        QCOMPARE(sheet.Row(row), QStringList(8));
 }
 
 void TestScoreGrid::rowColours() {

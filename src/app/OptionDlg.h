@@ -1,0 +1,54 @@
+// The display options dialog "表示オプション": its first page sets the display
+// options of every document window at once (arrow holes, arrow index, the
+// target's grid, the score note and board, the face colours), its second page
+// associates hit and group files with the program. OK writes or removes the
+// association first, then lets the main frame apply the display options, even
+// when the association failed (which is shown, never silently dropped).
+#pragma once
+
+#include <QDialog>
+
+#include <memory>
+
+class QCheckBox;
+class QComboBox;
+class QPushButton;
+class QTabWidget;
+class TFileAssociation;
+
+class TOptionForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // The association is written through association; by default for this
+    // program in the user's data folder.
+    explicit TOptionForm(QWidget* parent = nullptr, const TFileAssociation* association = nullptr);
+    ~TOptionForm() override;
+
+    // The face colour code of the colour box's text: 0 "Skeleton", 1 "Default",
+    // 2 "Light", -2 any other text.
+    int FaceColorOfOption() const;
+    // The title and body of the association balloon, from the system's name
+    // and whether the box is ticked.
+    static QString RegiHint(const QString& osName, bool ticked);
+    // Writes or removes the association as the box says; the failures, if any.
+    QStringList ApplyAssociation();
+
+    QTabWidget* PageControl_Option;
+    QCheckBox* CB_ArrowHoles;
+    QCheckBox* CB_Index;
+    QCheckBox* CB_Grid;
+    QCheckBox* CB_ShowNote;
+    QCheckBox* CB_ShowBoard;
+    QComboBox* ComboBox_Face;
+    QCheckBox* CB_Regi;
+    QPushButton* BitBtn_OK;
+    QPushButton* BitBtn_Cancel;
+
+private:
+    void BitBtn_OKClick();
+    void ShowRegiBalloon();
+
+    const TFileAssociation* Association;
+    std::unique_ptr<TFileAssociation> OwnAssociation;
+};

@@ -1,0 +1,120 @@
+#include "cli/CommandLine.h"
+
+#include "cli/GroupArchive.h"
+#include "cli/RecordReport.h"
+
+#include <cerrno>
+#include <cstring>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr int FailureExitCode = 2;
+
+const char* const DashNote =
+    "A file name that starts with a dash follows \"--\", which ends the options.\n";
+
+const TCommandAdder Commands[] = {AddShowCommand, AddPackCommand, AddUnpackCommand};
+
+// A failure that already names the subcommand it belongs to.
+std::string CommandFailure(const CLI::App& app, const std::string& what) {
+    const auto chosen = app.get_subcommands();
+    const std::string name = chosen.empty() ? "" : " " + chosen.front()->get_name();
+    return "zendro-cli" + name + ": " + what;
+}
+
+// Output that went nowhere must not pass for success: the stream is flushed and
+// its state checked once the command is done.
+void CheckWritten(std::ostream& out) {
+    errno = 0;
+    out.flush();
+    if (out)
+        return;
+    const int error = errno;
+    throw std::runtime_error("the output could not be written completely" +
+                             (error ? " (" + std::string(std::strerror(error)) + ")" : ""));
+}
+
+} // namespace
+
+CLI::App* AddShowCommand(CLI::App& app, std::ostream& out) {
+    struct Options {
+        std::vector<std::string> Files;
+        bool Json = false;
+        bool Official = false;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* show = app.add_subcommand("show", "Print every record of hit and group files");
+    show->add_flag("--json", options->Json, "Print JSON instead of text tables");
+    show->add_flag("--official", options->Official,
+                   "Show the score sheet in official order (highest score first)");
+    show->add_option("FILE", options->Files, "Hit (.hit) or group (.hgr) files")->required();
+    show->callback([options, &out] {
+        std::vector<RecordReport> reports;
+        for (const auto& file : options->Files)
+            for (auto& report : ReportsOfFile(file))
+                reports.push_back(std::move(report));
+        if (options->Json)
+            WriteJson(out, reports);
+        else
+            WriteText(out, reports, options->Official);
+    });
+    return show;
+}
+
+CLI::App* AddPackCommand(CLI::App& app, std::ostream&) {
+    struct Options {
+        std::string Out;
+        std::vector<std::string> Files;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* pack = app.add_subcommand(
+        "pack", "Write a group file of hit files, each group file given becoming a nested group");
+    pack->add_option("OUT", options->Out, "The group file to write (.hgr)")->required();
+    pack->add_option("FILE", options->Files, "Hit and group files to pack")->required();
+    pack->callback([options] { PackFiles(options->Out, options->Files); });
+    return pack;
+}
+
+CLI::App* AddUnpackCommand(CLI::App& app, std::ostream&) {
+    struct Options {
+        std::string File;
+        std::string Dir;
+        bool Force = false;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* unpack = app.add_subcommand(
+        "unpack", "Write every record of a group file as a hit file into a folder");
+    unpack->add_flag("--force", options->Force, "Overwrite existing files");
+    unpack->add_option("FILE", options->File, "The group file to read (.hgr)")->required();
+    unpack->add_option("DIR", options->Dir, "The folder to write into")->required();
+    unpack->callback([options] { UnpackFile(options->File, options->Dir, options->Force); });
+    return unpack;
+}
+
+int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
+    CLI::App app("Shows, packs and unpacks hit and group files.", "zendro-cli");
+    app.require_subcommand(0, 1);
+    app.footer(DashNote);
+    for (const TCommandAdder add : Commands)
+        add(app, out)->footer(DashNote);
+    try {
+        try {
+            app.parse(argc, argv);
+            if (app.get_subcommands().empty())
+                throw CLI::RequiredError("a command");
+        } catch (const CLI::Success& help) {
+            app.exit(help, out);
+        }
+        CheckWritten(out);
+        return 0;
+    } catch (const CLI::ParseError& error) {
+        err << CommandFailure(app, error.what()) << " (see --help)\n";
+    } catch (const std::exception& error) {
+        err << CommandFailure(app, error.what()) << '\n';
+    }
+    return FailureExitCode;
+}
