@@ -249,24 +249,3 @@ void BM_TargetMouseMove(benchmark::State& state) {
 BENCHMARK(BM_TargetMouseMove)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
-namespace {
-class TEmpty : public QWidget {
-public:
-    TEmpty() { setAttribute(Qt::WA_OpaquePaintEvent); }
-protected:
-    void paintEvent(QPaintEvent*) override { QPainter p(this); p.fillRect(rect(), MoneyGreen); }
-};
-void BM_XEmptyRender(benchmark::State& state) {
-    EnsureApplication();
-    TEmpty w; w.resize(400, 400);
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) { w.render(&image); benchmark::DoNotOptimize(image.constBits()); }
-}
-BENCHMARK(BM_XEmptyRender)->Unit(benchmark::kMicrosecond);
-void BM_XEmptyDirect(benchmark::State& state) {
-    EnsureApplication();
-    QImage image(400, 400, QImage::Format_ARGB32_Premultiplied);
-    for (auto _ : state) { QPainter p(&image); p.fillRect(image.rect(), MoneyGreen); p.end(); benchmark::DoNotOptimize(image.constBits()); }
-}
-BENCHMARK(BM_XEmptyDirect)->Unit(benchmark::kMicrosecond);
-}
