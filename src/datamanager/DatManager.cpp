@@ -1,0 +1,792 @@
+#include "datamanager/DatManager.h"
+
+#include "document/ChildWin.h"
+#include "files/HitSaveAndLoad.h"
+#include "target/Target.h"
+#include "views/AnalyzeGrid.h"
+#include "views/ScoreGrid.h"
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMessageBox>
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
+#include <QTabWidget>
+#include <QTimer>
+#include <QToolButton>
+
+#include <algorithm>
+#include <exception>
+
+namespace {
+
+const QString ProgramTitle = QStringLiteral("Zendro");
+
+struct TQuestionSpec {
+    const char* Text; // %1 the name, %2 the group
+    const char* Caption;
+    QMessageBox::Icon Icon;
+    QMessageBox::StandardButtons Buttons;
+};
+
+// Indexed by TDatManager::TQuestion.
+const TQuestionSpec Questions[] = {
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" は変更されています。\nHitデータを保存しますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "変更を保存の確認"), QMessageBox::Warning,
+     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" を削除しますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "削除の確認"), QMessageBox::Question,
+     QMessageBox::Ok | QMessageBox::Cancel},
+    {QT_TRANSLATE_NOOP("TDatManager",
+                       "\"%1\" のデータ構成は変更されています。\nグループを保存しますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "変更を保存の確認"), QMessageBox::Warning,
+     QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" を削除しますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "削除の確認"), QMessageBox::Question,
+     QMessageBox::Ok | QMessageBox::Cancel},
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" をグループ \"%2\"\nから削除しますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "グループから削除の確認"), QMessageBox::Question,
+     QMessageBox::Ok | QMessageBox::Cancel},
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は既に存在します。\n上書きしますか?"),
+     QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
+     QMessageBox::Ok | QMessageBox::Cancel},
+};
+
+// The commands that need a document window.
+const char* const ViewCommands[] = {
+    "ViewZoomin",    "ViewZoomout",     "ViewScoreGrid",        "ViewScoreBoard",
+    "ViewTreeViewOfFiles", "ToolAnalizer", "ToolArrowHoles",    "ToolArrowIndex",
+    "WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll",
+    "ViewWindowBar", "EditMove",        "FileCloseAll"};
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("TDatManager", text);
+}
+
+QString WithoutExtension(const QString& name) {
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    return dot < 0 ? name : name.left(dot);
+}
+
+// The image of a window's bar button: a sheet, ticked when it is to be printed.
+QIcon TabImage(bool printChecked) {
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    painter.setPen(QColor(64, 64, 64));
+    painter.setBrush(Qt::white);
+    painter.drawRect(2, 1, 11, 13);
+    if (printChecked) {
+        painter.setPen(QPen(QColor(200, 0, 0), 2));
+        painter.drawPolyline(QPolygon({QPoint(4, 8), QPoint(7, 11), QPoint(12, 4)}));
+    }
+    return QIcon(pixmap);
+}
+
+} // namespace
+
+TDatManager::TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr)
+    : QObject(frame), Frame(frame), Area(area), FTvMgr(tvMgr), Tree(tvMgr->Tree()) {
+    frame->setWindowTitle(ProgramTitle);
+    FTvMgr->SetMemberOpener([this](const TShootRec& rec) { return OpenMember(rec); });
+    connect(FTvMgr, &TTvManager::MenuUpdateRequested, this, [this] {
+        MenuUpdate();
+        UpdateMainCaption();
+    });
+    connect(FTvMgr, &TTvManager::TabImagesChanged, this, &TDatManager::UpdateTabImages);
+    connect(FTvMgr, &TTvManager::StatusMessage, this, &TDatManager::StatusMessage);
+    connect(FTvMgr->Action("TreeViewDeleteNode"), &QAction::triggered, this, [this] {
+        DeleteSelectedNode();
+        MenuUpdate();
+        UpdateMainCaption();
+    });
+    connect(FTvMgr->Action("TreeViewSave"), &QAction::triggered, this,
+            &TDatManager::TreeViewSaveExecute);
+    CreateWindow = [this](const QString& fileName, bool isNew) {
+        auto* window = new TMDIChild;
+        window->SetModified(isNew);
+        window->SetTitle(QFileInfo(fileName).completeBaseName());
+        window->SetPath(isNew ? QString() : fileName);
+        QMdiSubWindow* sub = Area->addSubWindow(window);
+        sub->setWindowTitle(fileName);
+        sub->show();
+        Area->setActiveSubWindow(sub);
+        return window;
+    };
+}
+
+// ---- Windows ----
+
+QList<TMDIChild*> TDatManager::Children() const {
+    QList<TMDIChild*> children;
+    const auto windows = Area->subWindowList(QMdiArea::ActivationHistoryOrder);
+    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
+        if (auto* child = qobject_cast<TMDIChild*>((*it)->widget());
+            child && !Releasing.contains(child))
+            children.append(child);
+    return children;
+}
+
+TMDIChild* TDatManager::ActiveChild() const {
+    const QList<TMDIChild*> children = Children();
+    return children.isEmpty() ? nullptr : children.first();
+}
+
+void TDatManager::Watch(TMDIChild* window) {
+    window->installEventFilter(this);
+    connect(window->Target(), &TTarget::OnHitTarget, this, [this, window] { RecordEdited(window); });
+    connect(window, &QObject::destroyed, this, [this, window] {
+        Releasing.remove(window);
+        // The node of a window gone by any path goes with it.
+        QTimer::singleShot(0, this, [this] {
+            RemoveNodesWithoutWindow();
+            MenuUpdate();
+            UpdateMainCaption();
+            RefreshStatusBar();
+        });
+    });
+}
+
+void TDatManager::RecordEdited(TMDIChild* window) {
+    if (!window)
+        return;
+    window->MarkChanged();
+    FTvMgr->RefreshTree();
+    MenuUpdate();
+}
+
+TMDIChild* TDatManager::NewWindow(const QString& fileName, bool isNew) {
+    TMDIChild* window = CreateWindow(fileName, isNew);
+    if (window)
+        Watch(window);
+    return window;
+}
+
+bool TDatManager::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Close) {
+        auto* window = qobject_cast<TMDIChild*>(watched);
+        if (window && !CloseDocument(window)) {
+            event->ignore();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+// ---- Questions and errors ----
+
+int TDatManager::Ask(TQuestion question, const QString& name, const QString& group) {
+    const TQuestionSpec& spec = Questions[question];
+    QString text = Translated(spec.Text).arg(name);
+    if (question == AskRemoveFromGroup)
+        text = text.arg(group);
+    QMessageBox box(spec.Icon, QString(), text, spec.Buttons, Frame);
+    box.setWindowTitle(Translated(spec.Caption));
+    return box.exec();
+}
+
+void TDatManager::ShowError(const QString& what, const QString& reason) {
+    QMessageBox::warning(Frame, ProgramTitle, QStringLiteral("%1\n%2").arg(what, reason));
+}
+
+namespace {
+
+// Runs a command step; a failure is shown with its reason and answers false.
+template <typename Action> bool Reported(QWidget* frame, const QString& what, Action action) {
+    try {
+        action();
+        return true;
+    } catch (const std::exception& error) {
+        QMessageBox::warning(frame, ProgramTitle,
+                             QStringLiteral("%1\n%2").arg(what, QString::fromStdString(error.what())));
+        return false;
+    }
+}
+
+} // namespace
+
+// ---- Opening ----
+
+void TDatManager::OpenFile(const QString& fileName) {
+    if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
+        return;
+    const std::string name = fileName.toStdString();
+    bool opened = false;
+    Reported(Frame, fileName, [&] {
+        if (!CheckVersion(fileName))
+            throw THitFileError(RefusalOf(fileName).toStdString());
+        if (IsHitFileName(name))
+            OpenHitFile(fileName);
+        else if (IsGroupFileName(name))
+            FTvMgr->TvFileOpenToTree(fileName);
+        opened = true;
+    });
+    if (opened) {
+        if (TMDIChild* window = ActiveChild()) {
+            window->ScoreNotePages()->setCurrentWidget(window->RealScoreTab());
+            window->Target()->setFocus();
+        }
+        emit FileOpened();
+    }
+    MenuUpdate();
+    UpdateMainCaption();
+}
+
+namespace {
+
+template <typename Check> bool CheckedAs(const char* refusal, Check check) {
+    try {
+        return check();
+    } catch (const std::exception& error) {
+        throw THitFileError(Translated(refusal).toStdString() + "\n" + error.what());
+    }
+}
+
+} // namespace
+
+bool TDatManager::CheckVersion(const QString& fileName) {
+    const std::string name = fileName.toStdString();
+    if (IsGroupFileName(name))
+        return CheckedAs(QT_TRANSLATE_NOOP("TDatManager", "このHgrファイルは開けません"),
+                         [&] { return CheckVersionTypeInHgr(fileName); });
+    const bool hit = IsHitFileName(name);
+    return CheckedAs(hit ? QT_TRANSLATE_NOOP("TDatManager", "このHitファイルは開けません")
+                         : QT_TRANSLATE_NOOP("TDatManager", "このファイルは開けません"),
+                     [&] {
+                         THitLoader loader;
+                         loader.LoadFromFile(name);
+                         return hit && loader.ShootRec().Memo.Version == "1.2";
+                     });
+}
+
+// Why CheckVersion refused a file it could read: a hit file of another version,
+// or a file that is no hit or group file by its extension.
+QString TDatManager::RefusalOf(const QString& fileName) {
+    if (!IsHitFileName(fileName.toStdString()))
+        return tr("このファイルは開けません") + QLatin1Char('\n') +
+               tr("開けるのは .hit/.HIT と .hgr/.HGR のファイルです");
+    THitLoader loader;
+    loader.LoadFromFile(fileName.toStdString());
+    return tr("このHitファイルは開けません") + QLatin1Char('\n') +
+           tr("バージョン \"%1\" のファイルです（開けるのはバージョン 1.2）")
+               .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
+}
+
+bool TDatManager::CheckVersionTypeInHgr(const QString& fileName) {
+    ReadGroupFile(fileName.toStdString());
+    return true;
+}
+
+void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
+    // A template keeps its notes and grid size but starts without shots.
+    if (rec.Memo.RecordKind == Template)
+        rec.Arrows.assign(static_cast<std::size_t>(std::max(0, rec.TotalShots())) + 1, {});
+    rec.RingCount = 10;
+    rec.XTen = true;
+    TTarget* target = window->Target();
+    target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
+    window->ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
+    window->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
+    window->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
+    target->SetRecord(rec);
+    window->ScoreGrid()->LoadShootRec(&target->Record());
+    window->UpdateTally();
+    target->Record().Owner = window;
+}
+
+bool TDatManager::PrepareTargetGroup() {
+    TFileNode* selected = Tree->SelectedNode();
+    if (selected && selected->IsGroup())
+        FTvMgr->SetTargetGroupNode(selected);
+    return Tree->HasRoomIn(FTvMgr->TargetGroupNode());
+}
+
+TFileNode* TDatManager::AddRecordNode(TMDIChild* window, const QString& text) {
+    TFileNode* node = FTvMgr->AddHitNode(window, text);
+    MenuUpdate();
+    return node;
+}
+
+void TDatManager::OpenHitFile(const QString& fileName) {
+    if (!PrepareTargetGroup())
+        return;
+    THitLoader loader;
+    loader.LoadFromFile(fileName.toStdString());
+    TMDIChild* window = NewWindow(fileName, false);
+    if (!window)
+        return;
+    LoadRecordIntoWindow(loader.ShootRec(), window);
+    window->SetPath(fileName);
+    window->SetSaved(true);
+    window->SetFromGroup(false);
+    // The node carries the file's own name, which the tree and later opens compare.
+    FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
+}
+
+TMDIChild* TDatManager::OpenMember(const TShootRec& rec) {
+    const QString name = QString::fromStdString(rec.Memo.FileName);
+    TMDIChild* window = NewWindow(name, false);
+    LoadRecordIntoWindow(rec, window);
+    window->SetPath(name);
+    window->SetSaved(true);
+    window->SetFromGroup(true);
+    return window;
+}
+
+// ---- Saving ----
+
+bool TDatManager::ConfirmOverwrite(const QString& name) {
+    return Ask(AskOverwrite, name) == QMessageBox::Ok;
+}
+
+QString TDatManager::AskSaveName(const QString& preset, bool group) {
+    QFileDialog dialog(Frame);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    const QStringList filters = {tr("的中ファイル (*.hit)"), tr("的中Grデータ(*.hgr)")};
+    dialog.setNameFilters(filters);
+    dialog.selectNameFilter(filters.at(group ? 1 : 0));
+    dialog.setDefaultSuffix(group ? QStringLiteral("HGR") : QStringLiteral("HIT"));
+    dialog.selectFile(preset);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
+    QString name = dialog.selectedFiles().first();
+    // The extension tells a record from a group: a name without the right one gets it.
+    const bool fits = group ? IsGroupFileName(name.toStdString()) : IsHitFileName(name.toStdString());
+    if (!fits)
+        name += group ? QStringLiteral(".hgr") : QStringLiteral(".hit");
+    return name;
+}
+
+bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
+    TTarget* target = window->Target();
+    target->GetShotCount(); // brings the record's shot count up to date
+    // Shots taken back stay in memory for redo but are not part of the file.
+    return Reported(Frame, fileName, [&] {
+        THitSaver(target->Record().WithoutTakenBackShots()).SaveToFile(fileName.toStdString());
+    });
+}
+
+bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
+    if (!window)
+        return false;
+    const QString fileName = AskSaveName(preset, false);
+    if (fileName.isEmpty())
+        return false;
+    const QFileInfo info(fileName);
+    TShootRec& rec = window->Target()->Record();
+    const std::string previousName = rec.Memo.FileName;
+    rec.Memo.FileName = info.fileName().toStdString();
+    // The window takes the new name only once the file is written.
+    if (!WriteRecord(window, fileName)) {
+        rec.Memo.FileName = previousName;
+        return false;
+    }
+    window->SetPath(fileName);
+    window->SetTitle(info.completeBaseName());
+    if (TFileNode* node = FTvMgr->NodeOfWindow(window))
+        node->SetText(info.fileName());
+    if (QMdiSubWindow* sub = window->SubWindow())
+        sub->setWindowTitle(fileName);
+    window->SetSaved(true);
+    window->SetModified(false);
+    window->UpdateCaption();
+    FTvMgr->RefreshTree();
+    MenuUpdate();
+    return true;
+}
+
+bool TDatManager::SaveActiveAs() {
+    TMDIChild* window = ActiveChild();
+    return window && SaveWindowAs(window, window->Title());
+}
+
+bool TDatManager::SaveHitNodeAs(TFileNode* node) {
+    return node && SaveWindowAs(node->Window(), node->Text());
+}
+
+bool TDatManager::WriteGroup(TFileNode* node, const QString& fileName) {
+    const bool written = Reported(Frame, fileName, [&] { FTvMgr->SaveGroup(node, fileName); });
+    MenuUpdate();
+    return written;
+}
+
+bool TDatManager::SaveGroupAs(TFileNode* node) {
+    if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
+        return false;
+    const QString fileName = AskSaveName(node->Text(), true);
+    return !fileName.isEmpty() && WriteGroup(node, fileName);
+}
+
+void TDatManager::SaveActive() {
+    TMDIChild* window = ActiveChild();
+    if (!window)
+        return;
+    const QString path = window->Path();
+    if (path.isEmpty() || !QFileInfo::exists(path)) {
+        SaveActiveAs();
+        return;
+    }
+    if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
+        window->SetSaved(true);
+        window->SetModified(false);
+        window->UpdateCaption();
+        emit StatusMessage(QStringLiteral("Save! ") + path);
+        FTvMgr->RefreshTree();
+        MenuUpdate();
+    }
+}
+
+// A renamed group is saved under its new name beside the file it came from.
+void TDatManager::SaveSelectedGroup() {
+    TFileNode* node = Tree->SelectedNode();
+    if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
+        return;
+    FTvMgr->GroupUnchanged(node);
+    const QString filePath = node->Group()->FilePath;
+    const QString target =
+        filePath.isEmpty() ? QString() : QFileInfo(filePath).dir().filePath(node->Text());
+    if (target.isEmpty() || !QFileInfo::exists(target)) {
+        SaveGroupAs(node);
+        return;
+    }
+    if (ConfirmOverwrite(node->Text()))
+        WriteGroup(node, target);
+}
+
+void TDatManager::TreeViewSaveExecute() {
+    TFileNode* node = Tree->SelectedNode();
+    if (node && node->IsGroup())
+        SaveGroupAs(node);
+    else if (node && node->IsHit())
+        SaveHitNodeAs(node);
+}
+
+// Every changed top-level record and every changed group (asked once through its
+// top-level group); false as soon as a question is cancelled.
+bool TDatManager::SaveAll() {
+    FTvMgr->RefreshTree();
+    QSet<TFileNode*> asked;
+    for (TFileNode* node : Tree->AllNodes()) {
+        if (!Tree->AllNodes().contains(node))
+            continue;
+        TMDIChild* window = node->Window();
+        if (node->IsHit() && node->Level() == 0 && window && !window->Saved()) {
+            if (!ConfirmCloseHitNode(node))
+                return false;
+            continue;
+        }
+        const THgrRec* rec = node->Group();
+        if (!node->IsGroup() || !rec || node->childCount() == 0 || node->Level() > 1 ||
+            rec->Unchanged)
+            continue;
+        TFileNode* group = node->Level() == 1 ? TFileNode::Of(node->parent()) : node;
+        if (node->Level() == 1)
+            group->Group()->Unchanged = 0;
+        if (asked.contains(group))
+            continue;
+        asked.insert(group);
+        if (!CloseGroup(group, true))
+            return false;
+    }
+    return true;
+}
+
+bool TDatManager::CloseQueryAll() {
+    Tree->expandAll();
+    FTvMgr->GroupUnchanged(Tree->SelectedNode());
+    return SaveAll();
+}
+
+bool TDatManager::CloseAll() {
+    const bool saved = SaveAll();
+    if (saved)
+        RemoveAllNodes();
+    UpdateMainCaption();
+    return saved;
+}
+
+// ---- Closing and deleting ----
+
+bool TDatManager::CloseDocument(TMDIChild* window) {
+    if (Releasing.contains(window))
+        return true;
+    TFileNode* node = FTvMgr->NodeOfWindow(window);
+    if (!node)
+        return true;
+    bool close = RemoveFromGroup(node);
+    if (!close && !node->parent())
+        close = ConfirmCloseHit(window, node);
+    if (close) {
+        Releasing.insert(window);
+        MenuUpdate();
+    }
+    return close;
+}
+
+bool TDatManager::RemoveFromGroup(TFileNode* node) {
+    if (!node || !node->parent())
+        return false;
+    Tree->SelectNode(node);
+    TFileNode* group = TFileNode::Of(node->parent());
+    const int answer = Ask(AskRemoveFromGroup, node->Text(), group->Text());
+    Tree->SelectNode(node);
+    if (answer != QMessageBox::Ok)
+        return false;
+    if (THgrRec* rec = group->Group())
+        rec->Unchanged = 0;
+    RemoveNode(node);
+    return true;
+}
+
+bool TDatManager::ConfirmCloseHit(TMDIChild* window, TFileNode* node) {
+    Tree->SelectNode(node);
+    if (window->Saved()) {
+        if (Ask(AskHitDelete, window->Title()) != QMessageBox::Ok)
+            return false;
+        RemoveClosingNode(node);
+        return true;
+    }
+    switch (Ask(AskHitChanged, window->Title())) {
+    case QMessageBox::Yes:
+        if (!SaveWindowAs(window, window->Title()))
+            return false;
+        RemoveClosingNode(node);
+        return true;
+    case QMessageBox::No:
+        RemoveClosingNode(node);
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TDatManager::ConfirmCloseHitNode(TFileNode* node) {
+    switch (Ask(AskHitChanged, WithoutExtension(node->Text()))) {
+    case QMessageBox::Yes:
+        return SaveHitNodeAs(node);
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
+}
+
+bool TDatManager::DeleteHitNode() {
+    TFileNode* node = Tree->SelectedNode();
+    TMDIChild* window = node ? node->Window() : nullptr;
+    if (!window || node->parent())
+        return false;
+    bool remove = false;
+    if (window->Saved()) {
+        remove = Ask(AskHitDelete, window->Title()) == QMessageBox::Ok;
+    } else {
+        switch (Ask(AskHitChanged, window->Title())) {
+        case QMessageBox::Yes:
+            remove = SaveWindowAs(window, window->Title());
+            break;
+        case QMessageBox::No:
+            remove = true;
+            break;
+        default:
+            break;
+        }
+    }
+    if (remove)
+        RemoveNode(node);
+    return remove;
+}
+
+bool TDatManager::CloseGroup(TFileNode* node, bool byFrame) {
+    if (node)
+        Tree->SelectNode(node);
+    else
+        node = Tree->SelectedNode();
+    if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
+        return false;
+    if (node->Group()->Unchanged) {
+        if (byFrame)
+            return false;
+        const int answer = Ask(AskGroupDelete, node->Text());
+        Tree->SelectNode(node);
+        if (answer != QMessageBox::Ok)
+            return false;
+    } else {
+        const int answer = Ask(AskGroupChanged, node->Text());
+        Tree->SelectNode(node);
+        if (answer == QMessageBox::Cancel)
+            return false;
+        const bool saved = answer == QMessageBox::Yes && SaveGroupAs(node);
+        if (byFrame)
+            return answer == QMessageBox::No || saved;
+        if (answer == QMessageBox::Yes && !saved)
+            return false;
+    }
+    RemoveNode(node);
+    return true;
+}
+
+void TDatManager::DeleteSelectedNode() {
+    TFileNode* node = Tree->SelectedNode();
+    if (!node)
+        return;
+    if (node->IsGroup() && node->childCount() == 0) {
+        RemoveNode(node);
+        return;
+    }
+    if (node->IsGroup() && node->Level() == 0) {
+        for (int i = 0; i < node->childCount(); ++i)
+            if (const THgrRec* rec = TFileNode::Of(node->child(i))->Group(); rec && !rec->Unchanged)
+                node->Group()->Unchanged = 0;
+        CloseGroup(nullptr, false);
+        return;
+    }
+    if (!RemoveFromGroup(node) && node->IsHit())
+        DeleteHitNode();
+}
+
+void TDatManager::RemoveNode(TFileNode* node) {
+    if (!node)
+        return;
+    ReleaseWindows(node);
+    FTvMgr->DeleteNode(node);
+    const QList<TFileNode*> left = Tree->AllNodes();
+    if (left.size() == 1 && left.first()->IsGroup())
+        FTvMgr->DeleteNode(left.first());
+    if (Tree->topLevelItemCount() == 0) {
+        FTvMgr->SetTargetGroupNode(nullptr);
+        MenuUpdate();
+    }
+}
+
+void TDatManager::RemoveClosingNode(TFileNode* node) {
+    if (TMDIChild* window = node->Window())
+        delete window->TabButton();
+    FTvMgr->DeleteNode(node);
+    if (Tree->topLevelItemCount() == 0) {
+        FTvMgr->SetTargetGroupNode(nullptr);
+        MenuUpdate();
+    }
+}
+
+void TDatManager::ReleaseWindows(TFileNode* node) {
+    const QList<TFileNode*> hits =
+        node->IsHit() ? QList<TFileNode*>{node} : TTvManager::HitMembers(node);
+    for (TFileNode* hit : hits) {
+        TMDIChild* window = hit->Window();
+        if (!window || Releasing.contains(window))
+            continue;
+        Releasing.insert(window);
+        delete window->TabButton();
+        if (QMdiSubWindow* sub = window->SubWindow())
+            sub->close();
+        else
+            window->close();
+    }
+}
+
+void TDatManager::RemoveAllNodes() {
+    while (Tree->topLevelItemCount() > 0)
+        RemoveNode(TFileNode::Of(Tree->topLevelItem(0)));
+}
+
+void TDatManager::RemoveNodesWithoutWindow() {
+    if (!Tree)
+        return;
+    for (TFileNode* node : Tree->AllNodes())
+        if (node->IsHit() && !node->Window() && Tree->AllNodes().contains(node))
+            RemoveNode(node);
+}
+
+TFileNode* TDatManager::FindNodeOfRecord(const TShootRec* rec) const {
+    TFileNode* found = nullptr;
+    for (TFileNode* node : Tree->AllNodes())
+        if (rec && node->Record() == rec)
+            found = node;
+    return found;
+}
+
+// ---- Keeping the frame in step ----
+
+void TDatManager::SetEnabled(const char* action, bool value) {
+    if (auto* found = Frame->findChild<QAction*>(QString::fromLatin1(action)))
+        found->setEnabled(value);
+}
+
+void TDatManager::EnableViewCommands(bool value) {
+    for (const char* action : ViewCommands)
+        SetEnabled(action, value);
+    emit ViewCommandsEnabled(value);
+}
+
+void TDatManager::MenuUpdate() {
+    if (!Tree)
+        return;
+    const QList<TMDIChild*> children = Children();
+    if (!children.isEmpty())
+        EnableViewCommands(true);
+    if (Tree->topLevelItemCount() == 0) {
+        for (const char* action :
+             {"FileSaveAsGroup", "FileSaveGroup", "FileSaveAs", "FileSave", "Printing", "FileSaveAll"})
+            SetEnabled(action, false);
+        EnableViewCommands(false);
+        return;
+    }
+    const TFileNode* node = Tree->SelectedNode();
+    const TMDIChild* active = children.isEmpty() ? nullptr : children.first();
+    auto setSaves = [this](bool group, bool saveAs, bool save) {
+        SetEnabled("FileSaveAsGroup", group);
+        SetEnabled("FileSaveGroup", group);
+        SetEnabled("FileSaveAs", saveAs);
+        SetEnabled("FileSave", save);
+        SetEnabled("Printing", FTvMgr->HasPrintChecked());
+        SetEnabled("FileSaveAll", !AllSaved());
+    };
+    if (node && node->IsGroup() && !node->parent() && node->childCount() > 0)
+        setSaves(true, false, false);
+    else if (node && node->IsGroup() && node->parent())
+        setSaves(false, false, false);
+    else if ((node && node->IsHit() && !node->parent()) || (active && !active->FromGroup()))
+        setSaves(false, true, true);
+    else if (node && node->IsHit() && node->parent())
+        setSaves(false, true, false);
+}
+
+bool TDatManager::AllSaved() {
+    for (TFileNode* node : Tree->AllNodes()) {
+        if (node->IsHit() && node->Window() && !node->Window()->Saved())
+            return false;
+        if (node->IsGroup() && !FTvMgr->GroupUnchanged(node))
+            return false;
+    }
+    return true;
+}
+
+void TDatManager::UpdateMainCaption() {
+    const TFileNode* node = FTvMgr->NodeOfWindow(ActiveChild());
+    const QTreeWidgetItem* group = nullptr;
+    if (node && node->parent())
+        group = node->parent()->parent() ? node->parent()->parent() : node->parent();
+    Frame->setWindowTitle(group ? QStringLiteral("%1   [%2]").arg(ProgramTitle, group->text(0))
+                                : ProgramTitle);
+}
+
+void TDatManager::UpdateChildCaption() {
+    if (TMDIChild* window = ActiveChild(); window && window->SubWindow())
+        window->SubWindow()->setWindowTitle(window->Path());
+}
+
+void TDatManager::UpdateTabImages() {
+    for (TMDIChild* window : Children())
+        if (QToolButton* button = window->TabButton())
+            button->setIcon(TabImage(window->Target()->Record().PrintCheck != 0));
+}
+
+void TDatManager::RefreshStatusBar() {
+    emit StatusBarChanged();
+}

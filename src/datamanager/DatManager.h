@@ -1,0 +1,141 @@
+// The data manager decides what happens to the open data as a whole: whether a
+// file may be opened, how a record is put into a document window, saving a
+// record or a group under a new name, every question asked before data is
+// saved, closed, deleted or taken out of a group, removing tree nodes with their
+// windows, and keeping the frame's commands, caption, status bar and window bar
+// in step with the tree and the windows. It finds the frame's commands by name.
+#pragma once
+
+#include "datamanager/TvManager.h"
+
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+
+#include <functional>
+
+class QMdiArea;
+
+class TDatManager : public QObject {
+    Q_OBJECT
+
+public:
+    // Creates a document window for a file name (a new record when isNew).
+    using TWindowCreator = std::function<TMDIChild*(const QString& fileName, bool isNew)>;
+
+    // The questions, with their texts, captions, icons and buttons.
+    enum TQuestion {
+        AskHitChanged,
+        AskHitDelete,
+        AskGroupChanged,
+        AskGroupDelete,
+        AskRemoveFromGroup,
+        AskOverwrite,
+    };
+
+    TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr);
+
+    // The frame's own window creation; without one, plain windows are made in the area.
+    void SetWindowCreator(TWindowCreator creator) { CreateWindow = std::move(creator); }
+    // Lets the data manager ask before the window closes, by any path.
+    void Watch(TMDIChild* window);
+    // A shot placed, moved or taken back: the record is no longer saved and the
+    // totals and marks follow.
+    void RecordEdited(TMDIChild* window);
+    TMDIChild* ActiveChild() const;
+    QList<TMDIChild*> Children() const;
+    TTvManager* TvMgr() const { return FTvMgr; }
+
+    // ---- Opening ----
+    // Opens a hit or group file: a name already open at the top level is refused
+    // with a warning, a file that cannot be read is reported with the reason.
+    void OpenFile(const QString& fileName);
+    // Whether the file may be opened. Throws THitFileError naming the failure.
+    bool CheckVersion(const QString& fileName);
+    bool CheckVersionTypeInHgr(const QString& fileName);
+    void LoadRecordIntoWindow(TShootRec rec, TMDIChild* window);
+    // The group that takes a new or opened record (the selected group, else the
+    // last one); false after a message when that group is full.
+    bool PrepareTargetGroup();
+    // Adds the tree node of a new record under the target group.
+    TFileNode* AddRecordNode(TMDIChild* window, const QString& text);
+
+    // ---- Saving ----
+    bool SaveActiveAs();
+    bool SaveHitNodeAs(TFileNode* node);
+    bool SaveGroupAs(TFileNode* node);
+    bool SaveAll();
+    bool ConfirmOverwrite(const QString& name);
+    // The save command: overwrites the active window's file after asking, or
+    // asks for a name when it has none.
+    void SaveActive();
+    // The save-group command for the selected group.
+    void SaveSelectedGroup();
+    // The tree's save command: the selected group or hit record under a new name.
+    void TreeViewSaveExecute();
+
+    // ---- Closing and deleting ----
+    // Whether a window closing by its close box, the window bar, a key or a
+    // command may close; asks as needed and takes its node out of the tree.
+    bool CloseDocument(TMDIChild* window);
+    // Before the program ends: asks about every changed record and group.
+    bool CloseQueryAll();
+    bool CloseAll();
+    void DeleteSelectedNode();
+    bool CloseGroup(TFileNode* node, bool byFrame);
+    bool RemoveFromGroup(TFileNode* node);
+    bool DeleteHitNode();
+    void RemoveNode(TFileNode* node);
+    void ReleaseWindows(TFileNode* node);
+    void RemoveAllNodes();
+    TFileNode* FindNodeOfRecord(const TShootRec* rec) const;
+
+    // ---- Keeping the frame in step ----
+    void MenuUpdate();
+    bool AllSaved();
+    void UpdateMainCaption();
+    void UpdateChildCaption();
+    void UpdateTabImages();
+    void RefreshStatusBar();
+
+    // The answer to a question (its standard button).
+    int Ask(TQuestion question, const QString& name, const QString& group = {});
+
+signals:
+    // The view, tool and window commands are enabled or not: the frame shows or
+    // hides the window bar and, when none are, closes the data manager panel.
+    void ViewCommandsEnabled(bool enabled);
+    void StatusBarChanged();
+    void StatusMessage(const QString& text);
+    // A file was opened: the frame shows the data manager panel.
+    void FileOpened();
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    TMDIChild* NewWindow(const QString& fileName, bool isNew);
+    void OpenHitFile(const QString& fileName);
+    static QString RefusalOf(const QString& fileName);
+    TMDIChild* OpenMember(const TShootRec& rec);
+    // Asks for a file name with the save dialog; empty when cancelled.
+    QString AskSaveName(const QString& preset, bool group);
+    bool SaveWindowAs(TMDIChild* window, const QString& preset);
+    bool WriteRecord(TMDIChild* window, const QString& fileName);
+    bool WriteGroup(TFileNode* node, const QString& fileName);
+    bool ConfirmCloseHit(TMDIChild* window, TFileNode* node);
+    bool ConfirmCloseHitNode(TFileNode* node);
+    // Takes a node out of the tree whose window closes by itself.
+    void RemoveClosingNode(TFileNode* node);
+    void RemoveNodesWithoutWindow();
+    void EnableViewCommands(bool value);
+    void SetEnabled(const char* action, bool value);
+    void ShowError(const QString& what, const QString& reason);
+
+    QWidget* Frame;
+    QMdiArea* Area;
+    TTvManager* FTvMgr;
+    QPointer<TFilesTreeView> Tree;
+    TWindowCreator CreateWindow;
+    QSet<const TMDIChild*> Releasing;
+};

@@ -1,0 +1,52 @@
+// One node of the data manager tree: a hit record shown by its document window,
+// or a group with its own record. The kind follows from the node's text (".hit"
+// or ".HIT", ".hgr" or ".HGR"), so a renamed node keeps its kind with its extension.
+#pragma once
+
+#include "document/ChildWin.h"
+
+#include <QPointer>
+#include <QTreeWidgetItem>
+
+#include <cstdint>
+#include <memory>
+
+struct TShootRec;
+
+// The record of a group node.
+struct THgrRec {
+    QString FilePath;        // the file the group was opened from or saved to; empty for a new group
+    int MemberCount = 0;     // members when the group was last taken as unchanged; -1 after a drag
+    std::uint8_t Unchanged = 0; // 1 while the group and its members are as last loaded or saved
+};
+
+class TFileNode : public QTreeWidgetItem {
+public:
+    // A hit node showing the record of window.
+    TFileNode(const QString& text, TMDIChild* window);
+    // A group node owning its record.
+    TFileNode(const QString& text, const THgrRec& group);
+
+    static TFileNode* Of(QTreeWidgetItem* item) { return static_cast<TFileNode*>(item); }
+
+    bool IsHit() const;
+    bool IsGroup() const;
+    // 0 top level, 1 member of a group, 2 member of a sub-group.
+    int Level() const;
+    // The document window of a hit node; null for a group or a window already gone.
+    TMDIChild* Window() const { return FWindow.data(); }
+    // The window's record; null when there is none.
+    TShootRec* Record() const;
+    // The group record; null for a hit node.
+    THgrRec* Group() const { return FGroup.get(); }
+    QString Text() const { return text(0); }
+    void SetText(const QString& value) { setText(0, value); }
+    bool IsChecked() const { return checkState(0) == Qt::Checked; }
+
+    // Sorts by the tree's sort kind.
+    bool operator<(const QTreeWidgetItem& other) const override;
+
+private:
+    QPointer<TMDIChild> FWindow;
+    std::unique_ptr<THgrRec> FGroup;
+};

@@ -1,0 +1,31 @@
+// The one-column grid inside the right edge of the data manager tree: one total
+// per shown row of the tree, on a background that tells the row's kind (hit
+// record, group, sub-group, no data). The tree keeps the grid's rows in step
+// with its shown rows; the tree manager writes the texts and kinds.
+#pragma once
+
+#include <QTableWidget>
+
+class TFilesTreeView;
+
+class TInfoGrid : public QTableWidget {
+    Q_OBJECT
+
+public:
+    static constexpr int GridWidth = 50;
+    static constexpr int DefaultRowHeight = 15;
+
+    explicit TInfoGrid(TFilesTreeView* tree);
+
+    // Row count and row height follow the tree's shown rows from its top row.
+    void SetRows(int count, int rowHeight);
+    void SetText(int row, const QString& text);
+    QString Text(int row) const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+
+private:
+    TFilesTreeView* Tree;
+};

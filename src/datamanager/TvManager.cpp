@@ -1,0 +1,691 @@
+#include "datamanager/TvManager.h"
+
+#include "datamanager/InfoGrid.h"
+#include "document/ChildWin.h"
+#include "files/FileBytes.h"
+#include "files/HitSaveAndLoad.h"
+#include "target/Target.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace {
+
+struct TActionSpec {
+    const char* Name;
+    const char* Caption;
+    const char* Hint; // "short|long", or one text for both
+};
+
+// The commands of the tree.
+const TActionSpec TreeActions[] = {
+    {"TreeViewNewGr", QT_TRANSLATE_NOOP("TTvManager", "グループ(.HGR)を新規追加"),
+     QT_TRANSLATE_NOOP("TTvManager", "新規作成|新しいグループを作成")},
+    {"TreeViewNewNode", "TreeViewNewNode", ""},
+    {"TreeViewDeleteNode", QT_TRANSLATE_NOOP("TTvManager", "削除..."), ""},
+    {"TreeViewSort", QT_TRANSLATE_NOOP("TTvManager", "並べ替え"),
+     QT_TRANSLATE_NOOP("TTvManager", "データを並び替える")},
+    {"TreeViewInfoGridShow", "TreeViewInfoGrid", QT_TRANSLATE_NOOP("TTvManager", "合計点を表示")},
+    {"TreeViewInfoGridHide", QT_TRANSLATE_NOOP("TTvManager", "グリッドを隠す"), ""},
+    {"TreeViewInfoGridPoints", QT_TRANSLATE_NOOP("TTvManager", "合計点"),
+     QT_TRANSLATE_NOOP("TTvManager", "合計点を表示")},
+    {"TreeViewInfoGridHits", QT_TRANSLATE_NOOP("TTvManager", "ヒット数"),
+     QT_TRANSLATE_NOOP("TTvManager", "ヒット数を表示")},
+    {"TreeViewInfoGridXs", QT_TRANSLATE_NOOP("TTvManager", "X金数"),
+     QT_TRANSLATE_NOOP("TTvManager", "X金数を表示")},
+    {"TreeViewInfoGridTens", QT_TRANSLATE_NOOP("TTvManager", "10金数"),
+     QT_TRANSLATE_NOOP("TTvManager", "10金数を表示")},
+    {"TreeViewInfoGridNines", QT_TRANSLATE_NOOP("TTvManager", "9金数"),
+     QT_TRANSLATE_NOOP("TTvManager", "9金数を表示")},
+    {"TreeViewExpand", QT_TRANSLATE_NOOP("TTvManager", "ツリーを展開する"),
+     QT_TRANSLATE_NOOP("TTvManager", "ノードを展開する")},
+    {"TreeViewCollapse", QT_TRANSLATE_NOOP("TTvManager", "ツリーを折りたたむ"),
+     QT_TRANSLATE_NOOP("TTvManager", "ノードを折りたたむ")},
+    {"TreeViewChkBoxSelect", QT_TRANSLATE_NOOP("TTvManager", "全てを選択"), ""},
+    {"TreeViewChkBoxNotSelect", QT_TRANSLATE_NOOP("TTvManager", "全てを選択解除"), ""},
+    {"TreeViewSave", QT_TRANSLATE_NOOP("TTvManager", "保存する..."), ""},
+    {"TreeViewRename", QT_TRANSLATE_NOOP("TTvManager", "名前の変更"), ""},
+};
+
+// The info grid kinds 0 to 4: their commands and the hint of the grid button.
+const char* const InfoGridKindActions[] = {"TreeViewInfoGridPoints", "TreeViewInfoGridHits",
+                                           "TreeViewInfoGridXs", "TreeViewInfoGridTens",
+                                           "TreeViewInfoGridNines"};
+const char* const InfoGridKindMenuItems[] = {"pp_TotalPointToGrid", "pp_TotalHitToGrid",
+                                             "pp_TotalXToGrid", "pp_Total10ToGrid",
+                                             "pp_Total9ToGrid"};
+const char* const InfoGridKindHints[] = {
+    QT_TRANSLATE_NOOP("TTvManager", "合計点を表示"), QT_TRANSLATE_NOOP("TTvManager", "ヒットを表示"),
+    QT_TRANSLATE_NOOP("TTvManager", "X金数を表示"), QT_TRANSLATE_NOOP("TTvManager", "10金数を表示"),
+    QT_TRANSLATE_NOOP("TTvManager", "9金数を表示")};
+constexpr int InfoGridKindCount = 5;
+
+QString Translated(const char* text) {
+    return QCoreApplication::translate("TTvManager", text);
+}
+
+void SetHint(QAction* action, const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
+
+// The record as it is stored: its shot count brought up to date and the shots
+// taken back left out.
+TShootRec StoredRecord(const TFileNode* node) {
+    TMDIChild* window = node->Window();
+    window->Target()->GetShotCount();
+    return window->Target()->Record().WithoutTakenBackShots();
+}
+
+std::vector<const TShootRec*> Pointers(const std::vector<TShootRec>& records) {
+    std::vector<const TShootRec*> pointers;
+    for (const TShootRec& rec : records)
+        pointers.push_back(&rec);
+    return pointers;
+}
+
+QList<TFileNode*> Members(const TFileNode* node) {
+    QList<TFileNode*> members;
+    for (int i = 0; i < node->childCount(); ++i)
+        members << TFileNode::Of(node->child(i));
+    return members;
+}
+
+bool IsInside(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor) {
+    for (; node; node = node->parent())
+        if (node == ancestor)
+            return true;
+    return false;
+}
+
+} // namespace
+
+TTvManager::TTvManager(TFilesTreeView* tree, QWidget* frame) : QObject(frame), FTree(tree) {
+    CreateActions(frame);
+    CreateMenus(frame);
+    ConnectTree();
+}
+
+// ---- Commands, tool bar and popups ----
+
+void TTvManager::CreateActions(QWidget* frame) {
+    for (const TActionSpec& spec : TreeActions) {
+        auto* action = new QAction(Translated(spec.Caption), frame);
+        action->setObjectName(QString::fromLatin1(spec.Name));
+        SetHint(action, Translated(spec.Hint));
+        Actions[action->objectName()] = action;
+    }
+    connect(Action("TreeViewNewNode"), &QAction::triggered, this, [this, frame] {
+        const char* command = MakesGroup() ? "TreeViewNewGr" : "FileNew";
+        if (auto* action = frame->findChild<QAction*>(QString::fromLatin1(command)))
+            action->trigger();
+    });
+    connect(Action("TreeViewSort"), &QAction::triggered, this, &TTvManager::TreeViewSortExecute);
+    connect(Action("TreeViewInfoGridShow"), &QAction::triggered, this,
+            &TTvManager::TreeViewInfoGridShowExecute);
+    connect(Action("TreeViewInfoGridHide"), &QAction::triggered, this,
+            &TTvManager::TreeViewInfoGridHideExecute);
+    Action("TreeViewInfoGridShow")->setCheckable(true);
+    Action("TreeViewInfoGridShow")->setChecked(true);
+    for (int kind = 0; kind < InfoGridKindCount; ++kind)
+        connect(Action(QString::fromLatin1(InfoGridKindActions[kind])), &QAction::triggered, this,
+                [this, kind] { SetInfoGridKind(kind); });
+    connect(Action("TreeViewExpand"), &QAction::triggered, this, [this] { ExpandOrCollapse(true); });
+    connect(Action("TreeViewCollapse"), &QAction::triggered, this,
+            [this] { ExpandOrCollapse(false); });
+    connect(Action("TreeViewChkBoxSelect"), &QAction::triggered, this,
+            [this] { SetChecks(FTree->SelectedNode(), true); });
+    connect(Action("TreeViewChkBoxNotSelect"), &QAction::triggered, this,
+            [this] { SetChecks(FTree->SelectedNode(), false); });
+    connect(Action("TreeViewRename"), &QAction::triggered, this, [this] {
+        if (TFileNode* node = FTree->SelectedNode())
+            FTree->editItem(node);
+    });
+}
+
+void TTvManager::CreateMenus(QWidget* frame) {
+    // A menu item that runs a command; frame commands are looked up when chosen.
+    auto item = [this, frame](QMenu* menu, const char* name, const QString& caption,
+                              const QString& command) {
+        QAction* item = menu->addAction(caption);
+        item->setObjectName(QString::fromLatin1(name));
+        connect(item, &QAction::triggered, this, [this, frame, command] {
+            QAction* action = Actions.count(command) ? Actions.at(command)
+                                                     : frame->findChild<QAction*>(command);
+            if (action)
+                action->trigger();
+        });
+        return item;
+    };
+    PpMenu_TvNodeClickEdit = new QMenu(frame);
+    PpMenu_TvNodeClickEdit->setObjectName(QStringLiteral("PpMenu_TvNodeClickEdit"));
+    QAction* newHit = item(PpMenu_TvNodeClickEdit, "HIT1", tr("的中データ(.HIT)を新規作成..."),
+                           QStringLiteral("FileNew"));
+    SetHint(newHit, tr("新規作成|新しいデータファイルを作成"));
+    item(PpMenu_TvNodeClickEdit, "NdClk_Add", tr("的中データ(.HIT)を追加(&O)..."),
+         QStringLiteral("FileOpenOfHit"));
+    item(PpMenu_TvNodeClickEdit, "NdClk_Delete", Action("TreeViewDeleteNode")->text(),
+         QStringLiteral("TreeViewDeleteNode"));
+    PpMenu_TvNodeClickEdit->addSeparator();
+    item(PpMenu_TvNodeClickEdit, "NdClk_Save", Action("TreeViewSave")->text(),
+         QStringLiteral("TreeViewSave"));
+    item(PpMenu_TvNodeClickEdit, "NdClk_Rename", Action("TreeViewRename")->text(),
+         QStringLiteral("TreeViewRename"));
+    PpMenu_TvNodeClickEdit->addSeparator();
+    item(PpMenu_TvNodeClickEdit, "NdClk_Expand", Action("TreeViewExpand")->text(),
+         QStringLiteral("TreeViewExpand"));
+    item(PpMenu_TvNodeClickEdit, "NdClk_Collapse", Action("TreeViewCollapse")->text(),
+         QStringLiteral("TreeViewCollapse"));
+    PpMenu_TvNodeClickEdit->addSeparator();
+    item(PpMenu_TvNodeClickEdit, "NdClk_SelectAll", Action("TreeViewChkBoxSelect")->text(),
+         QStringLiteral("TreeViewChkBoxSelect"));
+    item(PpMenu_TvNodeClickEdit, "NdClk_NotSelectAll", Action("TreeViewChkBoxNotSelect")->text(),
+         QStringLiteral("TreeViewChkBoxNotSelect"));
+
+    PpMenu_TvNodePlus = new QMenu(frame);
+    PpMenu_TvNodePlus->setObjectName(QStringLiteral("PpMenu_TvNodePlus"));
+    auto* makeKinds = new QActionGroup(this);
+    QAction* makeGroup = item(PpMenu_TvNodePlus, "MakeHGR", tr("グループ(.HGR)を新規追加..."),
+                              QStringLiteral("TreeViewNewGr"));
+    QAction* makeHit = item(PpMenu_TvNodePlus, "MakeHIT", tr("的中データ(.HIT)を新規追加..."),
+                            QStringLiteral("FileNew"));
+    for (QAction* kind : {makeGroup, makeHit}) {
+        kind->setCheckable(true);
+        makeKinds->addAction(kind);
+    }
+    makeGroup->setChecked(true);
+    PpMenu_TvNodePlus->addSeparator();
+    item(PpMenu_TvNodePlus, "G2", tr("グループを開く(&G)..."), QStringLiteral("FileOpenOfGroup"));
+    item(PpMenu_TvNodePlus, "HITO1", tr("的中データを開く(&O)..."),
+         QStringLiteral("FileOpenOfHit"));
+
+    PpMenu_TvInfoGrid = new QMenu(frame);
+    PpMenu_TvInfoGrid->setObjectName(QStringLiteral("PpMenu_TvInfoGrid"));
+    InfoGridKinds = new QActionGroup(this);
+    for (int kind = 0; kind < InfoGridKindCount; ++kind) {
+        const QString command = QString::fromLatin1(InfoGridKindActions[kind]);
+        QAction* choice =
+            item(PpMenu_TvInfoGrid, InfoGridKindMenuItems[kind], Action(command)->text(), command);
+        choice->setCheckable(true);
+        InfoGridKinds->addAction(choice);
+    }
+    InfoGridKinds->actions().first()->setChecked(true);
+    PpMenu_TvInfoGrid->addSeparator();
+    item(PpMenu_TvInfoGrid, "pp_HideGrid", Action("TreeViewInfoGridHide")->text(),
+         QStringLiteral("TreeViewInfoGridHide"));
+}
+
+QToolBar* TTvManager::CreateToolBar(QWidget* parent) {
+    auto* bar = new QToolBar(parent);
+    bar->setObjectName(QStringLiteral("ToolBar_Tree"));
+    bar->addAction(Action("TreeViewNewNode"));
+    bar->addAction(Action("TreeViewDeleteNode"));
+    bar->addSeparator();
+    bar->addActions({Action("TreeViewSort"), Action("TreeViewExpand"), Action("TreeViewCollapse")});
+    bar->addSeparator();
+    bar->addAction(Action("TreeViewInfoGridShow"));
+    const std::pair<const char*, QMenu*> dropDowns[] = {{"TreeViewNewNode", PpMenu_TvNodePlus},
+                                                        {"TreeViewInfoGridShow", PpMenu_TvInfoGrid}};
+    for (const auto& [name, menu] : dropDowns) {
+        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Action(name)));
+        button->setMenu(menu);
+        button->setPopupMode(QToolButton::MenuButtonPopup);
+    }
+    qobject_cast<QToolButton*>(bar->widgetForAction(Action("TreeViewInfoGridShow")))
+        ->setObjectName(QStringLiteral("tb_ShowGrid"));
+    return bar;
+}
+
+bool TTvManager::MakesGroup() const {
+    return PpMenu_TvNodePlus->findChild<QAction*>(QStringLiteral("MakeHGR"))->isChecked() ||
+           !PpMenu_TvNodePlus->findChild<QAction*>(QStringLiteral("MakeHIT"))->isChecked();
+}
+
+void TTvManager::PreparePopupMenu(TFileNode* node) {
+    auto item = [this](const char* name) {
+        return PpMenu_TvNodeClickEdit->findChild<QAction*>(QString::fromLatin1(name));
+    };
+    if (!node)
+        return;
+    QAction* selectAll = item("NdClk_SelectAll");
+    QAction* notSelectAll = item("NdClk_NotSelectAll");
+    if (node->IsGroup()) {
+        item("NdClk_Delete")->setVisible(true);
+        item("NdClk_Add")->setVisible(true);
+        item("NdClk_Expand")->setVisible(!node->isExpanded());
+        item("NdClk_Collapse")->setVisible(node->isExpanded());
+        const QList<TFileNode*> hits = HitMembers(node);
+        const auto checked = std::count_if(hits.begin(), hits.end(),
+                                           [](const TFileNode* hit) { return hit->IsChecked(); });
+        if (!hits.isEmpty()) {
+            selectAll->setVisible(checked < hits.size());
+            selectAll->setText(tr("全て選択する"));
+            notSelectAll->setVisible(checked > 0);
+            notSelectAll->setText(tr("全て選択を解除"));
+        }
+    } else if (node->IsHit()) {
+        item("NdClk_Delete")->setVisible(true);
+        for (const char* hidden : {"NdClk_Expand", "NdClk_Collapse", "NdClk_Add", "NdClk_NotSelectAll"})
+            item(hidden)->setVisible(false);
+        selectAll->setVisible(true);
+        selectAll->setText(node->IsChecked() ? tr("選択を解除") : tr("選択する"));
+    }
+    item("NdClk_Save")->setVisible(node->Level() == 0);
+}
+
+// ---- Tree events ----
+
+void TTvManager::ConnectTree() {
+    FTree->setContextMenuPolicy(Qt::CustomContextMenu);
+    FTree->installEventFilter(this);
+    connect(FTree, &TFilesTreeView::Ready, this, [this] {
+        RefreshTree();
+        emit MenuUpdateRequested();
+        emit TabImagesChanged();
+    });
+    connect(FTree, &TFilesTreeView::NodeClicked, this, &TTvManager::TreeClick);
+    connect(FTree, &QTreeWidget::itemDoubleClicked, this, [this] {
+        FTree->SelectNode(nullptr);
+        FTargetGroupNode = nullptr;
+    });
+    connect(FTree, &QWidget::customContextMenuRequested, this, &TTvManager::TreeMouseUp);
+    connect(FTree, &QTreeWidget::itemChanged, this, &TTvManager::CheckChanged);
+    connect(FTree, &TFilesTreeView::NodeDropping, this, &TTvManager::DropNode);
+    connect(FTree, &TFilesTreeView::NodeDropped, this, &TTvManager::EndDrag);
+}
+
+bool TTvManager::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == FTree && event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Delete ||
+            (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier)) {
+            Action("TreeViewDeleteNode")->trigger();
+            return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void TTvManager::TreeClick(TFileNode* node) {
+    if (!node)
+        return;
+    if (TMDIChild* window = ChildOfNode(node))
+        window->BringToFront();
+    const void* data = node->IsGroup() ? static_cast<const void*>(node->Group())
+                                       : static_cast<const void*>(node->Record());
+    if (data)
+        emit StatusMessage(QStringLiteral("%1")
+                               .arg(reinterpret_cast<quintptr>(data) & 0xFFFFFFFFu, 8, 16,
+                                    QLatin1Char('0'))
+                               .toUpper());
+    emit MenuUpdateRequested();
+}
+
+void TTvManager::TreeMouseUp(QPoint pos) {
+    auto* node = static_cast<TFileNode*>(FTree->itemAt(pos));
+    FTree->SelectNode(node);
+    const QPoint global = FTree->viewport()->mapToGlobal(pos);
+    if (node) {
+        TreeClick(node);
+        PreparePopupMenu(node);
+        PpMenu_TvNodeClickEdit->popup(global);
+    } else {
+        PpMenu_TvNodePlus->popup(global);
+    }
+}
+
+// A tick set or cleared by the user goes into the record.
+void TTvManager::CheckChanged(QTreeWidgetItem* item) {
+    TFileNode* node = TFileNode::Of(item);
+    TShootRec* rec = node->Record();
+    if (!node->IsHit() || !rec || (rec->PrintCheck == 1) == node->IsChecked())
+        return;
+    rec->PrintCheck = node->IsChecked() ? 1 : 0;
+    CollectCheckedTargets();
+    emit TabImagesChanged();
+}
+
+// Before a dragged node moves: the groups it leaves and the node itself count as changed.
+void TTvManager::DropNode(TFileNode* node) {
+    DragParent = TFileNode::Of(node->parent());
+    for (TFileNode* group = DragParent; group; group = TFileNode::Of(group->parent()))
+        if (THgrRec* rec = group->Group())
+            rec->Unchanged = 0;
+    if (THgrRec* rec = node->Group()) {
+        rec->Unchanged = 0;
+        rec->MemberCount = -1;
+    }
+    if (TMDIChild* window = node->Window())
+        window->SetSaved(false);
+}
+
+void TTvManager::EndDrag(TFileNode* node) {
+    if (TMDIChild* window = node->IsGroup() ? nullptr : node->Window()) {
+        window->SetFromGroup(node->parent() != nullptr);
+        window->Target()->setFocus();
+    }
+    RefreshTree();
+}
+
+void TTvManager::TreeViewSortExecute() {
+    FTree->SetSortKind((FTree->SortKind() + 1) % 4);
+    RefreshTree();
+}
+
+void TTvManager::TreeViewInfoGridShowExecute() {
+    if (FTree->ShowGrid()) {
+        SetInfoGridKind((FInfoGridKind + 1) % InfoGridKindCount);
+    } else {
+        RefreshTree();
+        FTree->SetShowGrid(true);
+    }
+    Action("TreeViewInfoGridShow")->setChecked(true);
+}
+
+void TTvManager::TreeViewInfoGridHideExecute() {
+    FTree->SetShowGrid(false);
+    Action("TreeViewInfoGridShow")->setChecked(false);
+}
+
+void TTvManager::SetInfoGridKind(int kind) {
+    FInfoGridKind = kind;
+    InfoGridKinds->actions().at(kind)->setChecked(true);
+    SetHint(Action("TreeViewInfoGridShow"), Translated(InfoGridKindHints[kind]));
+    RefreshTree();
+}
+
+void TTvManager::ExpandOrCollapse(bool expand) {
+    TFileNode* node = FTree->SelectedNode();
+    if (!node)
+        return;
+    node->setExpanded(expand);
+    for (TFileNode* member : FTree->AllNodes())
+        if (IsInside(member, node))
+            member->setExpanded(expand);
+}
+
+// ---- Groups ----
+
+TFileNode* TTvManager::AddMember(TFileNode* group, const TShootRec& rec) {
+    TMDIChild* window = OpenMember(rec);
+    QString text = QString::fromStdString(rec.Memo.FileName).trimmed();
+    // A record made new carries its name without the extension; its node needs one.
+    if (!IsHitFileName(text.toStdString()))
+        text += QStringLiteral(".hit");
+    auto* node = new TFileNode(text, window);
+    group->addChild(node);
+    return node;
+}
+
+void TTvManager::TvFileOpenToTree(const QString& fileName) {
+    if (!QFileInfo::exists(fileName))
+        return;
+    const TGroupContents contents = ReadGroupFile(fileName.toStdString());
+    QString title = QString::fromStdString(contents.Title);
+    // A title that does not name a group would make the node no group at all.
+    if (!IsGroupFileName(title.toStdString()))
+        title = QFileInfo(fileName).fileName();
+    auto* group = new TFileNode(title, THgrRec{fileName, 0, 0});
+    FTree->addTopLevelItem(group);
+    for (const TGroupContents::Member& member : contents.Members) {
+        if (!member.IsGroup) {
+            AddMember(group, member.Rec);
+            continue;
+        }
+        const QString name = QString::fromStdString(member.Name);
+        auto* subGroup = new TFileNode(name, THgrRec{name, 0, 0});
+        group->addChild(subGroup);
+        for (const TShootRec& rec : member.Records)
+            AddMember(subGroup, rec);
+    }
+    Rebaseline(group);
+    FTree->expandAll();
+    FTree->SelectNode(FTree->topLevelItem(0));
+    FTree->RefreshView();
+}
+
+QList<TFileNode*> TTvManager::HitMembers(const TFileNode* group) {
+    QList<TFileNode*> hits;
+    for (TFileNode* member : Members(group)) {
+        if (member->IsHit())
+            hits << member;
+        else if (member->IsGroup())
+            hits << HitMembers(member);
+    }
+    return hits;
+}
+
+void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
+    if (!node || !node->IsGroup())
+        return;
+    std::vector<TShootRec> records;
+    std::vector<std::pair<std::string, std::vector<TShootRec>>> subGroups;
+    for (TFileNode* member : Members(node)) {
+        if (member->IsHit() && member->Window())
+            records.push_back(StoredRecord(member));
+        else if (member->IsGroup() && member->childCount() > 0) {
+            subGroups.push_back({member->Text().toStdString(), {}});
+            for (TFileNode* hit : Members(member))
+                if (hit->IsHit() && hit->Window())
+                    subGroups.back().second.push_back(StoredRecord(hit));
+        }
+    }
+    TFileGrouping grouping;
+    TByteStream stream;
+    grouping.PackRecords(stream, Pointers(records), QFileInfo(fileName).fileName().toStdString());
+    for (const auto& [title, members] : subGroups) {
+        TByteStream group;
+        grouping.PackRecords(group, Pointers(members), title);
+        grouping.AppendGroup(stream, group);
+    }
+    WriteFileAtomically(fileName.toStdString(), std::string(stream.begin(), stream.end()));
+
+    // Written: the group is now the file, under the file's name.
+    node->Group()->FilePath = fileName;
+    node->SetText(QFileInfo(fileName).fileName());
+    for (TFileNode* member : Members(node))
+        if (THgrRec* rec = member->Group())
+            rec->FilePath = member->Text();
+    MarkGroupMembersSaved(node);
+    Rebaseline(node);
+    RefreshTree();
+}
+
+void TTvManager::MarkGroupMembersSaved(TFileNode* node) {
+    for (TFileNode* hit : HitMembers(node))
+        if (TMDIChild* window = hit->Window()) {
+            window->SetSaved(true);
+            window->SetModified(false);
+            window->UpdateCaption();
+        }
+}
+
+bool TTvManager::GroupUnchanged(TFileNode* node) {
+    if (!node || !node->IsGroup() || node->childCount() == 0)
+        return true;
+    bool unchanged = true;
+    if (THgrRec* rec = node->Group()) {
+        if (rec->MemberCount != node->childCount())
+            unchanged = false;
+        if (QFileInfo(rec->FilePath).fileName() != node->Text()) {
+            unchanged = false;
+            rec->Unchanged = 0;
+        }
+    }
+    for (TFileNode* member : Members(node)) {
+        if (member->IsHit() && member->Window() && !member->Window()->Saved())
+            unchanged = false;
+        if (!member->IsGroup())
+            continue;
+        if (const THgrRec* rec = member->Group(); rec && rec->MemberCount != member->childCount())
+            unchanged = false;
+        for (TFileNode* hit : Members(member))
+            if (hit->Window() && !hit->Window()->Saved())
+                unchanged = false;
+    }
+    return unchanged;
+}
+
+void TTvManager::UpdateGroupState(TFileNode* node) {
+    if (THgrRec* rec = node->Group())
+        rec->Unchanged = GroupUnchanged(node) ? 1 : 0;
+}
+
+void TTvManager::Rebaseline(TFileNode* node) {
+    for (TFileNode* group : QList<TFileNode*>{node} + Members(node))
+        if (THgrRec* rec = group->Group()) {
+            rec->MemberCount = group->childCount();
+            rec->Unchanged = 1;
+        }
+}
+
+// ---- Tree ----
+
+int TTvManager::NodeTotal(TFileNode* node) const {
+    if (node->IsHit()) {
+        TMDIChild* window = node->Window();
+        if (!window)
+            return 0;
+        window->Target()->GetShotCount();
+        return RecordTotal(window->Target()->Record(), FInfoGridKind);
+    }
+    int total = 0;
+    for (TFileNode* hit : HitMembers(node))
+        total += NodeTotal(hit);
+    return total;
+}
+
+void TTvManager::RefreshTree() {
+    const QSignalBlocker blocker(FTree);
+    FTree->sortItems(0, Qt::AscendingOrder);
+    const TFileNode* selected = FTree->SelectedNode();
+    const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
+    for (TFileNode* node : FTree->AllNodes()) {
+        if (node->IsGroup() && node->childCount() > 0) {
+            UpdateGroupState(node);
+            if (node == selected && node->Group()->MemberCount != node->childCount())
+                node->Group()->Unchanged = 0;
+        }
+        const int row = static_cast<int>(shown.indexOf(node));
+        if (row < 0)
+            continue;
+        if (node->IsHit()) {
+            FTree->SetInfoText(row, QString::number(NodeTotal(node)));
+            FTree->SetRowKind(row, TFilesTreeView::RowHit);
+            if (const TShootRec* rec = node->Record()) {
+                node->setCheckState(0, rec->PrintCheck ? Qt::Checked : Qt::Unchecked);
+                node->setStatusTip(0, rec->PrintCheck ? tr("チェックしたデータを印刷できます")
+                                                      : tr("印刷したいデータをチェック"));
+            }
+            SyncChildName(node);
+        } else if (node->IsGroup()) {
+            FTree->SetInfoText(row, QString::number(NodeTotal(node)));
+            FTree->SetRowKind(row, node->Level() == 0 ? TFilesTreeView::RowGroup
+                                                      : TFilesTreeView::RowSubGroup);
+        } else {
+            FTree->SetRowKind(row, TFilesTreeView::RowNoData);
+        }
+    }
+    FTree->SyncInfoRows();
+    FTree->viewport()->update();
+}
+
+TFileNode* TTvManager::AddHitNode(TMDIChild* window, const QString& text) {
+    auto* node = new TFileNode(text, window);
+    FTree->AddNode(node, FTargetGroupNode);
+    return node;
+}
+
+void TTvManager::DeleteNode(TFileNode* node) {
+    if (IsInside(FTargetGroupNode, node))
+        FTargetGroupNode = nullptr;
+    if (IsInside(DragParent, node))
+        DragParent = nullptr;
+    FTree->DeleteNode(node);
+    CollectCheckedTargets();
+}
+
+bool TTvManager::NameAlreadyOpen(const QString& fileName, int level) {
+    const QString name = QFileInfo(fileName).fileName();
+    for (const TFileNode* node : FTree->AllNodes())
+        if (node->Level() == level && node->Text() == name) {
+            QMessageBox::warning(FTree->window(), QStringLiteral("Zendro"),
+                                 tr("同名のファイルが既に開かれています."));
+            return true;
+        }
+    return false;
+}
+
+TMDIChild* TTvManager::ChildOfNode(const TFileNode* node) {
+    return node && node->IsHit() ? node->Window() : nullptr;
+}
+
+TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
+    TFileNode* found = nullptr;
+    for (TFileNode* node : FTree->AllNodes())
+        if (window && node->Window() == window)
+            found = node;
+    return found;
+}
+
+void TTvManager::SyncChildName(TFileNode* node) {
+    TMDIChild* window = ChildOfNode(node);
+    const QString text = node->Text();
+    const QString title = text.left(text.lastIndexOf(QLatin1Char('.')));
+    if (!window || title == window->Title())
+        return;
+    window->SetTitle(title);
+    window->SetPath(text);
+    if (QMdiSubWindow* sub = window->SubWindow())
+        sub->setWindowTitle(text);
+    window->Target()->Record().Memo.FileName = text.toStdString();
+    window->SetSaved(false);
+    window->UpdateCaption();
+}
+
+// ---- Print ticks ----
+
+bool TTvManager::ToggleCheck(TFileNode* node) {
+    TShootRec* rec = node && node->IsHit() ? node->Record() : nullptr;
+    if (!rec)
+        return false;
+    rec->PrintCheck = rec->PrintCheck ? 0 : 1;
+    {
+        const QSignalBlocker blocker(FTree);
+        node->setCheckState(0, rec->PrintCheck ? Qt::Checked : Qt::Unchecked);
+    }
+    CollectCheckedTargets();
+    return rec->PrintCheck == 1;
+}
+
+void TTvManager::SetChecks(TFileNode* node, bool check) {
+    if (!node)
+        return;
+    if (node->IsHit()) {
+        ToggleCheck(node);
+    } else if (node->IsGroup()) {
+        for (TFileNode* hit : HitMembers(node))
+            if (hit->IsChecked() != check)
+                ToggleCheck(hit);
+    }
+    CollectCheckedTargets();
+    emit TabImagesChanged();
+    FTree->viewport()->update();
+}
+
+void TTvManager::CollectCheckedTargets() {
+    CheckedTargets.clear();
+    for (const TFileNode* node : FTree->AllNodes())
+        if (node->IsHit() && node->IsChecked() && node->Window())
+            CheckedTargets << node->Window()->Target();
+    emit MenuUpdateRequested();
+}

@@ -1,0 +1,132 @@
+// The tree manager fills and maintains the data manager tree: it opens a group
+// file into the tree with one document window per member, writes a group back,
+// sorts the tree, writes the totals beside the rows, keeps each group's
+// unchanged mark and the print ticks with the list of targets to print, and owns
+// the tree's commands, tool bar and popup menus.
+#pragma once
+
+#include "datamanager/FilesTreeView.h"
+
+#include <QList>
+#include <QObject>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+class QAction;
+class QActionGroup;
+class QMenu;
+class QToolBar;
+class TMDIChild;
+class TTarget;
+
+class TTvManager : public QObject {
+    Q_OBJECT
+
+public:
+    // Opens one record of a group as a document window (opened from a group).
+    using TMemberOpener = std::function<TMDIChild*(const TShootRec& rec)>;
+
+    // The actions are created with frame as their parent, so that they can be
+    // found by name there.
+    TTvManager(TFilesTreeView* tree, QWidget* frame);
+
+    TFilesTreeView* Tree() const { return FTree; }
+    void SetMemberOpener(TMemberOpener opener) { OpenMember = std::move(opener); }
+
+    // ---- State the frame and the data manager read ----
+    int InfoGridKind() const { return FInfoGridKind; }
+    void SetInfoGridKind(int kind);
+    int SortKind() const { return FTree->SortKind(); }
+    bool HasPrintChecked() const { return !CheckedTargets.isEmpty(); }
+    const QList<QPointer<TTarget>>& PrintTargets() const { return CheckedTargets; }
+    // The group under which new and opened hit records are added; null for the top level.
+    TFileNode* TargetGroupNode() const { return FTargetGroupNode; }
+    void SetTargetGroupNode(TFileNode* node) { FTargetGroupNode = node; }
+
+    // ---- Groups ----
+    // Opens a group file into the tree, each member in its own window. Throws
+    // THitFileError, adding nothing, when the file or a member cannot be read.
+    void TvFileOpenToTree(const QString& fileName);
+    // Writes the group at node to fileName: its hit records, then each sub-group
+    // with records as a nested group. Throws THitFileError (the old file stays as
+    // it was, the group and its members stay changed); on success the members
+    // count as saved and the group as unchanged.
+    void SaveGroup(TFileNode* node, const QString& fileName);
+    bool GroupUnchanged(TFileNode* node);
+    void UpdateGroupState(TFileNode* node);
+    // The group and its sub-groups as they are now count as unchanged (after an
+    // open or a save).
+    void Rebaseline(TFileNode* node);
+    void MarkGroupMembersSaved(TFileNode* node);
+    // The hit members of a group and of its sub-groups, in tree order.
+    static QList<TFileNode*> HitMembers(const TFileNode* group);
+
+    // ---- Tree ----
+    // Sorts, updates the groups' marks and writes the totals of the shown rows.
+    void RefreshTree();
+    int NodeTotal(TFileNode* node) const;
+    // Adds a hit node for window under the target group (top level when none).
+    TFileNode* AddHitNode(TMDIChild* window, const QString& text);
+    // Deletes a node with its members; a target group inside it is forgotten.
+    void DeleteNode(TFileNode* node);
+    // Shows the warning and answers true when a node at level has the file name
+    // of fileName (letter case included).
+    bool NameAlreadyOpen(const QString& fileName, int level);
+    static TMDIChild* ChildOfNode(const TFileNode* node);
+    TFileNode* NodeOfWindow(const TMDIChild* window) const;
+    // A hit node whose text was edited renames its window and marks it not saved.
+    void SyncChildName(TFileNode* node);
+
+    // ---- Print ticks ----
+    bool ToggleCheck(TFileNode* node);
+    void SetChecks(TFileNode* node, bool check);
+    void CollectCheckedTargets();
+
+    // ---- Commands, tool bar and popups ----
+    QAction* Action(const QString& name) const { return Actions.at(name); }
+    QToolBar* CreateToolBar(QWidget* parent);
+    QMenu* NodeMenu() const { return PpMenu_TvNodeClickEdit; }
+    QMenu* PlusMenu() const { return PpMenu_TvNodePlus; }
+    QMenu* InfoGridMenu() const { return PpMenu_TvInfoGrid; }
+    // Shows the items of the node popup that fit node.
+    void PreparePopupMenu(TFileNode* node);
+    // True when the new node command makes a group, false when it makes hit data.
+    bool MakesGroup() const;
+
+signals:
+    // The frame's commands, the tab images and the status bar must follow.
+    void MenuUpdateRequested();
+    void TabImagesChanged();
+    void StatusMessage(const QString& text);
+
+private:
+    void CreateActions(QWidget* frame);
+    void CreateMenus(QWidget* frame);
+    void ConnectTree();
+    TFileNode* AddMember(TFileNode* group, const TShootRec& rec);
+    void TreeKeyDown(QKeyEvent* event);
+    void TreeClick(TFileNode* node);
+    void TreeMouseUp(QPoint pos);
+    void CheckChanged(QTreeWidgetItem* item);
+    void DropNode(TFileNode* node);
+    void EndDrag(TFileNode* node);
+    void TreeViewSortExecute();
+    void TreeViewInfoGridShowExecute();
+    void TreeViewInfoGridHideExecute();
+    void ExpandOrCollapse(bool expand);
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    TFilesTreeView* FTree;
+    TMemberOpener OpenMember;
+    std::map<QString, QAction*> Actions;
+    QMenu* PpMenu_TvNodeClickEdit = nullptr;
+    QMenu* PpMenu_TvNodePlus = nullptr;
+    QMenu* PpMenu_TvInfoGrid = nullptr;
+    QActionGroup* InfoGridKinds = nullptr;
+    QList<QPointer<TTarget>> CheckedTargets;
+    TFileNode* FTargetGroupNode = nullptr;
+    TFileNode* DragParent = nullptr;
+    int FInfoGridKind = 0;
+};

@@ -1,0 +1,560 @@
+// The data manager with its tree: opening groups, totals, saving groups, the
+// questions before anything changed is closed, and the frame's commands.
+#include "../target/TargetUser.h"
+#include "DataManagerTestSupport.h"
+
+#include "datamanager/InfoGrid.h"
+
+#include <QMenu>
+#include <QToolButton>
+
+namespace {
+
+using Steps = QList<TModalAnswers::TStep>;
+const auto Yes = TModalAnswers::Box(QMessageBox::Yes);
+const auto No = TModalAnswers::Box(QMessageBox::No);
+const auto Ok = TModalAnswers::Box(QMessageBox::Ok);
+const auto Cancel = TModalAnswers::Box(QMessageBox::Cancel);
+
+// r1: X 10 M 9; r2: 10 10 9 9 8; r3 (in the sub-group): X X.
+TShootRec R1() { return ScoredRecord("r1.hit", {ScoreX, 10, ScoreMiss, 9}); }
+TShootRec R2() { return ScoredRecord("r2.hit", {10, 10, 9, 9, 8}); }
+TShootRec R3() { return ScoredRecord("r3.hit", {ScoreX, ScoreX}); }
+
+// Opens g.hgr: r1, r2 and the sub-group s.hgr holding r3.
+void OpenSampleGroup(TDataFrame& frame, const QString& name = QStringLiteral("g.hgr")) {
+    frame.DatMgr->OpenFile(frame.WriteGroup(name, {R1(), R2()}, {{"s.hgr", {R3()}}}));
+}
+
+// An edit of an opened record: shot 5 becomes an X, as the target reports a placed shot.
+void EditRecord(TDataFrame& frame, TMDIChild* window) {
+    window->Target()->Record().Arrows[5] = {5, 0, 0, ScoreX, 1, 0, 0, {}};
+    frame.DatMgr->RecordEdited(window);
+}
+
+// A shot placed by the user on a template, the record kind that takes new shots.
+void PlaceShotAtCentre(TMDIChild* window) {
+    TTarget& target = *window->Target();
+    TUser user(target);
+    user.Move(QPoint(target.FaceCenter().fcPosX(), target.FaceCenter().fcPosY()));
+    user.Space();
+}
+
+TMDIChild* WindowOf(TDataFrame& frame, const QString& node) {
+    return frame.Node(node)->Window();
+}
+
+QStringList GridTexts(TDataFrame& frame) {
+    QStringList texts;
+    for (int row = 0; row < frame.Tree->InfoGrid()->rowCount(); ++row)
+        texts << frame.Tree->InfoGrid()->Text(row);
+    return texts;
+}
+
+} // namespace
+
+class TDatManagerTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void GroupOpensWithItsSubGroupAndWindows() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        QCOMPARE(frame.Texts(),
+                 (QStringList{"g.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
+        QCOMPARE(frame.WindowTitles(), (QStringList{"r1", "r2", "r3"}));
+        for (TMDIChild* window : frame.DatMgr->Children()) {
+            QVERIFY(window->FromGroup());
+            QVERIFY(window->Saved());
+        }
+        QVERIFY(frame.Node("g.hgr")->Group()->Unchanged);
+        QCOMPARE(frame.Node("g.hgr")->Group()->FilePath, frame.InDir("g.hgr"));
+    }
+
+    // One total per shown row; groups sum their members and sub-groups.
+    void TotalsOfEveryKind_data() {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<QStringList>("rows"); // g, r1, r2, s, r3
+        QTest::newRow("0 points") << 0 << QStringList{"95", "29", "46", "20", "20"};
+        QTest::newRow("1 hits") << 1 << QStringList{"10", "3", "5", "2", "2"};
+        QTest::newRow("2 X") << 2 << QStringList{"3", "1", "0", "2", "2"};
+        QTest::newRow("3 tens") << 3 << QStringList{"3", "1", "2", "0", "0"};
+        QTest::newRow("4 nines") << 4 << QStringList{"3", "1", "2", "0", "0"};
+    }
+    void TotalsOfEveryKind() {
+        QFETCH(int, kind);
+        QFETCH(QStringList, rows);
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        frame.TvMgr->SetInfoGridKind(kind);
+        QCOMPARE(GridTexts(frame), rows);
+        QCOMPARE(frame.Tree->RowKind(0), TFilesTreeView::RowGroup);
+        QCOMPARE(frame.Tree->RowKind(1), TFilesTreeView::RowHit);
+        QCOMPARE(frame.Tree->RowKind(3), TFilesTreeView::RowSubGroup);
+    }
+
+    void SortKindsOrderTheTopLevel() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("b.hit", ScoredRecord("b.hit", {9})));
+        frame.DatMgr->OpenFile(frame.WriteHit("A.hit", ScoredRecord("A.hit", {9})));
+        frame.DatMgr->OpenFile(frame.WriteGroup("g.hgr", {R1()}));
+        auto topLevel = [&] {
+            QStringList texts;
+            for (TFileNode* node : frame.Tree->TopLevelNodes())
+                texts << node->Text();
+            return texts;
+        };
+        QCOMPARE(topLevel(), (QStringList{"A.hit", "b.hit", "g.hgr"}));
+        const QStringList orders[] = {{"b.hit", "A.hit", "g.hgr"},
+                                      {"g.hgr", "A.hit", "b.hit"},
+                                      {"g.hgr", "b.hit", "A.hit"},
+                                      {"A.hit", "b.hit", "g.hgr"}};
+        for (const QStringList& order : orders) {
+            frame.TvMgr->Action("TreeViewSort")->trigger();
+            QCOMPARE(topLevel(), order);
+        }
+    }
+
+    void TheSameNameTwiceIsRefused() {
+        TDataFrame frame;
+        const QString hit = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9}));
+        frame.DatMgr->OpenFile(hit);
+        OpenSampleGroup(frame);
+        // Under a group the same name is no top-level name.
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        frame.DatMgr->OpenFile(frame.WriteHit("r1.hit", R1()));
+        QCOMPARE(frame.Node("g.hgr")->childCount(), 4);
+        for (const QString& again : {frame.InDir("g.hgr"), hit}) {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(again);
+            QCOMPARE(answers.Texts, QStringList{"同名のファイルが既に開かれています."});
+            QCOMPARE(answers.Icons.value(0), QMessageBox::Warning);
+        }
+        QCOMPARE(frame.WindowTitles(), (QStringList{"a", "r1", "r1", "r2", "r3"}));
+    }
+
+    void UnreadableFilesAreReportedWithTheirReason() {
+        TDataFrame frame;
+        QFile bad(frame.InDir("bad.hgr"));
+        QVERIFY(bad.open(QIODevice::WriteOnly));
+        bad.write("not a group");
+        bad.close();
+        TByteStream stream;
+        THitFileCombine().Pack(stream, {"r9\r\n1.2\r\n"}, "member.hgr");
+        WriteFileAtomically(frame.InDir("member.hgr").toStdString(),
+                            std::string(stream.begin(), stream.end()));
+        const struct {
+            QString File;
+            QString Said;
+        } cases[] = {
+            {frame.InDir("bad.hgr"), "このHgrファイルは開けません"},
+            {frame.InDir("member.hgr"), "member 1"},
+            {frame.InDir("missing.hit"), "このHitファイルは開けません"},
+        };
+        for (const auto& c : cases) {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(c.File);
+            QVERIFY2(answers.Texts.value(0).contains(c.Said), qPrintable(answers.Texts.value(0)));
+            QVERIFY(answers.Texts.value(0).contains(c.File));
+        }
+        QCOMPARE(frame.Tree->topLevelItemCount(), 0);
+        QVERIFY(frame.DatMgr->Children().isEmpty());
+    }
+
+    void VersionsDecideAsTheFileKindSays() {
+        TDataFrame frame;
+        TShootRec old = ScoredRecord("old.hit", {9});
+        const QString oldHit = frame.WriteHit("old.hit", old);
+        // A hit file keeps its version text through a group: write one of 1.1.
+        QFile file(oldHit);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QByteArray bytes = file.readAll().replace("\r\n1.2\r\n", "\r\n1.1\r\n");
+        file.close();
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(bytes);
+        file.close();
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(oldHit);
+            QVERIFY(answers.Texts.value(0).contains("このHitファイルは開けません"));
+        }
+        QVERIFY(frame.DatMgr->Children().isEmpty());
+        old.Memo.Version = "1.1";
+        frame.DatMgr->OpenFile(frame.WriteGroup("old.hgr", {old}));
+        QCOMPARE(frame.Texts(), (QStringList{"old.hgr", "-old.hit"}));
+    }
+
+    // Saved, read back identical, opened again the same; members count as saved.
+    void GroupSavedAndOpenedAgain() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        EditRecord(frame, WindowOf(frame, "r1.hit"));
+        EditRecord(frame, WindowOf(frame, "r3.hit"));
+        QVERIFY(!WindowOf(frame, "r1.hit")->Saved());
+        QVERIFY(!frame.TvMgr->GroupUnchanged(frame.Node("g.hgr")));
+        QVERIFY(!frame.DatMgr->AllSaved());
+
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        {
+            TModalAnswers answers({TModalAnswers::Save(frame.InDir("saved.hgr"))});
+            frame.TvMgr->Action("TreeViewSave")->trigger();
+            QVERIFY(answers.Done());
+        }
+        QVERIFY(frame.Node("saved.hgr"));
+        for (TMDIChild* window : frame.DatMgr->Children())
+            QVERIFY(window->Saved());
+        QVERIFY(frame.Node("saved.hgr")->Group()->Unchanged);
+        QVERIFY(frame.DatMgr->AllSaved());
+
+        const TGroupContents contents = ReadGroupFile(frame.InDir("saved.hgr").toStdString());
+        QCOMPARE(contents.Title, std::string("saved.hgr"));
+        QCOMPARE(contents.Members.size(), std::size_t(3));
+        QCOMPARE(contents.Members[0].Rec.Arrows[5].Score, ScoreX);
+        QCOMPARE(contents.Members[0].Rec.Arrows[5].Index, 5);
+        QCOMPARE(contents.Members[1].Rec.Arrows, R2().Arrows);
+        QVERIFY(contents.Members[2].IsGroup);
+        QCOMPARE(contents.Members[2].Name, std::string("s.hgr"));
+        QCOMPARE(contents.Members[2].Records.at(0).Arrows[5].Score, ScoreX);
+
+        TDataFrame again;
+        again.DatMgr->OpenFile(frame.InDir("saved.hgr"));
+        QCOMPARE(again.Texts(),
+                 (QStringList{"saved.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
+        QCOMPARE(GridTexts(again), (QStringList{"115", "39", "46", "30", "30"}));
+    }
+
+    // A failed write leaves the group and its members changed and says why.
+    void FailedGroupWriteKeepsEverythingChanged() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        EditRecord(frame, WindowOf(frame, "r2.hit"));
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        const QString target = frame.InDir("missing/folder/x.hgr");
+        TModalAnswers answers({TModalAnswers::Save(target), Ok});
+        QVERIFY(!frame.DatMgr->SaveGroupAs(frame.Node("g.hgr")));
+        QVERIFY(answers.Texts.value(0).contains(target));
+        QVERIFY(!WindowOf(frame, "r2.hit")->Saved());
+        QVERIFY(!frame.TvMgr->GroupUnchanged(frame.Node("g.hgr")));
+        QCOMPARE(frame.Node("g.hgr")->Group()->FilePath, frame.InDir("g.hgr"));
+        QVERIFY(!QFile::exists(target));
+    }
+
+    // The group's mark through open, drag, remove and save.
+    void UnchangedMarkFollowsTheGroup() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        const QString loose = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9}));
+        frame.Tree->SelectNode(nullptr);
+        frame.DatMgr->OpenFile(loose);
+        auto unchanged = [&] {
+            frame.TvMgr->RefreshTree();
+            return frame.Node("g.hgr")->Group()->Unchanged == 1;
+        };
+        QVERIFY(unchanged());
+        // Opening another group leaves this one's mark alone.
+        frame.DatMgr->OpenFile(frame.WriteGroup("other.hgr", {ScoredRecord("o.hit", {9})}));
+        QVERIFY(unchanged());
+        QVERIFY(frame.Tree->DropNode(frame.Node("a.hit"), frame.Node("g.hgr"), TDropPoint::OnItem));
+        QVERIFY(!unchanged());
+        QVERIFY(!frame.Node("a.hit")->Window()->Saved());
+        QVERIFY(frame.Node("a.hit")->Window()->FromGroup());
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        {
+            TModalAnswers answers({TModalAnswers::Save(frame.InDir("g2.hgr"))});
+            frame.DatMgr->SaveGroupAs(frame.Node("g.hgr"));
+        }
+        QVERIFY(frame.Node("g2.hgr")->Group()->Unchanged);
+        {
+            TModalAnswers answers({Ok});
+            QVERIFY(frame.DatMgr->RemoveFromGroup(frame.Node("r2.hit")));
+            QCOMPARE(answers.Texts,
+                     QStringList{"\"r2.hit\" をグループ \"g2.hgr\"\nから削除しますか？"});
+            QCOMPARE(answers.Captions, QStringList{"グループから削除の確認"});
+        }
+        QVERIFY(!frame.Node("g2.hgr")->Group()->Unchanged);
+        QCOMPARE(frame.WindowTitles(), (QStringList{"a", "o", "r1", "r3"}));
+    }
+
+    // Closing a window by its close box asks as its state requires.
+    void ClosingAWindowAsks_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<bool>("member");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveAs"); // the save dialog follows and is answered
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("closed");
+        const QString changed = "\"a.hit\" は変更されています。\nHitデータを保存しますか？";
+        const QString remove = "\"r1.hit\" をグループ \"g.hgr\"\nから削除しますか？";
+        QTest::newRow("changed, cancel") << true << false << int(QMessageBox::Cancel) << false << changed << false;
+        QTest::newRow("changed, no") << true << false << int(QMessageBox::No) << false << changed << true;
+        QTest::newRow("changed, yes") << true << false << int(QMessageBox::Yes) << true << changed << true;
+        QTest::newRow("saved, cancel") << false << false << int(QMessageBox::Cancel) << false
+                                       << "\"a.hit\" を削除しますか？" << false;
+        QTest::newRow("saved, ok") << false << false << int(QMessageBox::Ok) << false
+                                   << "\"a.hit\" を削除しますか？" << true;
+        QTest::newRow("member, cancel") << true << true << int(QMessageBox::Cancel) << false << remove << false;
+        QTest::newRow("member, ok") << true << true << int(QMessageBox::Ok) << false << remove << true;
+    }
+    void ClosingAWindowAsks() {
+        QFETCH(bool, changed);
+        QFETCH(bool, member);
+        QFETCH(int, answer);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, text);
+        QFETCH(bool, closed);
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        OpenSampleGroup(frame);
+        const QString node = member ? "r1.hit" : "a.hit";
+        TMDIChild* window = WindowOf(frame, node);
+        if (changed)
+            EditRecord(frame, window);
+        const QString title = window->Title();
+        Steps steps{TModalAnswers::Box(QMessageBox::StandardButton(answer))};
+        if (saveAs)
+            steps << TModalAnswers::Save(frame.InDir("kept.hit"));
+        TModalAnswers answers(steps);
+        window->SubWindow()->close();
+        QCOMPARE(answers.Texts.value(0), text);
+        QCOMPARE(frame.WindowTitles().contains(saveAs ? "kept" : title), !closed);
+        QCOMPARE(frame.Node(saveAs ? "kept.hit" : node) != nullptr, !closed);
+        if (saveAs)
+            QVERIFY(QFile::exists(frame.InDir("kept.hit")));
+        if (member && closed)
+            QVERIFY(!frame.Node("g.hgr")->Group()->Unchanged);
+    }
+
+    // Quitting asks once per changed record; Cancel keeps everything as it was.
+    void QuittingWithThreeChangedRecords() {
+        TDataFrame frame;
+        for (const char* name : {"a.hit", "b.hit", "c.hit"}) {
+            TShootRec rec = ScoredRecord(name, {});
+            rec.Memo.RecordKind = Template;
+            frame.DatMgr->OpenFile(frame.WriteHit(name, rec));
+            PlaceShotAtCentre(WindowOf(frame, name));
+            QVERIFY(!WindowOf(frame, name)->Saved());
+        }
+        const QByteArray untouched = [&] {
+            QFile file(frame.InDir("a.hit"));
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        {
+            TModalAnswers answers({No, Cancel});
+            QVERIFY(!frame.DatMgr->CloseQueryAll());
+            QCOMPARE(answers.Texts, (QStringList{"\"a.hit\" は変更されています。\nHitデータを保存しますか？",
+                                                 "\"b.hit\" は変更されています。\nHitデータを保存しますか？"}));
+            QCOMPARE(answers.Captions.value(1), QStringLiteral("変更を保存の確認"));
+        }
+        QCOMPARE(frame.WindowTitles(), (QStringList{"a", "b", "c"}));
+        {
+            TModalAnswers answers({No, Yes, TModalAnswers::Save(frame.InDir("b2.hit")), No});
+            QVERIFY(frame.DatMgr->CloseQueryAll());
+            QCOMPARE(answers.Answered, 4);
+        }
+        THitLoader written;
+        written.LoadFromFile(frame.InDir("b2.hit").toStdString());
+        QCOMPARE(written.ShootRec().Arrows[1].Index, 1);
+        QCOMPARE(written.ShootRec().Memo.RecordKind, std::uint8_t(Game));
+        QFile file(frame.InDir("a.hit"));
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), untouched);
+    }
+
+    void QuittingWithAChangedGroupMember() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        EditRecord(frame, WindowOf(frame, "r3.hit"));
+        QString offered;
+        TModalAnswers answers({Yes, [&](QWidget* widget) {
+                                   auto* dialog = qobject_cast<QFileDialog*>(widget);
+                                   offered = dialog->selectedFiles().value(0);
+                                   dialog->reject();
+                               }});
+        QVERIFY(!frame.DatMgr->CloseQueryAll());
+        QCOMPARE(answers.Texts,
+                 QStringList{"\"g.hgr\" のデータ構成は変更されています。\nグループを保存しますか？"});
+        QVERIFY(offered.endsWith("g.hgr"));
+        QCOMPARE(frame.WindowTitles(), (QStringList{"r1", "r2", "r3"}));
+    }
+
+    void EachGroupWithAChangedSubGroupIsAskedOnce() {
+        TDataFrame frame;
+        OpenSampleGroup(frame, "g.hgr");
+        frame.DatMgr->OpenFile(frame.WriteGroup("h.hgr", {ScoredRecord("q.hit", {9})},
+                                                {{"t.hgr", {ScoredRecord("u.hit", {9}), ScoredRecord("v.hit", {9})}}}));
+        EditRecord(frame, WindowOf(frame, "r3.hit"));
+        EditRecord(frame, WindowOf(frame, "u.hit"));
+        EditRecord(frame, WindowOf(frame, "v.hit"));
+        TModalAnswers answers({No, No});
+        QVERIFY(frame.DatMgr->CloseQueryAll());
+        QCOMPARE(answers.Texts.size(), 2);
+        QVERIFY(answers.Texts[0].startsWith("\"g.hgr\""));
+        QVERIFY(answers.Texts[1].startsWith("\"h.hgr\""));
+    }
+
+    void DeletingGroups() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        {
+            TModalAnswers answers({Cancel});
+            QTest::keyClick(frame.Tree, Qt::Key_Delete);
+            QCOMPARE(answers.Texts, QStringList{"\"g.hgr\" を削除しますか？"});
+            QCOMPARE(answers.Captions, QStringList{"削除の確認"});
+            QCOMPARE(answers.Icons, QList<QMessageBox::Icon>{QMessageBox::Question});
+        }
+        QCOMPARE(frame.WindowTitles().size(), 3);
+        EditRecord(frame, WindowOf(frame, "r1.hit"));
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        {
+            TModalAnswers answers({No});
+            QTest::keyClick(frame.Tree, Qt::Key_Delete);
+            QVERIFY(answers.Texts.value(0).contains("のデータ構成は変更されています。"));
+        }
+        QCOMPARE(frame.Tree->topLevelItemCount(), 0);
+        QVERIFY(frame.WindowTitles().isEmpty());
+    }
+
+    void EmptyGroupsGoWithoutAQuestion() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        frame.Tree->AddNode(new TFileNode("e.hgr", THgrRec{}));
+        frame.Tree->AddNode(new TFileNode("f.hgr", THgrRec{}));
+        frame.Tree->SelectNode(frame.Node("f.hgr"));
+        frame.DatMgr->DeleteSelectedNode();
+        QCOMPARE(frame.Texts(), (QStringList{"a.hit", "e.hgr"}));
+        // The last record goes; the empty group left alone goes with it.
+        frame.Tree->SelectNode(frame.Node("a.hit"));
+        TModalAnswers answers({Ok});
+        frame.DatMgr->DeleteSelectedNode();
+        QCOMPARE(frame.Tree->topLevelItemCount(), 0);
+        QVERIFY(frame.WindowTitles().isEmpty());
+    }
+
+    void OverwritingAsksFirst() {
+        TDataFrame frame;
+        const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9}));
+        frame.DatMgr->OpenFile(path);
+        EditRecord(frame, frame.DatMgr->ActiveChild());
+        {
+            TModalAnswers answers({Cancel});
+            frame.DatMgr->SaveActive();
+            QCOMPARE(answers.Texts, QStringList{QString("\"%1\" は既に存在します。\n上書きしますか?").arg(path)});
+            QCOMPARE(answers.Captions, QStringList{"上書き保存の確認"});
+        }
+        THitLoader before;
+        before.LoadFromFile(path.toStdString());
+        QCOMPARE(before.ShootRec().Arrows[5].Index, 0);
+        QVERIFY(!frame.DatMgr->ActiveChild()->Saved());
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->SaveActive();
+        }
+        THitLoader after;
+        after.LoadFromFile(path.toStdString());
+        QCOMPARE(after.ShootRec().Arrows[5].Index, 5);
+        QVERIFY(frame.DatMgr->ActiveChild()->Saved());
+    }
+
+    void CommandsFollowTheSelection() {
+        TDataFrame frame;
+        auto enabled = [&] {
+            QString states;
+            for (const char* name : {"FileSaveGroup", "FileSaveAsGroup", "FileSaveAs", "FileSave",
+                                     "ViewZoomin", "FileSaveAll"})
+                states += frame.Action(name)->isEnabled() ? QLatin1Char('1') : QLatin1Char('0');
+            return states;
+        };
+        frame.DatMgr->MenuUpdate();
+        QCOMPARE(enabled(), QStringLiteral("000000"));
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        OpenSampleGroup(frame);
+        const struct {
+            const char* Node;
+            const char* States;
+        } cases[] = {{"g.hgr", "110010"}, {"s.hgr", "000010"}, {"a.hit", "001110"}};
+        for (const auto& c : cases) {
+            frame.Tree->SelectNode(frame.Node(c.Node));
+            QCOMPARE(enabled(), QString::fromLatin1(c.States));
+        }
+        EditRecord(frame, WindowOf(frame, "a.hit"));
+        frame.Tree->SelectNode(frame.Node("r1.hit"));
+        WindowOf(frame, "r1.hit")->BringToFront();
+        frame.DatMgr->MenuUpdate();
+        QCOMPARE(enabled(), QStringLiteral("001011"));
+    }
+
+    void CaptionNamesTheGroupOfTheActiveWindow() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        const struct {
+            const char* Node;
+            const char* Caption;
+        } cases[] = {{"r1.hit", "Zendro   [g.hgr]"}, {"r3.hit", "Zendro   [g.hgr]"}};
+        for (const auto& c : cases) {
+            WindowOf(frame, c.Node)->BringToFront();
+            frame.DatMgr->UpdateMainCaption();
+            QCOMPARE(frame.Frame.windowTitle(), QString::fromUtf8(c.Caption));
+        }
+        // A record opened while a group is chosen joins it: its caption names the group too.
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        QCOMPARE(frame.Frame.windowTitle(), QStringLiteral("Zendro   [g.hgr]"));
+        frame.Tree->SelectNode(frame.Node("a.hit"));
+        emit frame.Tree->itemDoubleClicked(frame.Node("a.hit"), 0);
+        QVERIFY(!frame.TvMgr->TargetGroupNode());
+        frame.DatMgr->OpenFile(frame.WriteHit("b.hit", ScoredRecord("b.hit", {9})));
+        QCOMPARE(frame.Node("b.hit")->Level(), 0);
+        QCOMPARE(frame.Frame.windowTitle(), QStringLiteral("Zendro"));
+    }
+
+    void PrintTicksLiveInTheRecords() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        frame.Tree->SelectNode(frame.Node("g.hgr"));
+        frame.TvMgr->Action("TreeViewChkBoxSelect")->trigger();
+        QCOMPARE(frame.TvMgr->PrintTargets().size(), 3);
+        QVERIFY(frame.Action("Printing")->isEnabled());
+        frame.Tree->SelectNode(frame.Node("r2.hit"));
+        QTest::keyClick(frame.Tree, Qt::Key_Space);
+        QCOMPARE(WindowOf(frame, "r2.hit")->Target()->Record().PrintCheck, std::uint8_t(0));
+        QCOMPARE(frame.TvMgr->PrintTargets().size(), 2);
+        frame.TvMgr->PreparePopupMenu(frame.Node("g.hgr"));
+        QMenu* menu = frame.TvMgr->NodeMenu();
+        auto* all = menu->findChild<QAction*>("NdClk_SelectAll");
+        auto* none = menu->findChild<QAction*>("NdClk_NotSelectAll");
+        QVERIFY(all->isVisible() && none->isVisible());
+        QCOMPARE(all->text(), QStringLiteral("全て選択する"));
+        QCOMPARE(none->text(), QStringLiteral("全て選択を解除"));
+        // The ticks survive sorting and refreshing, and the window bar shows them.
+        frame.TvMgr->Action("TreeViewSort")->trigger();
+        QVERIFY(frame.Node("r1.hit")->IsChecked());
+        QVERIFY(!frame.Node("r2.hit")->IsChecked());
+    }
+
+    void RenamingANodeRenamesItsWindow() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        frame.Node("a.hit")->SetText("renamed.hit");
+        frame.TvMgr->RefreshTree();
+        TMDIChild* window = frame.DatMgr->ActiveChild();
+        QCOMPARE(window->Title(), QStringLiteral("renamed"));
+        QCOMPARE(window->Target()->Record().Memo.FileName, std::string("renamed.hit"));
+        QVERIFY(!window->Saved());
+    }
+
+    void RightClickOnEmptySpaceOffersNewNodes() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        QVERIFY(frame.Tree->SelectedNode());
+        QTimer::singleShot(20, this, [&] {
+            QVERIFY(frame.TvMgr->PlusMenu()->isVisible());
+            frame.TvMgr->PlusMenu()->close();
+        });
+        emit frame.Tree->customContextMenuRequested(QPoint(5, frame.Tree->viewport()->height() - 5));
+        QTRY_VERIFY(!frame.TvMgr->PlusMenu()->isVisible());
+        QVERIFY(!frame.Tree->SelectedNode());
+    }
+};
+
+QTEST_MAIN(TDatManagerTest)
+#include "tst_datmanager.moc"
