@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <optional>
 
 int PosDistance(TPoint a, TPoint b) {
     const double dx = static_cast<double>(a.x) - b.x;
@@ -83,11 +82,21 @@ void StoreResult(const TGroupSums& sums, TPoint centre, const TSpread& spread, i
     CalcHitParam(data[e]);
 }
 
+// The spread about one centre over shots 1 to Last.
+struct TSpreadAbout {
+    TPoint Centre;
+    TSpread Spread;
+    int Last = 0;
+};
+
 // Total mode for the last shot of every end from `fromEnd` on. The sums of the
-// first pass run on from end to end; the spread is summed again from shot 1 only
-// when the rounded group centre moves, and otherwise carried on with the end's
-// new shots, in the same order, so the results equal those of CalcHitCircle.
+// first pass run on from end to end. The spread is kept for the last few rounded
+// group centres, each carried on with the shots after its Last, in the order
+// shot: as the group grows its centre wanders among a few neighbouring points,
+// and each of them is summed from shot 1 only once. The results equal those of
+// CalcHitCircle.
 void CalcTotalEnds(const TShootRec& rec, int fromEnd, int lastShot, TAnalyzeDataAry& data) {
+    constexpr std::size_t KeptCentres = 8;
     const int s = rec.ShtLmtInEnd;
     TGroupSums sums;
     auto counted = [&](int i) { return rec.Arrows[i].Counted != 0; };
@@ -95,9 +104,7 @@ void CalcTotalEnds(const TShootRec& rec, int fromEnd, int lastShot, TAnalyzeData
     for (int i = 1; i <= before; ++i)
         if (counted(i))
             sums.Add(PosOf(rec.Arrows[i]));
-    std::optional<TPoint> spreadCentre;
-    TSpread spread;
-    int spreadLast = 0;
+    std::vector<TSpreadAbout> kept; // the most recently used last
     for (int first = before + 1; first <= lastShot; first += s) {
         const int last = std::min(first + s - 1, lastShot);
         for (int i = first; i <= last; ++i)
@@ -106,16 +113,19 @@ void CalcTotalEnds(const TShootRec& rec, int fromEnd, int lastShot, TAnalyzeData
         if (sums.Counted == 0)
             continue;
         const TPoint centre = sums.Centre();
-        if (spreadCentre != centre) {
-            spreadCentre = centre;
-            spread = {};
-            spreadLast = 0;
-        }
-        for (int i = spreadLast + 1; i <= last; ++i)
+        auto found = std::find_if(kept.begin(), kept.end(),
+                                  [&](const TSpreadAbout& k) { return k.Centre == centre; });
+        TSpreadAbout about = found != kept.end() ? *found : TSpreadAbout{centre, {}, 0};
+        if (found != kept.end())
+            kept.erase(found);
+        else if (kept.size() == KeptCentres)
+            kept.erase(kept.begin());
+        for (int i = about.Last + 1; i <= last; ++i)
             if (counted(i))
-                spread.Add(PosOf(rec.Arrows[i]), centre);
-        spreadLast = last;
-        StoreResult(sums, centre, spread, rec.EndOfShot(last), data);
+                about.Spread.Add(PosOf(rec.Arrows[i]), centre);
+        about.Last = last;
+        kept.push_back(about);
+        StoreResult(sums, centre, about.Spread, rec.EndOfShot(last), data);
     }
 }
 

@@ -461,8 +461,9 @@ void TTarget::TShotNumbers::Draw(QPainter& painter, QPoint mark, int i) {
         text.setText(QString::number(i));
         text.prepare(QTransform(), Font);
     }
+    static const QPen pen(ShotNumberColor);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(ShotNumberColor);
+    painter.setPen(pen);
     painter.drawStaticText(mark + Offset, text);
 }
 
