@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -161,6 +162,10 @@ private:
     // Writes the window's record; shows a warning with the reason on failure.
     bool WriteRecord(TMDIChild* child, const QString& fileName);
     void ShowFileError(const QString& fileName, const QString& reason);
+    // Why an open failed, told in the program's words for the kind of file.
+    void ShowOpenError(const QString& fileName, const QString& reason,
+                       const QString& details = {});
+    static QString UnreadableReason(const QString& fileName);
     bool NameAlreadyOpen(const QString& fileName) const;
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateStatusPanels();
@@ -184,6 +189,7 @@ private:
     std::uint8_t FAnalyzerStep = 0;
     std::uint8_t FWindowLayout = 0;
     QList<QAction*> WindowListItems;
+    QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
 };
 
 // The one main frame of the program.

@@ -439,6 +439,7 @@ void TMDIChild::AnalyzeGridChangeCalcMode() {
         ppMenu_AnaModeEnd->setChecked(true);
         break;
     }
+    emit AnalyzeModeChanged();
 }
 
 // ---- Window bar, caption, board and tally ----
@@ -538,14 +539,18 @@ void TMDIChild::resizeEvent(QResizeEvent* event) {
 }
 
 // The sub-window's state as it reports it: while it fits a maximized window to
-// a new area size it shows no maximized state for a moment.
+// a new area size it shows no maximized state for a moment. A window that
+// becomes maximized (also when another maximized window hands the area over to
+// it) may have taken its new size before it says so: its face is centred then.
 bool TMDIChild::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
         Maximized = false;
         if (QMdiSubWindow* window = SubWindow())
             connect(window, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
                         Maximized = now.testFlag(Qt::WindowMaximized);
+                        if (Maximized && !before.testFlag(Qt::WindowMaximized))
+                            CenterFace();
                     });
     }
     return QWidget::event(event);

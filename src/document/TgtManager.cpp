@@ -138,18 +138,26 @@ void TTgtManager::UndoMove(const TUndoRec& entry) {
 }
 
 void TTgtManager::EditUndoClick() {
-    if (!FUndoList.empty())
+    if (!CancelMoves() && !FUndoList.empty())
         Undo();
 }
 
 void TTgtManager::EditRedoClick() {
-    if (!FRedoList.empty())
+    if (!CancelMoves() && !FRedoList.empty())
         Redo();
 }
 
+bool TTgtManager::CancelMoves() {
+    bool cancelled = false;
+    for (TMDIChild* child : Children(Area))
+        cancelled = child->Target()->CancelMove() || cancelled;
+    return cancelled;
+}
+
+// The command and its shortcut act where the user works, as the shot popup does.
 void TTgtManager::EditMoveClick() {
-    if (!FUndoList.empty())
-        FUndoList.back().Child->Action_HitEditExecute();
+    if (TMDIChild* child = ActiveChild())
+        child->Action_HitEditExecute();
 }
 
 void TTgtManager::EditMenuClick() {

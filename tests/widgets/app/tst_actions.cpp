@@ -8,12 +8,12 @@
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QStatusTipEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -37,8 +37,10 @@ const TExpectedAction Expected[] = {
     {"FileOpen", "FileOpen", "", "開く|データを開く", true, true},
     {"FileClose", "閉じる(&C)", "", "閉じる|現在のファイルを閉じる", false, false},
     {"FileSave", "上書き保存(&S)", "Ctrl+S", "上書き保存|現在のファイルを保存", false, true},
-    {"FileSaveAs", "名前を付けて保存", "", "名前を付けて保存|現在のファイルを別名で保存", false, true},
-    {"FileSaveGroup", "グループを上書き保存(\x1e&T)", "", "グループを保存|選択したグループを保存", false, false},
+    {"FileSaveAs", "名前を付けて保存", "", "名前を付けて保存|現在のファイルを別名で保存", false,
+     true},
+    {"FileSaveGroup", "グループを上書き保存(&T)", "", "グループを保存|選択したグループを保存",
+     false, false},
     {"FileSaveAsGroup", "グループに名前を付けて保存(&E)...", "",
      "グループに名前を付けて保存|選択したグループに名前を付けて保存", false, false},
     {"FileSaveAll", "すべて保存(&V)", "", "", false, false},
@@ -62,7 +64,8 @@ const TExpectedAction Expected[] = {
     {"Edit_CopyMemoHard", "画面コピー", "Ctrl+M", "", false, false},
     {"Edit_CopyMemoMetafile", "メタファイルコピー", "Ctrl+Shift+M", "", false, false},
     {"Edit_CopyMemoData", "データコピー for Excel", "Ctrl+Alt+M", "", false, false},
-    {"ViewTreeViewOfFiles", "データマネージャ(&D)", "Ctrl+F", "|データマネージャを表示", false, true},
+    {"ViewTreeViewOfFiles", "データマネージャ(&D)", "Ctrl+F", "|データマネージャを表示", false,
+     true},
     {"ViewZoomin", "拡大", "Ctrl+I", "拡大", false, true},
     {"ViewZoomout", "縮小", "Ctrl+U", "縮小", false, true},
     {"ViewScoreGrid", "スコアノート(&G)", "Ctrl+W", "スコアグリッドを表示", false, true},
@@ -74,17 +77,19 @@ const TExpectedAction Expected[] = {
     {"ToolAnalizer", "アナライザー(&A)", "", "解析|的中ばらつきを解析", false, true},
     {"ToolArrowHoles", "的中孔(&H)", "", "的中孔|的中孔を表示", false, true},
     {"ToolArrowIndex", "インデックス", "", "インデックス|インデックスを表示", false, true},
-    {"ToolOption", "表示オプション(&O)...", "F9", "表示オプション|表示オプションの一括設定", true, true},
+    {"ToolOption", "表示オプション(&O)...", "F9", "表示オプション|表示オプションの一括設定", true,
+     true},
     {"WindowCascade", "重ねて表示(&C)", "", "重ねて表示", false, true},
     {"WindowTileHorizontal", "上下に並べて表示(&H)", "", "上下に並べて表示", false, true},
     {"WindowTileVertical", "左右に並べて表示(&V)", "", "左右に並べて表示", false, true},
     {"WindowMinimizeAll", "すべてを最小化(&M)", "", "最小化", false, true},
     {"HelpReadme", "Readme.txtを表示する...", "", "", true, true},
-    {"HelpAbout1", "バージョン情報(&A)...",  "",
+    {"HelpAbout1", "バージョン情報(&A)...", "",
      "バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します", true, true},
     {"Tab_Select", "印刷選択", "", "", false, false},
     {"Tab_Close", "閉じる", "", "", true, true},
-    {"TreeViewNewGr", "グループ(.HGR)を新規追加", "", "新規作成|新しいグループを作成", false, false},
+    {"TreeViewNewGr", "グループ(.HGR)を新規追加", "", "新規作成|新しいグループを作成", false,
+     false},
     {"TreeViewNewNode", "TreeViewNewNode", "", "", false, false},
     {"TreeViewDeleteNode", "削除...", "", "", false, false},
     {"TreeViewSort", "並べ替え", "", "データを並び替える", false, false},
@@ -172,8 +177,9 @@ private slots:
         QCOMPARE(bar, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "ツール(&T)",
                                    "ウィンドウ(&W)", "ヘルプ(&H)"}));
         const std::pair<const char*, const char*> menus[] = {
-            {"FileMenu", "FileNew FileOpenOfHit FileOpenOfGroup - FileSave FileSaveGroup FileSaveAs "
-                         "FileSaveAsGroup FileSaveAll - Printing - FileClose FileCloseAll - FileExit"},
+            {"FileMenu",
+             "FileNew FileOpenOfHit FileOpenOfGroup - FileSave FileSaveGroup FileSaveAs "
+             "FileSaveAsGroup FileSaveAll - Printing - FileClose FileCloseAll - FileExit"},
             {"EditMenu", "Edit_Undo Edit_ReDo - Edit_Move - Edit_Copy"},
             {"Edit_Copy", "Edit_CopyTarget - Edit_CopyScore Edit_CopyStat - Edit_CopyAnalysis - "
                           "Edit_CopyMemo"},
@@ -183,14 +189,17 @@ private slots:
                          "ViewScoreBoard - ToolBarMenu"},
             {"ToolBarMenu", "ViewStdBar ViewViewBar ViewToolsBar ViewWindowBar"},
             {"ToolMenu", "ToolAnalizer ToolArrowHoles ToolArrowIndex - ToolOption"},
-            {"WindowMenu", "WindowCascade WindowTileHorizontal WindowTileVertical WindowMinimizeAll"},
+            {"WindowMenu",
+             "WindowCascade WindowTileHorizontal WindowTileVertical WindowMinimizeAll"},
             {"HelpMenu", "HelpReadme - HelpAbout1"},
         };
         for (const auto& [name, entries] : menus)
             QCOMPARE(Entries(Menu(name)).join(' '), QString::fromLatin1(entries));
         QCOMPARE(Menu("Edit_CopyScore")->title(), QStringLiteral("スコア得点をコピー"));
-        QCOMPARE(Menu("Edit_Copy")->menuAction()->statusTip(), QStringLiteral("各種コピーをします"));
-        QCOMPARE(Menu("FileMenu")->menuAction()->statusTip(), QStringLiteral("ファイル関連のコマンド"));
+        QCOMPARE(Menu("Edit_Copy")->menuAction()->statusTip(),
+                 QStringLiteral("各種コピーをします"));
+        QCOMPARE(Menu("FileMenu")->menuAction()->statusTip(),
+                 QStringLiteral("ファイル関連のコマンド"));
     }
 
     void toolBarsAndTheirBands() {
@@ -228,8 +237,8 @@ private slots:
     }
 
     void openButtonOpensTheKindChosenLast() {
-        auto* button = qobject_cast<QToolButton*>(
-            Form->ToolBar(0)->widgetForAction(Form->Action("FileOpen")));
+        auto* button =
+            qobject_cast<QToolButton*>(Form->ToolBar(0)->widgetForAction(Form->Action("FileOpen")));
         QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
         QStringList popup;
         for (const QAction* item : button->menu()->actions())
