@@ -589,8 +589,11 @@ void TMDIChild::TargetClickArrow() {
 void TMDIChild::TargetDrawReady() {
     if (!FAnalyzer)
         return;
+    // The table is refilled only when the shots changed since it was last filled.
+    const bool changed = FAnalyzer->Refresh();
     FAnalyzer->Draw();
-    FAnalyzeGrid->UpdateValues();
+    if (changed)
+        FAnalyzeGrid->UpdateValues();
 }
 
 void TMDIChild::TargetClick() {
