@@ -202,14 +202,18 @@ void TTarget::SetRecord(const TShootRec& record) {
     FRecord = record;
     ShotCount = FRecord.TotalShots();
     if (FRecord.Memo.RecordKind == Template) {
-        FLocked = false;
-        SetShotCount(0);
+        ResumeShooting(0);
     } else {
         FLocked = true;
         Placed = false;
         Refused = true;
         update();
     }
+}
+
+void TTarget::ResumeShooting(int n) {
+    FLocked = false;
+    SetShotCount(n);
 }
 
 void TTarget::SetShotCount(int n) {
