@@ -7,6 +7,7 @@
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
 #include "files/HitSaveAndLoad.h"
+#include "printing/PrnDlg.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
@@ -34,6 +35,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -120,22 +122,32 @@ struct TActionSpec {
 #define TR(text) QT_TRANSLATE_NOOP("TMainForm", text)
 using M = TMainForm;
 const TActionSpec ActionTable[] = {
-    {"FileNew", TR("新規作成(&N)"), TR("新規作成|新しいファイルを作成"), "Ctrl+N", "new", &M::FileNewExecute},
-    {"FileOpenOfHit", TR("Hitデータを開く(&O)..."), TR("開く|Hitデータを開く"), "Ctrl+O", "open", &M::FileOpenOfHitExecute},
-    {"FileOpenOfGroup", TR("グループを開く(&G)..."), TR("開く|グループを開く"), "Ctrl+G", "open", &M::FileOpenOfGroupExecute},
+    {"FileNew", TR("新規作成(&N)"), TR("新規作成|新しいファイルを作成"), "Ctrl+N", "new",
+     &M::FileNewExecute},
+    {"FileOpenOfHit", TR("Hitデータを開く(&O)..."), TR("開く|Hitデータを開く"), "Ctrl+O", "open",
+     &M::FileOpenOfHitExecute},
+    {"FileOpenOfGroup", TR("グループを開く(&G)..."), TR("開く|グループを開く"), "Ctrl+G", "open",
+     &M::FileOpenOfGroupExecute},
     {"FileOpen", TR("FileOpen"), TR("開く|データを開く"), "", "open", &M::FileOpenExecute},
     {"FileClose", TR("閉じる(&C)"), TR("閉じる|現在のファイルを閉じる"), "", "", nullptr},
-    {"FileSave", TR("上書き保存(&S)"), TR("上書き保存|現在のファイルを保存"), "Ctrl+S", "save", &M::FileSaveExecute},
-    {"FileSaveAs", TR("名前を付けて保存"), TR("名前を付けて保存|現在のファイルを別名で保存"), "", "save", &M::FileSaveAsExecute},
-    {"FileSaveGroup", TR("グループを上書き保存(\x1e&T)"), TR("グループを保存|選択したグループを保存"), "", "savegroup", nullptr},
-    {"FileSaveAsGroup", TR("グループに名前を付けて保存(&E)..."), TR("グループに名前を付けて保存|選択したグループに名前を付けて保存"), "", "savegroup", nullptr},
+    {"FileSave", TR("上書き保存(&S)"), TR("上書き保存|現在のファイルを保存"), "Ctrl+S", "save",
+     &M::FileSaveExecute},
+    {"FileSaveAs", TR("名前を付けて保存"), TR("名前を付けて保存|現在のファイルを別名で保存"), "",
+     "save", &M::FileSaveAsExecute},
+    {"FileSaveGroup", TR("グループを上書き保存(&T)"),
+     TR("グループを保存|選択したグループを保存"), "", "savegroup", nullptr},
+    {"FileSaveAsGroup", TR("グループに名前を付けて保存(&E)..."),
+     TR("グループに名前を付けて保存|選択したグループに名前を付けて保存"), "", "savegroup", nullptr},
     {"FileSaveAll", TR("すべて保存(&V)"), "", "", "", nullptr},
-    {"FileCloseAll", TR("すべて閉じる(&L)"), TR("すべて閉じる|すべてのファイルを閉じる"), "", "", nullptr},
-    {"Printing", TR("印刷(&P)..."), TR("印刷|選択した的中データを印刷"), "Ctrl+P", "print", nullptr},
+    {"FileCloseAll", TR("すべて閉じる(&L)"), TR("すべて閉じる|すべてのファイルを閉じる"), "", "",
+     nullptr},
+    {"Printing", TR("印刷(&P)..."), TR("印刷|選択した的中データを印刷"), "Ctrl+P", "print",
+     nullptr},
     {"FileExit", TR("終了(&X)"), TR("終了|アプリケーションを終了"), "", "", &M::FileExitExecute},
     {"Edit_Undo", TR("元に戻す(&Z)"), TR("元に戻す|元に戻します"), "Ctrl+Z", "undo", nullptr},
     {"Edit_ReDo", TR("やり直す(&Y)"), TR("やり直す|やり直します"), "Ctrl+Y", "redo", nullptr},
-    {"Edit_Move", TR("的中を移動する(&R)"), TR("的中を移動|的中を移動します"), "Ctrl+R", "", nullptr},
+    {"Edit_Move", TR("的中を移動する(&R)"), TR("的中を移動|的中を移動します"), "Ctrl+R", "",
+     nullptr},
     {"Edit_CopyTargetHard", TR("画面コピー"), "", "Ctrl+C", "", nullptr},
     {"Edit_CopyTargetMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+C", "", nullptr},
     {"Edit_CopyScoreHard", TR("画面コピー"), "", "Ctrl+K", "", nullptr},
@@ -150,28 +162,43 @@ const TActionSpec ActionTable[] = {
     {"Edit_CopyMemoHard", TR("画面コピー"), "", "Ctrl+M", "", nullptr},
     {"Edit_CopyMemoMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+M", "", nullptr},
     {"Edit_CopyMemoData", TR("データコピー for Excel"), "", "Ctrl+Alt+M", "", nullptr},
-    {"ViewTreeViewOfFiles", TR("データマネージャ(&D)"), TR("|データマネージャを表示"), "Ctrl+F", "datamanager", &M::ViewTreeViewOfFilesExecute, true},
+    {"ViewTreeViewOfFiles", TR("データマネージャ(&D)"), TR("|データマネージャを表示"), "Ctrl+F",
+     "datamanager", &M::ViewTreeViewOfFilesExecute, true},
     {"ViewZoomin", TR("拡大"), TR("拡大"), "Ctrl+I", "zoomin", &M::ViewZoominExecute},
     {"ViewZoomout", TR("縮小"), TR("縮小"), "Ctrl+U", "zoomout", &M::ViewZoomoutExecute},
-    {"ViewScoreGrid", TR("スコアノート(&G)"), TR("スコアグリッドを表示"), "Ctrl+W", "scorenote", &M::ViewScoreGridExecute},
-    {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard", &M::ViewScoreBoardExecute},
+    {"ViewScoreGrid", TR("スコアノート(&G)"), TR("スコアグリッドを表示"), "Ctrl+W", "scorenote",
+     &M::ViewScoreGridExecute},
+    {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard",
+     &M::ViewScoreBoardExecute},
     {"ViewStdBar", TR("標準"), TR("標準バーを表示"), "", "", &M::ViewBandExecute, true},
     {"ViewViewBar", TR("表示"), TR("表示バーを表示"), "", "", &M::ViewBandExecute, true},
     {"ViewToolsBar", TR("ツール"), TR("ツールバーを表示"), "", "", &M::ViewBandExecute, true},
-    {"ViewWindowBar", TR("ウィンドウバー"), TR("ウインドウバーを表示"), "", "", &M::ViewBandExecute, true},
-    {"ToolAnalizer", TR("アナライザー(&A)"), TR("解析|的中ばらつきを解析"), "", "analyzer", &M::ToolAnalizerExecute},
-    {"ToolArrowHoles", TR("的中孔(&H)"), TR("的中孔|的中孔を表示"), "", "arrowholes", &M::ToolArrowHolesExecute},
-    {"ToolArrowIndex", TR("インデックス"), TR("インデックス|インデックスを表示"), "", "index", &M::ToolArrowIndexExecute},
-    {"ToolOption", TR("表示オプション(&O)..."), TR("表示オプション|表示オプションの一括設定"), "F9", "option", &M::ToolOptionExecute},
-    {"WindowCascade", TR("重ねて表示(&C)"), TR("重ねて表示"), "", "cascade", &M::WindowCascadeExecute},
-    {"WindowTileHorizontal", TR("上下に並べて表示(&H)"), TR("上下に並べて表示"), "", "tilehorizontal", &M::WindowTileHorizontalExecute},
-    {"WindowTileVertical", TR("左右に並べて表示(&V)"), TR("左右に並べて表示"), "", "tilevertical", &M::WindowTileVerticalExecute},
-    {"WindowMinimizeAll", TR("すべてを最小化(&M)"), TR("最小化"), "", "", &M::WindowMinimizeAllExecute},
+    {"ViewWindowBar", TR("ウィンドウバー"), TR("ウインドウバーを表示"), "", "", &M::ViewBandExecute,
+     true},
+    {"ToolAnalizer", TR("アナライザー(&A)"), TR("解析|的中ばらつきを解析"), "", "analyzer",
+     &M::ToolAnalizerExecute},
+    {"ToolArrowHoles", TR("的中孔(&H)"), TR("的中孔|的中孔を表示"), "", "arrowholes",
+     &M::ToolArrowHolesExecute},
+    {"ToolArrowIndex", TR("インデックス"), TR("インデックス|インデックスを表示"), "", "index",
+     &M::ToolArrowIndexExecute},
+    {"ToolOption", TR("表示オプション(&O)..."), TR("表示オプション|表示オプションの一括設定"), "F9",
+     "option", &M::ToolOptionExecute},
+    {"WindowCascade", TR("重ねて表示(&C)"), TR("重ねて表示"), "", "cascade",
+     &M::WindowCascadeExecute},
+    {"WindowTileHorizontal", TR("上下に並べて表示(&H)"), TR("上下に並べて表示"), "",
+     "tilehorizontal", &M::WindowTileHorizontalExecute},
+    {"WindowTileVertical", TR("左右に並べて表示(&V)"), TR("左右に並べて表示"), "", "tilevertical",
+     &M::WindowTileVerticalExecute},
+    {"WindowMinimizeAll", TR("すべてを最小化(&M)"), TR("最小化"), "", "",
+     &M::WindowMinimizeAllExecute},
     {"HelpReadme", TR("Readme.txtを表示する..."), "", "", "", &M::HelpReadmeExecute},
-    {"HelpAbout1", TR("バージョン情報(&A)..."), TR("バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します"), "", "datamanager", &M::HelpAbout1Execute},
+    {"HelpAbout1", TR("バージョン情報(&A)..."),
+     TR("バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します"), "",
+     "datamanager", &M::HelpAbout1Execute},
     {"Tab_Select", TR("印刷選択"), "", "", "", nullptr},
     {"Tab_Close", TR("閉じる"), "", "", "", &M::Tab_CloseExecute},
-    {"TreeViewNewGr", TR("グループ(.HGR)を新規追加"), TR("新規作成|新しいグループを作成"), "", "newnode", nullptr},
+    {"TreeViewNewGr", TR("グループ(.HGR)を新規追加"), TR("新規作成|新しいグループを作成"), "",
+     "newnode", nullptr},
     {"TreeViewNewNode", TR("TreeViewNewNode"), "", "", "newnode", nullptr},
     {"TreeViewDeleteNode", TR("削除..."), "", "", "delete", nullptr},
     {"TreeViewSort", TR("並べ替え"), TR("データを並び替える"), "", "sort", nullptr},
@@ -183,7 +210,8 @@ const TActionSpec ActionTable[] = {
     {"TreeViewInfoGridTens", TR("10金数"), TR("10金数を表示"), "", "", nullptr},
     {"TreeViewInfoGridNines", TR("9金数"), TR("9金数を表示"), "", "", nullptr},
     {"TreeViewExpand", TR("ツリーを展開する"), TR("ノードを展開する"), "", "expand", nullptr},
-    {"TreeViewCollapse", TR("ツリーを折りたたむ"), TR("ノードを折りたたむ"), "", "collapse", nullptr},
+    {"TreeViewCollapse", TR("ツリーを折りたたむ"), TR("ノードを折りたたむ"), "", "collapse",
+     nullptr},
     {"TreeViewChkBoxSelect", TR("全てを選択"), "", "", "", nullptr},
     {"TreeViewChkBoxNotSelect", TR("全てを選択解除"), "", "", "", nullptr},
     {"TreeViewSave", TR("保存する..."), "", "", "", nullptr},
@@ -212,28 +240,81 @@ TMenuSpec CopyMenu(const std::string& subject, const char* caption) {
 
 std::vector<TMenuSpec> MenuBarTable() {
     return {
-        {"FileMenu", TR("ファイル(&F)"), TR("ファイル関連のコマンド"), "",
-         {{"FileNew"}, {"FileOpenOfHit"}, {"FileOpenOfGroup"}, {"-"}, {"FileSave"},
-          {"FileSaveGroup"}, {"FileSaveAs"}, {"FileSaveAsGroup"}, {"FileSaveAll"}, {"-"},
-          {"Printing"}, {"-"}, {"FileClose"}, {"FileCloseAll"}, {"-"}, {"FileExit"}}},
-        {"EditMenu", TR("編集(&E)"), TR("編集関連のコマンド"), "redo",
-         {{"Edit_Undo"}, {"Edit_ReDo"}, {"-"}, {"Edit_Move"}, {"-"},
-          {"Edit_Copy", TR("コピー"), TR("コピー|各種コピーをします"), "copy",
-           {CopyMenu("Target", TR("ターゲットをコピー")), {"-"},
-            CopyMenu("Score", TR("スコア得点をコピー")), CopyMenu("Stat", TR("スコア集計をコピー")),
-            {"-"}, CopyMenu("Analysis", TR("解析結果表をコピー")), {"-"},
+        {"FileMenu",
+         TR("ファイル(&F)"),
+         TR("ファイル関連のコマンド"),
+         "",
+         {{"FileNew"},
+          {"FileOpenOfHit"},
+          {"FileOpenOfGroup"},
+          {"-"},
+          {"FileSave"},
+          {"FileSaveGroup"},
+          {"FileSaveAs"},
+          {"FileSaveAsGroup"},
+          {"FileSaveAll"},
+          {"-"},
+          {"Printing"},
+          {"-"},
+          {"FileClose"},
+          {"FileCloseAll"},
+          {"-"},
+          {"FileExit"}}},
+        {"EditMenu",
+         TR("編集(&E)"),
+         TR("編集関連のコマンド"),
+         "redo",
+         {{"Edit_Undo"},
+          {"Edit_ReDo"},
+          {"-"},
+          {"Edit_Move"},
+          {"-"},
+          {"Edit_Copy",
+           TR("コピー"),
+           TR("コピー|各種コピーをします"),
+           "copy",
+           {CopyMenu("Target", TR("ターゲットをコピー")),
+            {"-"},
+            CopyMenu("Score", TR("スコア得点をコピー")),
+            CopyMenu("Stat", TR("スコア集計をコピー")),
+            {"-"},
+            CopyMenu("Analysis", TR("解析結果表をコピー")),
+            {"-"},
             CopyMenu("Memo", TR("メモをコピー"))}}}},
-        {"ViewMenu", TR("表示(&V)"), TR("表示関連のコマンド"), "",
-         {{"ViewTreeViewOfFiles"}, {"-"}, {"ViewZoomin"}, {"ViewZoomout"}, {"-"},
-          {"ViewScoreGrid"}, {"ViewScoreBoard"}, {"-"},
-          {"ToolBarMenu", TR("ツールバー(&R)"), "", "",
+        {"ViewMenu",
+         TR("表示(&V)"),
+         TR("表示関連のコマンド"),
+         "",
+         {{"ViewTreeViewOfFiles"},
+          {"-"},
+          {"ViewZoomin"},
+          {"ViewZoomout"},
+          {"-"},
+          {"ViewScoreGrid"},
+          {"ViewScoreBoard"},
+          {"-"},
+          {"ToolBarMenu",
+           TR("ツールバー(&R)"),
+           "",
+           "",
            {{"ViewStdBar"}, {"ViewViewBar"}, {"ViewToolsBar"}, {"ViewWindowBar"}}}}},
-        {"ToolMenu", TR("ツール(&T)"), TR("各種ツールのコマンド"), "",
+        {"ToolMenu",
+         TR("ツール(&T)"),
+         TR("各種ツールのコマンド"),
+         "",
          {{"ToolAnalizer"}, {"ToolArrowHoles"}, {"ToolArrowIndex"}, {"-"}, {"ToolOption"}}},
-        {"WindowMenu", TR("ウィンドウ(&W)"), TR("ウィンドウ関連のコマンド"), "",
-         {{"WindowCascade"}, {"WindowTileHorizontal"}, {"WindowTileVertical"},
+        {"WindowMenu",
+         TR("ウィンドウ(&W)"),
+         TR("ウィンドウ関連のコマンド"),
+         "",
+         {{"WindowCascade"},
+          {"WindowTileHorizontal"},
+          {"WindowTileVertical"},
           {"WindowMinimizeAll"}}},
-        {"HelpMenu", TR("ヘルプ(&H)"), TR("ヘルプトピック"), "",
+        {"HelpMenu",
+         TR("ヘルプ(&H)"),
+         TR("ヘルプトピック"),
+         "",
          {{"HelpReadme"}, {"-"}, {"HelpAbout1"}}},
     };
 }
@@ -246,23 +327,31 @@ struct TBandSpec {
     std::vector<const char*> Actions;
 };
 const TBandSpec BandTable[] = {
-    {"ToolBar_STD", TR("標準"), 208,
+    {"ToolBar_STD",
+     TR("標準"),
+     208,
      {"FileNew", "FileOpen", "FileSave", "Printing", "-", "WindowCascade", "WindowTileHorizontal",
       "WindowTileVertical"}},
-    {"ToolBar_View", TR("表示"), 148,
+    {"ToolBar_View",
+     TR("表示"),
+     148,
      {"ViewZoomin", "ViewZoomout", "-", "ViewScoreGrid", "ViewScoreBoard", "ViewTreeViewOfFiles"}},
-    {"ToolBar_Tool", TR("ツール"), 156,
+    {"ToolBar_Tool",
+     TR("ツール"),
+     156,
      {"ToolArrowHoles", "ToolAnalizer", "ToolArrowIndex", "ToolOption"}},
 };
 // The actions that show or hide each band.
 const char* const BandActions[] = {"ViewStdBar", "ViewViewBar", "ViewToolsBar", "ViewWindowBar"};
 
 // The commands that act on the active document window.
-const char* const ViewCommands[] = {"ViewZoomin",     "ViewZoomout",          "ViewScoreGrid",
-                                    "ViewScoreBoard", "ViewTreeViewOfFiles",  "ToolAnalizer",
-                                    "ToolArrowHoles", "ToolArrowIndex",       "WindowCascade",
-                                    "WindowTileHorizontal", "WindowTileVertical",
-                                    "WindowMinimizeAll", "ViewWindowBar", "Edit_Move"};
+const char* const ViewCommands[] = {"ViewZoomin",          "ViewZoomout",
+                                    "ViewScoreGrid",       "ViewScoreBoard",
+                                    "ViewTreeViewOfFiles", "ToolAnalizer",
+                                    "ToolArrowHoles",      "ToolArrowIndex",
+                                    "WindowCascade",       "WindowTileHorizontal",
+                                    "WindowTileVertical",  "WindowMinimizeAll",
+                                    "ViewWindowBar",       "Edit_Move"};
 #undef TR
 
 QIcon ProgramIcon(const char* name) {
@@ -284,6 +373,7 @@ TMainForm::TMainForm(QWidget* parent)
     CreateToolBars();
     CreateFileListPanel();
     CreateStatusBar();
+    ConnectPrintingAndCopies();
     connect(FMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
     connect(FTgtMgr, &TTgtManager::ToolArrowHolesRequested, this,
             &TMainForm::ToolArrowHolesExecute);
@@ -364,6 +454,31 @@ void TMainForm::CreateMenus() {
     connect(window, &QMenu::aboutToShow, this, [this, window] { ListWindowsInMenu(window); });
 }
 
+void TMainForm::ConnectPrintingAndCopies() {
+    FTgtMgr->WireCopyActions([this](const QString& name) { return Action(name); });
+    connect(Action("Printing"), &QAction::triggered, this, &TMainForm::PrintingExecute);
+    // The records ticked for printing, in the order of their windows.
+    FTgtMgr->SetCheckedTargets([this] {
+        QList<TTarget*> targets;
+        for (TMDIChild* child : Children())
+            if (child->Target()->Record().PrintCheck)
+                targets << child->Target();
+        return targets;
+    });
+}
+
+void TMainForm::PrintingExecute() {
+    if (!Printer)
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    TPrnDlgForm dialog(
+        *Printer,
+        [this](int mode, QPrinter& printer, const TPageProgress& progress) {
+            return FTgtMgr->PrintTargets(mode, printer, progress);
+        },
+        this);
+    dialog.exec();
+}
+
 void TMainForm::CreateToolBars() {
     for (const TBandSpec& spec : BandTable) {
         auto* bar = new QToolBar(tr(spec.Title), this);
@@ -438,6 +553,8 @@ void TMainForm::CreateFileListPanel() {
     caption->addWidget(label, 1);
     caption->addWidget(close, 0, Qt::AlignTop | Qt::AlignRight);
     layout->addLayout(caption);
+    // The caption row stays at the top; what the data manager adds fills the rest.
+    layout->setAlignment(caption, Qt::AlignTop);
     FSplitterOfFileList->addWidget(FMdiArea);
     FSplitterOfFileList->addWidget(FPanelOfFileList);
     FSplitterOfFileList->setStretchFactor(0, 1);
@@ -592,6 +709,7 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     child->CenterFace();
     child->SetTargetManager(FTgtMgr);
     BindKeyboardCommands(child);
+    connect(child, &TMDIChild::AnalyzeModeChanged, this, &TMainForm::UpdateStatusPanels);
     ApplyDisplayDefaults(child);
     // Once the window is gone from the area's list.
     connect(
@@ -653,8 +771,12 @@ void TMainForm::ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec) {
 }
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
-    if (auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr)
+    auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
+    if (child)
         child->SelectWindow(true);
+    // "Save! path" speaks of the window saved; another window clears it.
+    if (child && child != SaveMessageChild)
+        statusBar()->clearMessage();
     UpdateStatusPanels();
 }
 
@@ -691,18 +813,25 @@ void TMainForm::OpenFile(const QString& fileName) {
         return;
     }
     // Only hit files open here; the extension decides, in exact letter case.
-    if (!IsHitFileName(fileName.toStdString()))
+    if (!IsHitFileName(fileName.toStdString())) {
+        ShowOpenError(fileName, IsGroupFileName(fileName.toStdString())
+                                    ? tr("グループファイルはここでは開けません。")
+                                    : tr("的中ファイル(.hit)ではありません。"));
         return;
+    }
     THitLoader loader;
     try {
         loader.LoadFromFile(fileName.toStdString());
     } catch (const std::exception& error) {
-        ShowFileError(fileName, QString::fromStdString(error.what()));
+        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
         return;
     }
-    // A hit file of another version is left closed.
-    if (loader.ShootRec().Memo.Version != "1.2")
+    const QString version = QString::fromStdString(loader.ShootRec().Memo.Version);
+    if (version != QStringLiteral("1.2")) {
+        ShowOpenError(fileName,
+                      tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。").arg(version));
         return;
+    }
     OpenHitFile(fileName, loader.ShootRec());
     if (TMDIChild* child = ActiveChild()) {
         child->ScoreNotePages()->setCurrentWidget(child->RealScoreTab());
@@ -814,15 +943,11 @@ void TMainForm::FileNewExecute() {
     const QString name = QString::fromStdString(dialog.MemoList().GetFileName());
     NewHitFileName = (name.isEmpty() ? QStringLiteral("NONAMEHIT%1").arg(NewHitNumber) : name) +
                      QStringLiteral(".hit");
+    // The dialog closes with OK only on values that read.
+    const TShootRec rec = dialog.MemoList().ReadShootRec();
     TMDIChild* child = CreateChildWindow(NewHitFileName, true);
     if (!child)
         return;
-    TShootRec rec;
-    try {
-        rec = dialog.MemoList().ReadShootRec();
-    } catch (const std::invalid_argument&) {
-        return; // a date or distance that is no value: the window stays as created
-    }
     TShootRec& held = child->Target()->Record();
     CopyMemoItems(rec, held);
     // Scored with every ring and the X ring, as loaded records are.
@@ -859,6 +984,30 @@ bool TMainForm::ConfirmOverwrite(const QString& name) {
     return box.exec() == QMessageBox::Ok;
 }
 
+// The program's text for the kind of file, its name once and the reason; the
+// reader's own words, where there are any, under the message's details.
+void TMainForm::ShowOpenError(const QString& fileName, const QString& reason,
+                              const QString& details) {
+    const std::string name = fileName.toStdString();
+    const QString kind = IsHitFileName(name)     ? tr("このHitファイルは開けません")
+                         : IsGroupFileName(name) ? tr("このHgrファイルは開けません")
+                                                 : tr("このファイルは開けません");
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    QStringLiteral("%1\n%2\n%3").arg(kind, QFileInfo(fileName).fileName(), reason),
+                    QMessageBox::Ok, this);
+    box.setDetailedText(details);
+    box.exec();
+}
+
+QString TMainForm::UnreadableReason(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return tr("ファイルが見つかりません。");
+    if (!info.isFile() || !info.isReadable())
+        return tr("ファイルを読み込めません。");
+    return tr("Hitファイルの内容として読めない箇所があります。");
+}
+
 void TMainForm::ShowFileError(const QString& fileName, const QString& reason) {
     QMessageBox::warning(this, ProgramTitle, QStringLiteral("%1\n%2").arg(fileName, reason));
 }
@@ -887,6 +1036,9 @@ void TMainForm::FileSaveExecute() {
     }
     if (ConfirmOverwrite(path) && WriteRecord(child, path)) {
         child->SetSaved(true);
+        child->SetModified(false);
+        child->UpdateCaption();
+        SaveMessageChild = child;
         statusBar()->showMessage(QStringLiteral("Save! ") + path);
     }
 }
@@ -1059,8 +1211,9 @@ void TMainForm::OptionCheckClick(const TOptionForm& options) {
         target->SetShowGrid(options.CB_Grid->isChecked());
         target->SetShowArrowHoles(options.CB_ArrowHoles->isChecked());
         target->SetShowArrowIndex(options.CB_Index->isChecked());
-        for (auto [panel, shown] : {std::pair{child->ScoreNote(), options.CB_ShowNote->isChecked()},
-                                    std::pair{child->ScoreBoard(), options.CB_ShowBoard->isChecked()}}) {
+        for (auto [panel, shown] :
+             {std::pair{child->ScoreNote(), options.CB_ShowNote->isChecked()},
+              std::pair{child->ScoreBoard(), options.CB_ShowBoard->isChecked()}}) {
             if (shown) {
                 panel->ShowPanel();
                 child->ArrangeFloatWindows(panel);

@@ -10,10 +10,12 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -21,6 +23,7 @@ class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -114,6 +117,8 @@ public:
     void HelpAbout1Execute();
     void FileExitExecute();
     void Tab_CloseExecute();
+    // The print dialog on the records ticked for printing.
+    void PrintingExecute();
     // Lets a window arrangement action arrange the document windows, then
     // centres the face of every window.
     void ArrangeWindows(QObject* sender);
@@ -138,6 +143,9 @@ private:
     void CreateToolBars();
     void CreateFileListPanel();
     void CreateStatusBar();
+    // Hooks the print command and the Edit menu's copy items to their handlers.
+    void ConnectPrintingAndCopies();
+    // The document windows listed at the end of the window menu, the active one checked.
     void ListWindowsInMenu(QMenu* menu);
     // Brings every window back to the normal state, arranges them and keeps the layout.
     void ArrangeNormalWindows(const char* arrangement, std::uint8_t layout);
@@ -161,6 +169,10 @@ private:
     // Writes the window's record; shows a warning with the reason on failure.
     bool WriteRecord(TMDIChild* child, const QString& fileName);
     void ShowFileError(const QString& fileName, const QString& reason);
+    // Why an open failed, told in the program's words for the kind of file.
+    void ShowOpenError(const QString& fileName, const QString& reason,
+                       const QString& details = {});
+    static QString UnreadableReason(const QString& fileName);
     bool NameAlreadyOpen(const QString& fileName) const;
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateStatusPanels();
@@ -184,6 +196,8 @@ private:
     std::uint8_t FAnalyzerStep = 0;
     std::uint8_t FWindowLayout = 0;
     QList<QAction*> WindowListItems;
+    std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
+    QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
 };
 
 // The one main frame of the program.

@@ -99,6 +99,10 @@ public:
     void Action_OfficialScrExecute();
     void SetAnalyzeMode(std::uint8_t mode);
 
+signals:
+    // The analysis mode changed, by whatever command.
+    void AnalyzeModeChanged();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;

@@ -138,18 +138,26 @@ void TTgtManager::UndoMove(const TUndoRec& entry) {
 }
 
 void TTgtManager::EditUndoClick() {
-    if (!FUndoList.empty())
+    if (!CancelMoves() && !FUndoList.empty())
         Undo();
 }
 
 void TTgtManager::EditRedoClick() {
-    if (!FRedoList.empty())
+    if (!CancelMoves() && !FRedoList.empty())
         Redo();
 }
 
+bool TTgtManager::CancelMoves() {
+    bool cancelled = false;
+    for (TMDIChild* child : Children(Area))
+        cancelled = child->Target()->CancelMove() || cancelled;
+    return cancelled;
+}
+
+// The command and its shortcut act where the user works, as the shot popup does.
 void TTgtManager::EditMoveClick() {
-    if (!FUndoList.empty())
-        FUndoList.back().Child->Action_HitEditExecute();
+    if (TMDIChild* child = ActiveChild())
+        child->Action_HitEditExecute();
 }
 
 void TTgtManager::EditMenuClick() {
@@ -193,7 +201,7 @@ void TTgtManager::ChildKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
 
     if (ctrlKey(Qt::Key_X, false) || key == Qt::Key_Delete)
         QMessageBox::information(Area->window(), QStringLiteral("Zendro"),
-                                 QStringLiteral("削除はできません"));
+                                 tr("削除はできません"));
     if (ctrl && key == Qt::Key_Z)
         EditUndoClick();
     if (ctrl && key == Qt::Key_Y)
@@ -302,6 +310,7 @@ void TTgtManager::WireCopyActions(const std::function<QAction*(const QString&)>&
         if (!action)
             continue;
         action->setShortcut(command.Shortcut);
+        action->setEnabled(true);
         connect(action, &QAction::triggered, this,
                 [this, command] { Copy(command.Subject, command.Form); });
     }

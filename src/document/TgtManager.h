@@ -72,9 +72,11 @@ public:
     void AddUndo(TMDIChild* child, int shotIndex, std::uint8_t kind);
     void Undo();
     void Redo();
+    // While a shot is being moved, undo and redo call the move off and leave
+    // the history alone.
     void EditUndoClick();
     void EditRedoClick();
-    // Starts a move of the shot of the newest undo entry's window.
+    // Starts a move of the shot under the last press in the active window.
     void EditMoveClick();
     // Enables the Edit menu's items as the history and the active window allow.
     void EditMenuClick();
@@ -137,6 +139,8 @@ private:
     void UndoMove(const TUndoRec& entry);
     // Undo and Redo: apply the newest entry of one list and move it to the other.
     void TakeBack(std::vector<TUndoRec>& from, bool redo);
+    // Cancels every move in progress; false when there was none.
+    bool CancelMoves();
     void ToggleScoreNotePin(TMDIChild* child);
     void StepAnalyzeMode(TMDIChild* child);
     // The copy keys: each row whose keys match runs, in the table's order.

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QToolTip>
 
 #include <algorithm>
@@ -18,8 +17,8 @@
 
 namespace {
 
-// A left press waits this long before it starts dragging the face.
-constexpr unsigned long PanDelayMs = 250;
+// A left press drags the face only once it has been held this long.
+constexpr qint64 PanDelayMs = 250;
 
 const QColor HoverColor(255, 128, 128);
 const QColor MovingColor(255, 0, 0);
@@ -39,13 +38,13 @@ bool HaveOppositeSigns(int a, int b) {
 void TCenterPt::SetFcPosX(int value) {
     FPosX = value;
     if (Control)
-        Control->repaint();
+        Control->RepaintShown();
 }
 
 void TCenterPt::SetFcPosY(int value) {
     FPosY = value;
     if (Control)
-        Control->repaint();
+        Control->RepaintShown();
 }
 
 void TCenterPt::Assign(const TCenterPt& source) {
@@ -95,15 +94,19 @@ TTarget::TTarget(QWidget* parent) : QWidget(parent) {
 void TTarget::SetFaceSize(int value) {
     FFaceSize = value;
     Face.SetSize(value);
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceZoom(int value) {
     FFaceZoom = value;
     Face.SetZoom(value);
-    FCursorId = CursorForZoom(value, FMoving);
+    ChooseCursor();
+    RepaintShown();
+}
+
+void TTarget::ChooseCursor() {
+    FCursorId = CursorForZoom(FFaceZoom, FMoving);
     setCursor(TargetCursor(FCursorId));
-    repaint();
 }
 
 void TTarget::SetFaceCenter(const TCenterPt& value) {
@@ -112,7 +115,7 @@ void TTarget::SetFaceCenter(const TCenterPt& value) {
 
 void TTarget::SetFaceCenter(QPoint value) {
     PlaceFaceCenter(value);
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetArrowSize(int value) {
@@ -122,37 +125,37 @@ void TTarget::SetArrowSize(int value) {
 
 void TTarget::SetKnockColor(const QColor& value) {
     FKnockColor = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetXTen(bool value) {
     FXTen = value;
     Face.SetXTen(value);
     FRecord.XTen = value;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceRingCount(int value) {
     FFaceRingCount = static_cast<std::uint8_t>(std::clamp(value, 2, 10));
     Face.SetRingCount(FFaceRingCount);
     FRecord.RingCount = FFaceRingCount;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceColor(std::uint8_t value) {
     FFaceColor = value;
     Face.ColorScheme = value;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetShowArrowHoles(bool value) {
     FShowArrowHoles = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetShowArrowIndex(bool value) {
     FShowArrowIndex = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetScoreSize(const TScoreSize& value) {
@@ -169,7 +172,7 @@ void TTarget::SetScoreSize(int shotsPerEnd, int ends) {
 
 void TTarget::SetColor(const QColor& value) {
     FColor = value;
-    update();
+    UpdateShown();
 }
 
 int TTarget::CursorOffset(int cursorId) {
@@ -196,6 +199,16 @@ int TTarget::CursorForZoom(int zoom, bool moving) {
     return moving ? plain + 10 : plain;
 }
 
+// Panels standing over the control that paint every pixel they own are left
+// out: a repaint of the control would otherwise repaint each of them too.
+void TTarget::RepaintShown() {
+    repaint(visibleRegion());
+}
+
+void TTarget::UpdateShown() {
+    update(visibleRegion());
+}
+
 // ---- Record and shots ----
 
 void TTarget::SetRecord(const TShootRec& record) {
@@ -207,7 +220,7 @@ void TTarget::SetRecord(const TShootRec& record) {
         FLocked = true;
         Placed = false;
         Refused = true;
-        update();
+        UpdateShown();
     }
 }
 
@@ -220,7 +233,7 @@ void TTarget::SetShotCount(int n) {
     ShotCount = n;
     NextShot = n + 1;
     FRecord.ShotCount = n;
-    repaint();
+    RepaintShown();
 }
 
 int TTarget::GetShotCount() {
@@ -285,7 +298,7 @@ void TTarget::Shoot() {
     if (FMoving) {
         Refused = true;
         PlaceShot(MovingShot);
-        update();
+        UpdateShown();
     }
     emit OnHitTarget();
     if (!FMoving && !Refused)
@@ -296,9 +309,21 @@ void TTarget::BeginMove() {
     if (FDownIndex <= 0 || FMoving || !ValidShot(FDownIndex))
         return;
     FMoving = true;
+    // A shot request handled just before belongs to no move: the next one ends this one.
+    ShotDone = false;
     MovingShot = FMovingIndex = FDownIndex;
     FSavedArrow = FRecord.Arrows[FDownIndex];
     SetFaceZoom(FFaceZoom);
+}
+
+bool TTarget::CancelMove() {
+    if (!MoveInProgress())
+        return false;
+    FRecord.Arrows[MovingShot] = FSavedArrow;
+    FMoving = false;
+    FMovingIndex = -1;
+    SetFaceZoom(FFaceZoom);
+    return true;
 }
 
 void TTarget::ExchangeComment(std::string& text) {
@@ -332,13 +357,13 @@ void TTarget::GetShotFlags(TShotFlags& flags) const {
 void TTarget::SetSelShot(int n) {
     SelShot = n;
     FEndMarked = true;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetSelEnd(int e) {
     FSelEnd = e;
     FEndMarked = true;
-    repaint();
+    UpdateShown();
 }
 
 int TTarget::HitTest(int x, int y) {
@@ -362,7 +387,7 @@ int TTarget::HitTest(int x, int y) {
         if (!shot.Comment.empty())
             FHint += "\n" + QString::fromStdString(shot.Comment);
         if (shot.Counted == 0)
-            FHint += QStringLiteral("\n例外ショット");
+            FHint += "\n" + tr("例外ショット");
         FShowHint = true;
         emit OnCatchArrow();
     } else {
@@ -374,7 +399,7 @@ int TTarget::HitTest(int x, int y) {
     const bool crossed = HaveOppositeSigns(found, FHoverIndex);
     FHoverIndex = found;
     if (crossed)
-        repaint();
+        RepaintShown();
     return found;
 }
 
@@ -401,12 +426,19 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
     TArrow arrow(&painter, ArrowDivisor, scale);
     arrow.PenWidth = ArrowPenWidth;
     FHoleRadius = TArrow::HoleRadius(ArrowDivisor, scale);
-    // Marks that cannot reach the surface are passed over; at high zoom most are.
+    // Marks and numbers that cannot reach the surface are passed over; at high
+    // zoom most are.
+    const QRectF visible = VisibleArea(painter);
     const int reach = FHoleRadius + ArrowPenWidth + 1;
-    const QRectF markArea = VisibleArea(painter).adjusted(-reach, -reach, reach, reach);
-    QFont numberFont = painter.font();
-    numberFont.setPointSize(8);
+    const QRectF markArea = visible.adjusted(-reach, -reach, reach, reach);
     n = std::min(n, static_cast<int>(FRecord.Arrows.size()) - 1);
+    const QFont font = painter.font();
+    QFont numberFont = font;
+    numberFont.setPointSize(8);
+    if (FShowArrowIndex) {
+        ShotNumbers.Prepare(numberFont, CursorOffset(FCursorId), n);
+        painter.setFont(numberFont);
+    }
     for (int i = 1; i <= n; ++i) {
         const std::optional<QColor> color = MarkColor(i, currentEnd);
         if (!color)
@@ -416,42 +448,65 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
             arrow.SetColor(*color);
             arrow.Draw(mark, Nock(i), FRecord.Arrows[i].Counted);
         }
-        if (FShowArrowIndex)
-            DrawShotNumber(painter, numberFont, mark, i);
+        if (FShowArrowIndex && visible.intersects(ShotNumbers.Box(mark)))
+            ShotNumbers.Draw(painter, mark, i);
     }
+    painter.setFont(font);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TTarget::DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const {
-    const QFontMetrics metrics(font);
-    const int o = CursorOffset(FCursorId);
-    const QPoint topLeft(mark.x() + o - 1, mark.y() - o - metrics.height() + 2);
-    painter.save();
+void TTarget::TShotNumbers::Prepare(const QFont& font, int cursorOffset, int highest) {
+    if (font != Font || Texts.empty()) {
+        Font = font;
+        Metrics = QFontMetrics(font);
+        Texts.clear();
+    }
+    Offset = {cursorOffset - 1, -cursorOffset - Metrics.height() + 2};
+    Size = {Metrics.horizontalAdvance(QString::number(std::max(highest, 1))), Metrics.height()};
+    if (static_cast<int>(Texts.size()) <= highest)
+        Texts.resize(highest + 1);
+}
+
+QRect TTarget::TShotNumbers::Box(QPoint mark) const {
+    return {mark + Offset, Size};
+}
+
+// The number in grey, without background, its box's left edge at the mark's
+// x + o - 1 and its top at the mark's y - o - text height + 2.
+void TTarget::TShotNumbers::Draw(QPainter& painter, QPoint mark, int i) {
+    QStaticText& text = Texts[i];
+    if (text.text().isEmpty()) {
+        text.setTextFormat(Qt::PlainText);
+        text.setText(QString::number(i));
+        text.prepare(QTransform(), Font);
+    }
+    static const QPen pen(ShotNumberColor);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setFont(font);
-    painter.setPen(ShotNumberColor);
-    painter.drawText(topLeft + QPoint(0, metrics.ascent()), QString::number(i));
-    painter.restore();
+    painter.setPen(pen);
+    painter.drawStaticText(mark + Offset, text);
 }
 
 bool TTarget::CursorLabelShown() const {
     return (hasFocus() && ShotCount < FTotalShotNum) || FMoving;
 }
 
+// The text on its background with a pixel to spare on every side, inside a black
+// frame one pixel wide.
 void TTarget::DrawCursorLabel(QPainter& painter) const {
-    const int o = CursorOffset(FCursorId);
     const int number = FMoving ? MovingShot : ShotCount + 1;
     const QString text = QStringLiteral("%1-%2").arg(number).arg(
         QString::fromStdString(ScoreToText(static_cast<std::uint8_t>(FCursorScore))));
     const QFontMetrics metrics(painter.font());
+    const int o = CursorOffset(FCursorId);
     const QRect cell(MousePoint + QPoint(o, o),
                      QSize(metrics.horizontalAdvance(text), metrics.height()));
+    const QRect frame = cell.adjusted(-2, -2, 2, 2);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(cell, FMoving ? MovingColor : QColor(Qt::white));
+    painter.fillRect(frame, FMoving ? MovingColor : QColor(Qt::white));
     painter.setPen(Qt::black);
     painter.drawText(cell.topLeft() + QPoint(0, metrics.ascent()), text);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
 void TTarget::paintEvent(QPaintEvent*) {
@@ -492,8 +547,8 @@ void TTarget::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->buttons() & Qt::LeftButton) {
         ClickPending = event->button() == Qt::LeftButton;
-        QThread::msleep(PanDelayMs);
         Panning = true;
+        PressClock.start();
         DragPoint = pos;
     }
     FDownIndex = HitTest(pos.x(), pos.y());
@@ -501,11 +556,15 @@ void TTarget::mousePressEvent(QMouseEvent* event) {
 
 void TTarget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (Panning) {
+    // Until the press has been held long enough the drag point follows the
+    // mouse, so that the face starts moving from where the mouse then is.
+    if (Panning && PressClock.elapsed() < PanDelayMs) {
+        DragPoint = pos;
+    } else if (Panning) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
-        update(); // painted by the repaint just below
+        UpdateShown(); // painted by the repaint just below
         emit OnMoveTarget();
     }
     // The cursor values come first so that the label shows the score at this very point.
@@ -514,7 +573,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
     FCursorScore = TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
     MouseInside = true;
     MousePoint = pos;
-    repaint();
+    RepaintShown();
     // Where no label is shown the platform's cursor stands; a drag keeps its hand.
     if (!CursorLabelShown() && !Panning)
         setCursor(Qt::ArrowCursor);
@@ -535,8 +594,10 @@ void TTarget::mouseReleaseEvent(QMouseEvent* event) {
     ClickPending = false;
     emit OnMouseUp(event->button(), event->modifiers(), pos);
 
+    // One repaint, after the whole release, shows the cursor and the selection.
     Panning = false;
-    SetFaceZoom(FFaceZoom);
+    ChooseCursor();
+    UpdateShown();
     const int shot = HitTest(pos.x(), pos.y());
     if (shot > 0 && !SkipClick) {
         SetSelShot(shot);
@@ -581,7 +642,7 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
         PlaceFaceCenter(FaceMiddle());
     } else if (keys == Qt::NoModifier) {
         Shoot();
-        update();
+        UpdateShown();
         SkipClick = true;
     }
 }
@@ -591,7 +652,7 @@ void TTarget::keyPressEvent(QKeyEvent* event) {
     emit OnKeyDown(key, event->modifiers());
     if (key == Qt::Key_Space && !ShotDone) {
         Shoot();
-        repaint();
+        RepaintShown();
     }
 }
 
@@ -602,13 +663,13 @@ bool TTarget::focusNextPrevChild(bool) {
 void TTarget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit OnSetFocused();
-    update();
+    UpdateShown();
 }
 
 void TTarget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     emit OnKillFocused();
-    update();
+    UpdateShown();
 }
 
 void TTarget::enterEvent(QEnterEvent* event) {
@@ -619,7 +680,7 @@ void TTarget::enterEvent(QEnterEvent* event) {
 void TTarget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     MouseInside = false;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::ShowShotHint(const QHelpEvent* event) {

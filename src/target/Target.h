@@ -7,6 +7,9 @@
 #include "target/Face.h"
 
 #include <QColor>
+#include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QStaticText>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -129,6 +132,11 @@ public:
     void Shoot();
     // Starts moving the shot found under the mouse at the last button press.
     void BeginMove();
+    // A move is begun and its shot not yet placed again.
+    bool MoveInProgress() const { return FMoving && !ShotDone; }
+    // Puts the shot of a move in progress back where it was and ends the move;
+    // false when no move was in progress.
+    bool CancelMove();
     // Returns the comment of the shot under the last press in text (when it has
     // one) and gives the shot PendingComment instead.
     void ExchangeComment(std::string& text);
@@ -142,6 +150,10 @@ public:
     QPoint FaceMiddle() const { return {width() / 2, height() / 2}; }
     // The shot whose mark holds the pixel (the newest where marks overlap), or -1.
     int HitTest(int x, int y);
+    // Repaint now, or schedule a repaint of, the part of the control not hidden
+    // under opaque widgets standing over it.
+    void RepaintShown();
+    void UpdateShown();
 
     // State read by the document window, the target manager and the analyzer.
     TShootRec& Record() { return FRecord; }
@@ -211,9 +223,28 @@ private:
     // The fill of shot i's mark; none when the shot is not drawn.
     std::optional<QColor> MarkColor(int i, int currentEnd) const;
     void DrawArrows(QPainter& painter, int n);
-    void DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const;
+    // Where and how shot numbers go beside their marks. The texts are laid out
+    // once and kept while the font stays: laying out a thousand numbers on every
+    // paint would cost more than drawing the marks.
+    class TShotNumbers {
+    public:
+        // Measures for a paint with the numbers' font up to the highest number.
+        void Prepare(const QFont& font, int cursorOffset, int highest);
+        // Holds the text of every shot number up to the highest.
+        QRect Box(QPoint mark) const;
+        void Draw(QPainter& painter, QPoint mark, int i);
+
+    private:
+        QFont Font;
+        QFontMetrics Metrics{QFont()};
+        QPoint Offset;
+        QSize Size;
+        std::vector<QStaticText> Texts; // Texts[i] for shot number i, laid out when first drawn
+    };
     bool CursorLabelShown() const;
     void DrawCursorLabel(QPainter& painter) const;
+    // The cursor for the zoom, plain or for a move in progress, without a repaint.
+    void ChooseCursor();
     void PlaceShot(int i);
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
@@ -255,6 +286,7 @@ private:
     bool ShotDone = false;
     bool SkipClick = false;
     bool Panning = false;
+    QElapsedTimer PressClock; // started by the left press that may become a drag
     QPoint DragPoint;
     bool FMoving = false;
     bool Refused = false;
@@ -276,4 +308,5 @@ private:
     bool ClickPending = false; // a left press began in the control (not a double-click)
     bool MouseInside = false;  // the mouse has moved over the control and not left it
     QPoint MousePoint;         // where the cursor label goes
+    TShotNumbers ShotNumbers;
 };
