@@ -892,6 +892,9 @@ void TMainForm::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
     ApplyScoreSizeTo(window, rec);
     TTarget* target = window->Target();
     target->SetRecord(rec);
+    // A round saved part way through opens for shooting on after its last shot.
+    if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
+        target->ResumeShooting(rec.ShotCount);
     window->ScoreGrid()->LoadShootRec(&target->Record());
     window->UpdateTally();
     target->Record().Owner = window;

@@ -215,14 +215,18 @@ void TTarget::SetRecord(const TShootRec& record) {
     FRecord = record;
     ShotCount = FRecord.TotalShots();
     if (FRecord.Memo.RecordKind == Template) {
-        FLocked = false;
-        SetShotCount(0);
+        ResumeShooting(0);
     } else {
         FLocked = true;
         Placed = false;
         Refused = true;
         UpdateShown();
     }
+}
+
+void TTarget::ResumeShooting(int n) {
+    FLocked = false;
+    SetShotCount(n);
 }
 
 void TTarget::SetShotCount(int n) {

@@ -121,6 +121,9 @@ public:
     // A template starts empty and open for shots; any other record is locked
     // and shown with all its shots.
     void SetRecord(const TShootRec& record);
+    // Opens the record for shooting on after shot n: shots 1 to n are shown and
+    // the next shot placed is n + 1 (a round saved part way through).
+    void ResumeShooting(int n);
     void SetShotCount(int n);
     int GetShotCount();
     void ApplyScoreSize();

@@ -166,6 +166,21 @@ private slots:
         QCOMPARE(Form->Children().size(), 1);
     }
 
+    void partlyShotRoundsOpenForShootingOn() {
+        TShootRec rec = Record(6, 2, 12);
+        rec.ShotCount = 8; // shots 9 to 12 were taken back before the save
+        Form->OpenFile(WriteHitFile(InDir("part.hit"), rec.WithoutTakenBackShots()));
+        TMDIChild* child = Form->ActiveChild();
+        QVERIFY(child);
+        TTarget& target = *child->Target();
+        QVERIFY(!target.Locked());
+        QCOMPARE(target.GetShotCount(), 8);
+        QCOMPARE(target.Record().TotalPoints(), rec.TotalPoints());
+        PlaceShot(target, {0, 0});
+        QCOMPARE(target.GetShotCount(), 9);
+        QCOMPARE(target.Record().Arrows[9].Score, ScoreX);
+    }
+
     void templatesOpenEmptyAndUnlocked() {
         TShootRec rec = Record(3, 4, 12, Template);
         rec.Memo.FileName = "pattern.hit";
