@@ -280,7 +280,7 @@ private slots:
         PlaceShot(*child->Target(), {0, 0});
         const QString path = InDir("marked.hit");
         QVERIFY(Form->SaveChildAs(child, path));
-        Action("EditUndo")->trigger();
+        Action("Edit_Undo")->trigger();
         QCOMPARE(child->TabButton()->text(), QStringLiteral("marked *"));
         {
             TMessageBoxAnswer answer(QMessageBox::Ok);
@@ -291,7 +291,7 @@ private slots:
         QVERIFY(!child->Modified());
 
         // A folder where the file was: the write fails and the mark stays.
-        Action("EditRedo")->trigger();
+        Action("Edit_ReDo")->trigger();
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
         {
@@ -400,7 +400,7 @@ private slots:
             if (label->minimumWidth() == 80 && !panel)
                 panel = label;
         QVERIFY(panel);
-        QTest::keyClick(Form.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(panel->text(), QStringLiteral("Total解析"));
         auto popupItem = [&](const QString& text) {
             for (QAction* action : child->findChildren<QAction*>())
@@ -434,7 +434,7 @@ private slots:
         QTRY_VERIFY(centred(first));
         second->TabButton()->click();
         QTRY_VERIFY(centred(second));
-        Action("EditUndo")->trigger();
+        Action("Edit_Undo")->trigger();
         QCOMPARE(Form->ActiveChild(), first);
         QTRY_VERIFY(centred(first));
     }

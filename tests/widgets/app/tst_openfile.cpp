@@ -72,8 +72,11 @@ private slots:
             {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
              // Neither a hit nor a group file by its letter case.
              QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
+        TMessageBoxAnswer notHit(QMessageBox::Ok);
         QVERIFY(Drop(data));
         QCOMPARE(Titles(), QStringList({"one", "two"}));
+        QCOMPARE(notHit.Count, 1);
+        QVERIFY(notHit.Text.contains(QStringLiteral("three.Hit")));
 
         // A drop of a name that is open already is refused with the warning.
         QMimeData again;
