@@ -30,8 +30,10 @@ struct TExpectedAction {
     bool WithWindow;
 };
 
-// Commands whose handlers the data manager, the tree and printing connect stay
-// disabled in the frame until then.
+// Commands whose handlers the data manager and the tree connect stay disabled in
+// the frame until then; printing is enabled by the data manager's ticks. The copy
+// items are always enabled (with no window they copy nothing); their menus follow
+// the window and its page.
 const TExpectedAction Expected[] = {
     {"FileNew", "新規作成(&N)", "Ctrl+N", "新規作成|新しいファイルを作成", true, true},
     {"FileOpenOfHit", "Hitデータを開く(&O)...", "Ctrl+O", "開く|Hitデータを開く", true, true},
@@ -52,20 +54,20 @@ const TExpectedAction Expected[] = {
     {"Edit_Undo", "元に戻す(&Z)", "Ctrl+Z", "元に戻す|元に戻します", true, true},
     {"Edit_ReDo", "やり直す(&Y)", "Ctrl+Y", "やり直す|やり直します", true, true},
     {"Edit_Move", "的中を移動する(&R)", "Ctrl+R", "的中を移動|的中を移動します", false, true},
-    {"Edit_CopyTargetHard", "画面コピー", "Ctrl+C", "", false, false},
-    {"Edit_CopyTargetMetafile", "メタファイルコピー", "Ctrl+Shift+C", "", false, false},
-    {"Edit_CopyScoreHard", "画面コピー", "Ctrl+K", "", false, false},
-    {"Edit_CopyScoreMetafile", "メタファイルコピー", "Ctrl+Shift+K", "", false, false},
-    {"Edit_CopyScoreData", "データコピー for Excel", "Ctrl+Alt+K", "", false, false},
-    {"Edit_CopyStatHard", "画面コピー", "Ctrl+J", "", false, false},
-    {"Edit_CopyStatMetafile", "メタファイルコピー", "Ctrl+Shift+J", "", false, false},
-    {"Edit_CopyStatData", "データコピー for Excel", "Ctrl+Alt+J", "", false, false},
-    {"Edit_CopyAnalysisHard", "画面コピー", "Ctrl+L", "", false, false},
-    {"Edit_CopyAnalysisMetafile", "メタファイルコピー", "Ctrl+Shift+L", "", false, false},
-    {"Edit_CopyAnalysisData", "データコピー for Excel", "Ctrl+Alt+L", "", false, false},
-    {"Edit_CopyMemoHard", "画面コピー", "Ctrl+M", "", false, false},
-    {"Edit_CopyMemoMetafile", "メタファイルコピー", "Ctrl+Shift+M", "", false, false},
-    {"Edit_CopyMemoData", "データコピー for Excel", "Ctrl+Alt+M", "", false, false},
+    {"Edit_CopyTargetHard", "画面コピー", "Ctrl+C", "", true, true},
+    {"Edit_CopyTargetMetafile", "メタファイルコピー", "Ctrl+Shift+C", "", true, true},
+    {"Edit_CopyScoreHard", "画面コピー", "Ctrl+K", "", true, true},
+    {"Edit_CopyScoreMetafile", "メタファイルコピー", "Ctrl+Shift+K", "", true, true},
+    {"Edit_CopyScoreData", "データコピー for Excel", "Ctrl+Alt+K", "", true, true},
+    {"Edit_CopyStatHard", "画面コピー", "Ctrl+J", "", true, true},
+    {"Edit_CopyStatMetafile", "メタファイルコピー", "Ctrl+Shift+J", "", true, true},
+    {"Edit_CopyStatData", "データコピー for Excel", "Ctrl+Alt+J", "", true, true},
+    {"Edit_CopyAnalysisHard", "画面コピー", "Ctrl+L", "", true, true},
+    {"Edit_CopyAnalysisMetafile", "メタファイルコピー", "Ctrl+Shift+L", "", true, true},
+    {"Edit_CopyAnalysisData", "データコピー for Excel", "Ctrl+Alt+L", "", true, true},
+    {"Edit_CopyMemoHard", "画面コピー", "Ctrl+M", "", true, true},
+    {"Edit_CopyMemoMetafile", "メタファイルコピー", "Ctrl+Shift+M", "", true, true},
+    {"Edit_CopyMemoData", "データコピー for Excel", "Ctrl+Alt+M", "", true, true},
     {"ViewTreeViewOfFiles", "データマネージャ(&D)", "Ctrl+F", "|データマネージャを表示", false,
      true},
     {"ViewZoomin", "拡大", "Ctrl+I", "拡大", false, true},

@@ -50,6 +50,13 @@ private:
     QAction* Action(const char* name) { return Session.Action(name); }
     TMDIChild* NewRecord() { return Session.NewRecord(); }
     QString InDir(const QString& name) const { return Session.InDir(name); }
+    // The status bar panel of the analysis mode, the first of the 80-pixel panels.
+    QLabel* AnalyzerPanel() const {
+        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
+            if (label->minimumWidth() == 80)
+                return label;
+        return nullptr;
+    }
 
 private slots:
     void init() { Session.Start(); }
@@ -357,10 +364,7 @@ private slots:
     void analyzerCycleWithCtrlA() {
         Form->OpenFile(WriteHitFile(InDir("round.hit"), Record(6, 2, 12)));
         TMDIChild* child = Form->ActiveChild();
-        QLabel* panel = nullptr;
-        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
-            if (label->minimumWidth() == 80 && !panel)
-                panel = label;
+        QLabel* panel = AnalyzerPanel();
         QVERIFY(panel);
         auto press = [&] { QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier); };
         press();
@@ -395,10 +399,7 @@ private slots:
     void analysisModeFromThePopupReachesTheStatusBar() {
         Form->OpenFile(WriteHitFile(InDir("round.hit"), Record(6, 2, 12)));
         TMDIChild* child = Form->ActiveChild();
-        QLabel* panel = nullptr;
-        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
-            if (label->minimumWidth() == 80 && !panel)
-                panel = label;
+        QLabel* panel = AnalyzerPanel();
         QVERIFY(panel);
         QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(panel->text(), QStringLiteral("Total解析"));
