@@ -63,7 +63,7 @@ const char* const ViewCommands[] = {
     "ViewZoomin",    "ViewZoomout",     "ViewScoreGrid",        "ViewScoreBoard",
     "ViewTreeViewOfFiles", "ToolAnalizer", "ToolArrowHoles",    "ToolArrowIndex",
     "WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll",
-    "ViewWindowBar", "EditMove",        "FileCloseAll"};
+    "ViewWindowBar", "Edit_Move",        "FileCloseAll"};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
