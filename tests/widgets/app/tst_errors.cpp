@@ -21,6 +21,8 @@ private:
     QAction* FailingCommand(const char* name) {
         QAction* action = Form->Action(name);
         action->setEnabled(true);
+        // Its own handler gives way to one that fails.
+        disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [] { throw std::runtime_error("disk full"); });
         return action;
     }
