@@ -21,7 +21,7 @@ private:
     QAction* FailingCommand(const char* name) {
         QAction* action = Form->Action(name);
         action->setEnabled(true);
-        // Only the failing handler runs: the command's own one could open a dialog.
+        // Its own handler gives way to one that fails.
         disconnect(action, &QAction::triggered, nullptr, nullptr);
         connect(action, &QAction::triggered, this, [] { throw std::runtime_error("disk full"); });
         return action;
