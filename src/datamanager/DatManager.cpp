@@ -63,7 +63,7 @@ const char* const ViewCommands[] = {
     "ViewZoomin",    "ViewZoomout",     "ViewScoreGrid",        "ViewScoreBoard",
     "ViewTreeViewOfFiles", "ToolAnalizer", "ToolArrowHoles",    "ToolArrowIndex",
     "WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll",
-    "ViewWindowBar", "EditMove",        "FileCloseAll"};
+    "ViewWindowBar", "Edit_Move",       "FileCloseAll", "FileClose"};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
@@ -153,6 +153,13 @@ void TDatManager::Watch(TMDIChild* window) {
     });
 }
 
+void TDatManager::WindowActivated(TMDIChild* window) {
+    if (TFileNode* node = FTvMgr->NodeOfWindow(window); node && Tree->SelectedNode() != node)
+        Tree->SelectNode(node);
+    MenuUpdate();
+    UpdateMainCaption();
+}
+
 void TDatManager::RecordEdited(TMDIChild* window) {
     if (!window)
         return;
@@ -161,7 +168,7 @@ void TDatManager::RecordEdited(TMDIChild* window) {
     MenuUpdate();
 }
 
-TMDIChild* TDatManager::NewWindow(const QString& fileName, bool isNew) {
+TMDIChild* TDatManager::CreateChildWindow(const QString& fileName, bool isNew) {
     TMDIChild* window = CreateWindow(fileName, isNew);
     if (window)
         Watch(window);
@@ -189,10 +196,6 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
     QMessageBox box(spec.Icon, QString(), text, spec.Buttons, Frame);
     box.setWindowTitle(Translated(spec.Caption));
     return box.exec();
-}
-
-void TDatManager::ShowError(const QString& what, const QString& reason) {
-    QMessageBox::warning(Frame, ProgramTitle, QStringLiteral("%1\n%2").arg(what, reason));
 }
 
 namespace {
@@ -318,7 +321,7 @@ void TDatManager::OpenHitFile(const QString& fileName) {
         return;
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
-    TMDIChild* window = NewWindow(fileName, false);
+    TMDIChild* window = CreateChildWindow(fileName, false);
     if (!window)
         return;
     LoadRecordIntoWindow(loader.ShootRec(), window);
@@ -331,7 +334,7 @@ void TDatManager::OpenHitFile(const QString& fileName) {
 
 TMDIChild* TDatManager::OpenMember(const TShootRec& rec) {
     const QString name = QString::fromStdString(rec.Memo.FileName);
-    TMDIChild* window = NewWindow(name, false);
+    TMDIChild* window = CreateChildWindow(name, false);
     LoadRecordIntoWindow(rec, window);
     window->SetPath(name);
     window->SetSaved(true);
@@ -376,8 +379,10 @@ bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
     if (!window)
         return false;
     const QString fileName = AskSaveName(preset, false);
-    if (fileName.isEmpty())
-        return false;
+    return !fileName.isEmpty() && SaveChildAs(window, fileName);
+}
+
+bool TDatManager::SaveChildAs(TMDIChild* window, const QString& fileName) {
     const QFileInfo info(fileName);
     TShootRec& rec = window->Target()->Record();
     const std::string previousName = rec.Memo.FileName;
@@ -403,7 +408,8 @@ bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
 
 bool TDatManager::SaveActiveAs() {
     TMDIChild* window = ActiveChild();
-    return window && SaveWindowAs(window, window->Title());
+    const TFileNode* node = FTvMgr->NodeOfWindow(window);
+    return window && SaveWindowAs(window, node ? node->Text() : window->Title());
 }
 
 bool TDatManager::SaveHitNodeAs(TFileNode* node) {
@@ -546,15 +552,16 @@ bool TDatManager::RemoveFromGroup(TFileNode* node) {
 
 bool TDatManager::ConfirmCloseHit(TMDIChild* window, TFileNode* node) {
     Tree->SelectNode(node);
+    const QString name = WithoutExtension(node->Text());
     if (window->Saved()) {
-        if (Ask(AskHitDelete, window->Title()) != QMessageBox::Ok)
+        if (Ask(AskHitDelete, name) != QMessageBox::Ok)
             return false;
         RemoveClosingNode(node);
         return true;
     }
-    switch (Ask(AskHitChanged, window->Title())) {
+    switch (Ask(AskHitChanged, name)) {
     case QMessageBox::Yes:
-        if (!SaveWindowAs(window, window->Title()))
+        if (!SaveWindowAs(window, node->Text()))
             return false;
         RemoveClosingNode(node);
         return true;
@@ -583,12 +590,13 @@ bool TDatManager::DeleteHitNode() {
     if (!window || node->parent())
         return false;
     bool remove = false;
+    const QString name = WithoutExtension(node->Text());
     if (window->Saved()) {
-        remove = Ask(AskHitDelete, window->Title()) == QMessageBox::Ok;
+        remove = Ask(AskHitDelete, name) == QMessageBox::Ok;
     } else {
-        switch (Ask(AskHitChanged, window->Title())) {
+        switch (Ask(AskHitChanged, name)) {
         case QMessageBox::Yes:
-            remove = SaveWindowAs(window, window->Title());
+            remove = SaveWindowAs(window, node->Text());
             break;
         case QMessageBox::No:
             remove = true;

@@ -182,7 +182,8 @@ private slots:
     }
 
     void filesThatDoNotOpen() {
-        // Another version: left closed without a word.
+        // Another version, or neither a hit nor a group file by its extension's
+        // letter case: left closed, and the user is told why.
         const QString old = WriteHitFile(InDir("old.hit"), Record(3, 1, 3));
         QByteArray bytes = FileBytes(old);
         bytes.replace("\r\n1.2\r\n", "\r\n1.1\r\n");
@@ -190,9 +191,15 @@ private slots:
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(bytes);
         file.close();
-        Form->OpenFile(old);
-        // Neither a hit nor a group file by its extension's letter case.
-        Form->OpenFile(WriteHitFile(InDir("mixed.Hit"), Record(3, 1, 3)));
+        const std::pair<QString, QString> refused[] = {
+            {old, QStringLiteral("このHitファイルは開けません")},
+            {WriteHitFile(InDir("mixed.Hit"), Record(3, 1, 3)), QStringLiteral("このファイルは開けません")}};
+        for (const auto& [name, said] : refused) {
+            TMessageBoxAnswer answer(QMessageBox::Ok);
+            Form->OpenFile(name);
+            QCOMPARE(answer.Count, 1);
+            QVERIFY2(answer.Text.startsWith(name + "\n" + said), qPrintable(answer.Text));
+        }
         QCOMPARE(Form->Children().size(), 0);
 
         // Files that cannot be read: a warning with the file name and the reason.
@@ -215,7 +222,7 @@ private slots:
         TMDIChild* child = NewRecord();
         PlaceShot(*child->Target(), {0, 300});
         const QString path = InDir("first.hit");
-        QVERIFY(Form->SaveChildAs(child, path));
+        QVERIFY(Form->DatMgr()->SaveChildAs(child, path));
         QCOMPARE(child->Path(), path);
         QCOMPARE(child->Title(), QStringLiteral("first"));
         QVERIFY(child->Saved());
@@ -256,7 +263,7 @@ private slots:
         TMDIChild* child = NewRecord();
         const QString path = InDir("no/such/folder/x.hit");
         TMessageBoxAnswer answer(QMessageBox::Ok);
-        QVERIFY(!Form->SaveChildAs(child, path));
+        QVERIFY(!Form->DatMgr()->SaveChildAs(child, path));
         QCOMPARE(answer.Count, 1);
         QVERIFY(answer.Text.startsWith(path + "\n"));
         QVERIFY(child->Path().isEmpty());
