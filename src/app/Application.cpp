@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QMenu>
 #include <QMessageBox>
+#include <QRegularExpression>
+#include <QToolButton>
 
 #include <exception>
 
@@ -20,14 +22,26 @@ bool TApplication::notify(QObject* receiver, QEvent* event) {
     return false;
 }
 
+namespace {
+
+// A caption without its access key: "印刷(&P)..." reads "印刷...".
+QString WithoutAccessKey(QString caption) {
+    static const QRegularExpression accessKey(QStringLiteral("\\(&.\\)"));
+    return caption.remove(accessKey).remove(QLatin1Char('&'));
+}
+
+} // namespace
+
 QString TApplication::WhatFailed(QObject* receiver) {
     const QAction* command = qobject_cast<QAction*>(receiver);
     if (const auto* menu = qobject_cast<QMenu*>(receiver))
         command = menu->activeAction();
+    else if (const auto* tool = qobject_cast<QToolButton*>(receiver); tool && tool->defaultAction())
+        command = tool->defaultAction();
     else if (const auto* button = qobject_cast<QAbstractButton*>(receiver))
-        return QString(button->text()).remove(QLatin1Char('&'));
+        return WithoutAccessKey(button->text());
     if (command)
-        return QString(command->text()).remove(QLatin1Char('&'));
+        return WithoutAccessKey(command->text());
     return QString::fromLatin1(receiver->metaObject()->className());
 }
 

@@ -18,7 +18,8 @@ const QString DefaultsSection = QStringLiteral("[Default Applications]");
 // result on success, else the reason.
 QString WriteText(const QString& path, const QString& text) {
     if (!QDir().mkpath(QFileInfo(path).absolutePath()))
-        return QCoreApplication::translate("TFileAssociation", "%1: フォルダを作成できません.").arg(QFileInfo(path).absolutePath());
+        return QCoreApplication::translate("TFileAssociation", "%1: フォルダを作成できません.")
+            .arg(QFileInfo(path).absolutePath());
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text) || file.write(text.toUtf8()) < 0 ||
         !file.commit())
@@ -47,13 +48,11 @@ QString XmlEscaped(const QString& text) {
 } // namespace
 
 TFileAssociation::TKind TFileAssociation::HitFile() {
-    return {QStringLiteral("application/x-zendro-hit"), QStringLiteral("HIT"),
-            tr("的中ファイル")};
+    return {QStringLiteral("application/x-zendro-hit"), QStringLiteral("HIT"), tr("的中ファイル")};
 }
 
 TFileAssociation::TKind TFileAssociation::GroupFile() {
-    return {QStringLiteral("application/x-zendro-hgr"), QStringLiteral("HGR"),
-            tr("的中Grデータ")};
+    return {QStringLiteral("application/x-zendro-hgr"), QStringLiteral("HGR"), tr("的中Grデータ")};
 }
 
 TFileAssociation::TFileAssociation(QString programPath, QString dataHome)
@@ -66,8 +65,8 @@ QString TFileAssociation::DefaultDataHome() {
 }
 
 QString TFileAssociation::MimePackagePath(const TKind& kind) const {
-    return QDir(DataHome).filePath(QStringLiteral("mime/packages/zendro-%1.xml")
-                                       .arg(kind.Extension.toLower()));
+    return QDir(DataHome).filePath(
+        QStringLiteral("mime/packages/zendro-%1.xml").arg(kind.Extension.toLower()));
 }
 
 QString TFileAssociation::DesktopEntryPath() const {
@@ -88,15 +87,16 @@ QString TFileAssociation::RegisterExtension(const TKind& kind) const {
         return {};
     const QString lower = kind.Extension.toLower();
     const QString package =
-        QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
-                       "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
-                       "  <mime-type type=\"%1\">\n"
-                       "    <comment>%2</comment>\n"
-                       "    <icon name=\"zendro\"/>\n"
-                       "    <glob pattern=\"*.%3\" case-sensitive=\"true\"/>\n"
-                       "    <glob pattern=\"*.%4\" case-sensitive=\"true\"/>\n"
-                       "  </mime-type>\n"
-                       "</mime-info>\n")
+        QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+            "<mime-info xmlns=\"http://www.freedesktop.org/standards/shared-mime-info\">\n"
+            "  <mime-type type=\"%1\">\n"
+            "    <comment>%2</comment>\n"
+            "    <icon name=\"zendro\"/>\n"
+            "    <glob pattern=\"*.%3\" case-sensitive=\"true\"/>\n"
+            "    <glob pattern=\"*.%4\" case-sensitive=\"true\"/>\n"
+            "  </mime-type>\n"
+            "</mime-info>\n")
             .arg(kind.MimeType, XmlEscaped(kind.Description), lower, kind.Extension);
     QString error = WriteText(MimePackagePath(kind), package);
     if (error.isEmpty())
@@ -120,18 +120,17 @@ QString TFileAssociation::UnregisterExtension(const TKind& kind) const {
 }
 
 QString TFileAssociation::WriteDesktopEntry() const {
-    const QString entry =
-        QStringLiteral("[Desktop Entry]\n"
-                       "Type=Application\n"
-                       "Name=Zendro\n"
-                       "Comment=%1\n"
-                       "Exec=%2 %F\n"
-                       "Icon=zendro\n"
-                       "Terminal=false\n"
-                       "Categories=Sports;Utility;\n"
-                       "MimeType=%3;%4;\n")
-            .arg(tr("アーチェリーの的中記録と解析"), DesktopQuoted(ProgramPath),
-                 HitFile().MimeType, GroupFile().MimeType);
+    const QString entry = QStringLiteral("[Desktop Entry]\n"
+                                         "Type=Application\n"
+                                         "Name=Zendro\n"
+                                         "Comment=%1\n"
+                                         "Exec=%2 %F\n"
+                                         "Icon=zendro\n"
+                                         "Terminal=false\n"
+                                         "Categories=Sports;Utility;\n"
+                                         "MimeType=%3;%4;\n")
+                              .arg(tr("アーチェリーの的中記録と解析"), DesktopQuoted(ProgramPath),
+                                   HitFile().MimeType, GroupFile().MimeType);
     return WriteText(DesktopEntryPath(), entry);
 }
 
@@ -168,6 +167,7 @@ QString TFileAssociation::SetDefaultApplication(const QString& mimeType,
 
 void TFileAssociation::UpdateMimeDatabase() const {
     const QString tool = QStandardPaths::findExecutable(QStringLiteral("update-mime-database"));
-    if (!tool.isEmpty())
-        QProcess::execute(tool, {QDir(DataHome).filePath(QStringLiteral("mime"))});
+    const QString folder = QDir(DataHome).filePath(QStringLiteral("mime"));
+    if (!tool.isEmpty() && QFileInfo::exists(folder + QStringLiteral("/packages")))
+        QProcess::execute(tool, {folder});
 }

@@ -124,22 +124,32 @@ struct TActionSpec {
 #define TR(text) QT_TRANSLATE_NOOP("TMainForm", text)
 using M = TMainForm;
 const TActionSpec ActionTable[] = {
-    {"FileNew", TR("新規作成(&N)"), TR("新規作成|新しいファイルを作成"), "Ctrl+N", "new", &M::FileNewExecute},
-    {"FileOpenOfHit", TR("Hitデータを開く(&O)..."), TR("開く|Hitデータを開く"), "Ctrl+O", "open", &M::FileOpenOfHitExecute},
-    {"FileOpenOfGroup", TR("グループを開く(&G)..."), TR("開く|グループを開く"), "Ctrl+G", "open", &M::FileOpenOfGroupExecute},
+    {"FileNew", TR("新規作成(&N)"), TR("新規作成|新しいファイルを作成"), "Ctrl+N", "new",
+     &M::FileNewExecute},
+    {"FileOpenOfHit", TR("Hitデータを開く(&O)..."), TR("開く|Hitデータを開く"), "Ctrl+O", "open",
+     &M::FileOpenOfHitExecute},
+    {"FileOpenOfGroup", TR("グループを開く(&G)..."), TR("開く|グループを開く"), "Ctrl+G", "open",
+     &M::FileOpenOfGroupExecute},
     {"FileOpen", TR("FileOpen"), TR("開く|データを開く"), "", "open", &M::FileOpenExecute},
     {"FileClose", TR("閉じる(&C)"), TR("閉じる|現在のファイルを閉じる"), "", "", nullptr},
-    {"FileSave", TR("上書き保存(&S)"), TR("上書き保存|現在のファイルを保存"), "Ctrl+S", "save", &M::FileSaveExecute},
-    {"FileSaveAs", TR("名前を付けて保存"), TR("名前を付けて保存|現在のファイルを別名で保存"), "", "save", &M::FileSaveAsExecute},
-    {"FileSaveGroup", TR("グループを上書き保存(\x1e&T)"), TR("グループを保存|選択したグループを保存"), "", "savegroup", nullptr},
-    {"FileSaveAsGroup", TR("グループに名前を付けて保存(&E)..."), TR("グループに名前を付けて保存|選択したグループに名前を付けて保存"), "", "savegroup", nullptr},
+    {"FileSave", TR("上書き保存(&S)"), TR("上書き保存|現在のファイルを保存"), "Ctrl+S", "save",
+     &M::FileSaveExecute},
+    {"FileSaveAs", TR("名前を付けて保存"), TR("名前を付けて保存|現在のファイルを別名で保存"), "",
+     "save", &M::FileSaveAsExecute},
+    {"FileSaveGroup", TR("グループを上書き保存(&T)"),
+     TR("グループを保存|選択したグループを保存"), "", "savegroup", nullptr},
+    {"FileSaveAsGroup", TR("グループに名前を付けて保存(&E)..."),
+     TR("グループに名前を付けて保存|選択したグループに名前を付けて保存"), "", "savegroup", nullptr},
     {"FileSaveAll", TR("すべて保存(&V)"), "", "", "", nullptr},
-    {"FileCloseAll", TR("すべて閉じる(&L)"), TR("すべて閉じる|すべてのファイルを閉じる"), "", "", nullptr},
-    {"Printing", TR("印刷(&P)..."), TR("印刷|選択した的中データを印刷"), "Ctrl+P", "print", nullptr},
+    {"FileCloseAll", TR("すべて閉じる(&L)"), TR("すべて閉じる|すべてのファイルを閉じる"), "", "",
+     nullptr},
+    {"Printing", TR("印刷(&P)..."), TR("印刷|選択した的中データを印刷"), "Ctrl+P", "print",
+     nullptr},
     {"FileExit", TR("終了(&X)"), TR("終了|アプリケーションを終了"), "", "", &M::FileExitExecute},
     {"Edit_Undo", TR("元に戻す(&Z)"), TR("元に戻す|元に戻します"), "Ctrl+Z", "undo", nullptr},
     {"Edit_ReDo", TR("やり直す(&Y)"), TR("やり直す|やり直します"), "Ctrl+Y", "redo", nullptr},
-    {"Edit_Move", TR("的中を移動する(&R)"), TR("的中を移動|的中を移動します"), "Ctrl+R", "", nullptr},
+    {"Edit_Move", TR("的中を移動する(&R)"), TR("的中を移動|的中を移動します"), "Ctrl+R", "",
+     nullptr},
     {"Edit_CopyTargetHard", TR("画面コピー"), "", "Ctrl+C", "", nullptr},
     {"Edit_CopyTargetMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+C", "", nullptr},
     {"Edit_CopyScoreHard", TR("画面コピー"), "", "Ctrl+K", "", nullptr},
@@ -154,28 +164,43 @@ const TActionSpec ActionTable[] = {
     {"Edit_CopyMemoHard", TR("画面コピー"), "", "Ctrl+M", "", nullptr},
     {"Edit_CopyMemoMetafile", TR("メタファイルコピー"), "", "Ctrl+Shift+M", "", nullptr},
     {"Edit_CopyMemoData", TR("データコピー for Excel"), "", "Ctrl+Alt+M", "", nullptr},
-    {"ViewTreeViewOfFiles", TR("データマネージャ(&D)"), TR("|データマネージャを表示"), "Ctrl+F", "datamanager", &M::ViewTreeViewOfFilesExecute, true},
+    {"ViewTreeViewOfFiles", TR("データマネージャ(&D)"), TR("|データマネージャを表示"), "Ctrl+F",
+     "datamanager", &M::ViewTreeViewOfFilesExecute, true},
     {"ViewZoomin", TR("拡大"), TR("拡大"), "Ctrl+I", "zoomin", &M::ViewZoominExecute},
     {"ViewZoomout", TR("縮小"), TR("縮小"), "Ctrl+U", "zoomout", &M::ViewZoomoutExecute},
-    {"ViewScoreGrid", TR("スコアノート(&G)"), TR("スコアグリッドを表示"), "Ctrl+W", "scorenote", &M::ViewScoreGridExecute},
-    {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard", &M::ViewScoreBoardExecute},
+    {"ViewScoreGrid", TR("スコアノート(&G)"), TR("スコアグリッドを表示"), "Ctrl+W", "scorenote",
+     &M::ViewScoreGridExecute},
+    {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard",
+     &M::ViewScoreBoardExecute},
     {"ViewStdBar", TR("標準"), TR("標準バーを表示"), "", "", &M::ViewBandExecute, true},
     {"ViewViewBar", TR("表示"), TR("表示バーを表示"), "", "", &M::ViewBandExecute, true},
     {"ViewToolsBar", TR("ツール"), TR("ツールバーを表示"), "", "", &M::ViewBandExecute, true},
-    {"ViewWindowBar", TR("ウィンドウバー"), TR("ウインドウバーを表示"), "", "", &M::ViewBandExecute, true},
-    {"ToolAnalizer", TR("アナライザー(&A)"), TR("解析|的中ばらつきを解析"), "", "analyzer", &M::ToolAnalizerExecute},
-    {"ToolArrowHoles", TR("的中孔(&H)"), TR("的中孔|的中孔を表示"), "", "arrowholes", &M::ToolArrowHolesExecute},
-    {"ToolArrowIndex", TR("インデックス"), TR("インデックス|インデックスを表示"), "", "index", &M::ToolArrowIndexExecute},
-    {"ToolOption", TR("表示オプション(&O)..."), TR("表示オプション|表示オプションの一括設定"), "F9", "option", &M::ToolOptionExecute},
-    {"WindowCascade", TR("重ねて表示(&C)"), TR("重ねて表示"), "", "cascade", &M::WindowCascadeExecute},
-    {"WindowTileHorizontal", TR("上下に並べて表示(&H)"), TR("上下に並べて表示"), "", "tilehorizontal", &M::WindowTileHorizontalExecute},
-    {"WindowTileVertical", TR("左右に並べて表示(&V)"), TR("左右に並べて表示"), "", "tilevertical", &M::WindowTileVerticalExecute},
-    {"WindowMinimizeAll", TR("すべてを最小化(&M)"), TR("最小化"), "", "", &M::WindowMinimizeAllExecute},
+    {"ViewWindowBar", TR("ウィンドウバー"), TR("ウインドウバーを表示"), "", "", &M::ViewBandExecute,
+     true},
+    {"ToolAnalizer", TR("アナライザー(&A)"), TR("解析|的中ばらつきを解析"), "", "analyzer",
+     &M::ToolAnalizerExecute},
+    {"ToolArrowHoles", TR("的中孔(&H)"), TR("的中孔|的中孔を表示"), "", "arrowholes",
+     &M::ToolArrowHolesExecute},
+    {"ToolArrowIndex", TR("インデックス"), TR("インデックス|インデックスを表示"), "", "index",
+     &M::ToolArrowIndexExecute},
+    {"ToolOption", TR("表示オプション(&O)..."), TR("表示オプション|表示オプションの一括設定"), "F9",
+     "option", &M::ToolOptionExecute},
+    {"WindowCascade", TR("重ねて表示(&C)"), TR("重ねて表示"), "", "cascade",
+     &M::WindowCascadeExecute},
+    {"WindowTileHorizontal", TR("上下に並べて表示(&H)"), TR("上下に並べて表示"), "",
+     "tilehorizontal", &M::WindowTileHorizontalExecute},
+    {"WindowTileVertical", TR("左右に並べて表示(&V)"), TR("左右に並べて表示"), "", "tilevertical",
+     &M::WindowTileVerticalExecute},
+    {"WindowMinimizeAll", TR("すべてを最小化(&M)"), TR("最小化"), "", "",
+     &M::WindowMinimizeAllExecute},
     {"HelpReadme", TR("Readme.txtを表示する..."), "", "", "", &M::HelpReadmeExecute},
-    {"HelpAbout1", TR("バージョン情報(&A)..."), TR("バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します"), "", "datamanager", &M::HelpAbout1Execute},
+    {"HelpAbout1", TR("バージョン情報(&A)..."),
+     TR("バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します"), "",
+     "datamanager", &M::HelpAbout1Execute},
     {"Tab_Select", TR("印刷選択"), "", "", "", nullptr},
     {"Tab_Close", TR("閉じる"), "", "", "", &M::Tab_CloseExecute},
-    {"TreeViewNewGr", TR("グループ(.HGR)を新規追加"), TR("新規作成|新しいグループを作成"), "", "newnode", nullptr},
+    {"TreeViewNewGr", TR("グループ(.HGR)を新規追加"), TR("新規作成|新しいグループを作成"), "",
+     "newnode", nullptr},
     {"TreeViewNewNode", TR("TreeViewNewNode"), "", "", "newnode", nullptr},
     {"TreeViewDeleteNode", TR("削除..."), "", "", "delete", nullptr},
     {"TreeViewSort", TR("並べ替え"), TR("データを並び替える"), "", "sort", nullptr},
@@ -187,7 +212,8 @@ const TActionSpec ActionTable[] = {
     {"TreeViewInfoGridTens", TR("10金数"), TR("10金数を表示"), "", "", nullptr},
     {"TreeViewInfoGridNines", TR("9金数"), TR("9金数を表示"), "", "", nullptr},
     {"TreeViewExpand", TR("ツリーを展開する"), TR("ノードを展開する"), "", "expand", nullptr},
-    {"TreeViewCollapse", TR("ツリーを折りたたむ"), TR("ノードを折りたたむ"), "", "collapse", nullptr},
+    {"TreeViewCollapse", TR("ツリーを折りたたむ"), TR("ノードを折りたたむ"), "", "collapse",
+     nullptr},
     {"TreeViewChkBoxSelect", TR("全てを選択"), "", "", "", nullptr},
     {"TreeViewChkBoxNotSelect", TR("全てを選択解除"), "", "", "", nullptr},
     {"TreeViewSave", TR("保存する..."), "", "", "", nullptr},
@@ -216,28 +242,81 @@ TMenuSpec CopyMenu(const std::string& subject, const char* caption) {
 
 std::vector<TMenuSpec> MenuBarTable() {
     return {
-        {"FileMenu", TR("ファイル(&F)"), TR("ファイル関連のコマンド"), "",
-         {{"FileNew"}, {"FileOpenOfHit"}, {"FileOpenOfGroup"}, {"-"}, {"FileSave"},
-          {"FileSaveGroup"}, {"FileSaveAs"}, {"FileSaveAsGroup"}, {"FileSaveAll"}, {"-"},
-          {"Printing"}, {"-"}, {"FileClose"}, {"FileCloseAll"}, {"-"}, {"FileExit"}}},
-        {"EditMenu", TR("編集(&E)"), TR("編集関連のコマンド"), "redo",
-         {{"Edit_Undo"}, {"Edit_ReDo"}, {"-"}, {"Edit_Move"}, {"-"},
-          {"Edit_Copy", TR("コピー"), TR("コピー|各種コピーをします"), "copy",
-           {CopyMenu("Target", TR("ターゲットをコピー")), {"-"},
-            CopyMenu("Score", TR("スコア得点をコピー")), CopyMenu("Stat", TR("スコア集計をコピー")),
-            {"-"}, CopyMenu("Analysis", TR("解析結果表をコピー")), {"-"},
+        {"FileMenu",
+         TR("ファイル(&F)"),
+         TR("ファイル関連のコマンド"),
+         "",
+         {{"FileNew"},
+          {"FileOpenOfHit"},
+          {"FileOpenOfGroup"},
+          {"-"},
+          {"FileSave"},
+          {"FileSaveGroup"},
+          {"FileSaveAs"},
+          {"FileSaveAsGroup"},
+          {"FileSaveAll"},
+          {"-"},
+          {"Printing"},
+          {"-"},
+          {"FileClose"},
+          {"FileCloseAll"},
+          {"-"},
+          {"FileExit"}}},
+        {"EditMenu",
+         TR("編集(&E)"),
+         TR("編集関連のコマンド"),
+         "redo",
+         {{"Edit_Undo"},
+          {"Edit_ReDo"},
+          {"-"},
+          {"Edit_Move"},
+          {"-"},
+          {"Edit_Copy",
+           TR("コピー"),
+           TR("コピー|各種コピーをします"),
+           "copy",
+           {CopyMenu("Target", TR("ターゲットをコピー")),
+            {"-"},
+            CopyMenu("Score", TR("スコア得点をコピー")),
+            CopyMenu("Stat", TR("スコア集計をコピー")),
+            {"-"},
+            CopyMenu("Analysis", TR("解析結果表をコピー")),
+            {"-"},
             CopyMenu("Memo", TR("メモをコピー"))}}}},
-        {"ViewMenu", TR("表示(&V)"), TR("表示関連のコマンド"), "",
-         {{"ViewTreeViewOfFiles"}, {"-"}, {"ViewZoomin"}, {"ViewZoomout"}, {"-"},
-          {"ViewScoreGrid"}, {"ViewScoreBoard"}, {"-"},
-          {"ToolBarMenu", TR("ツールバー(&R)"), "", "",
+        {"ViewMenu",
+         TR("表示(&V)"),
+         TR("表示関連のコマンド"),
+         "",
+         {{"ViewTreeViewOfFiles"},
+          {"-"},
+          {"ViewZoomin"},
+          {"ViewZoomout"},
+          {"-"},
+          {"ViewScoreGrid"},
+          {"ViewScoreBoard"},
+          {"-"},
+          {"ToolBarMenu",
+           TR("ツールバー(&R)"),
+           "",
+           "",
            {{"ViewStdBar"}, {"ViewViewBar"}, {"ViewToolsBar"}, {"ViewWindowBar"}}}}},
-        {"ToolMenu", TR("ツール(&T)"), TR("各種ツールのコマンド"), "",
+        {"ToolMenu",
+         TR("ツール(&T)"),
+         TR("各種ツールのコマンド"),
+         "",
          {{"ToolAnalizer"}, {"ToolArrowHoles"}, {"ToolArrowIndex"}, {"-"}, {"ToolOption"}}},
-        {"WindowMenu", TR("ウィンドウ(&W)"), TR("ウィンドウ関連のコマンド"), "",
-         {{"WindowCascade"}, {"WindowTileHorizontal"}, {"WindowTileVertical"},
+        {"WindowMenu",
+         TR("ウィンドウ(&W)"),
+         TR("ウィンドウ関連のコマンド"),
+         "",
+         {{"WindowCascade"},
+          {"WindowTileHorizontal"},
+          {"WindowTileVertical"},
           {"WindowMinimizeAll"}}},
-        {"HelpMenu", TR("ヘルプ(&H)"), TR("ヘルプトピック"), "",
+        {"HelpMenu",
+         TR("ヘルプ(&H)"),
+         TR("ヘルプトピック"),
+         "",
          {{"HelpReadme"}, {"-"}, {"HelpAbout1"}}},
     };
 }
@@ -250,12 +329,18 @@ struct TBandSpec {
     std::vector<const char*> Actions;
 };
 const TBandSpec BandTable[] = {
-    {"ToolBar_STD", TR("標準"), 208,
+    {"ToolBar_STD",
+     TR("標準"),
+     208,
      {"FileNew", "FileOpen", "FileSave", "Printing", "-", "WindowCascade", "WindowTileHorizontal",
       "WindowTileVertical"}},
-    {"ToolBar_View", TR("表示"), 148,
+    {"ToolBar_View",
+     TR("表示"),
+     148,
      {"ViewZoomin", "ViewZoomout", "-", "ViewScoreGrid", "ViewScoreBoard", "ViewTreeViewOfFiles"}},
-    {"ToolBar_Tool", TR("ツール"), 156,
+    {"ToolBar_Tool",
+     TR("ツール"),
+     156,
      {"ToolArrowHoles", "ToolAnalizer", "ToolArrowIndex", "ToolOption"}},
 };
 // The actions that show or hide each band.
@@ -443,6 +528,8 @@ void TMainForm::CreateFileListPanel() {
     FDatMgr = new TDatManager(this, FMdiArea, FTvMgr);
     layout->addWidget(FTvMgr->CreateToolBar(FPanelOfFileList));
     layout->addWidget(FTreeViewOfFiles, 1);
+    // The caption row stays at the top; what the data manager adds fills the rest.
+    layout->setAlignment(caption, Qt::AlignTop);
     FSplitterOfFileList->addWidget(FMdiArea);
     FSplitterOfFileList->addWidget(FPanelOfFileList);
     FSplitterOfFileList->setStretchFactor(0, 1);
@@ -515,8 +602,10 @@ void TMainForm::ConnectDataCommands() {
             Action("ViewTreeViewOfFiles")->trigger();
     });
     connect(FDatMgr, &TDatManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
-    connect(FDatMgr, &TDatManager::StatusMessage, statusBar(),
-            [this](const QString& text) { statusBar()->showMessage(text); });
+    connect(FDatMgr, &TDatManager::StatusMessage, statusBar(), [this](const QString& text) {
+        SaveMessageChild = ActiveChild();
+        statusBar()->showMessage(text);
+    });
     connect(FTgtMgr, &TTgtManager::RefreshTreeRequested, this,
             [this] { FDatMgr->RecordEdited(ActiveChild()); });
     connect(FTreeViewOfFiles, &QTreeWidget::itemSelectionChanged, this,
@@ -661,6 +750,7 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     child->CenterFace();
     child->SetTargetManager(FTgtMgr);
     BindKeyboardCommands(child);
+    connect(child, &TMDIChild::AnalyzeModeChanged, this, &TMainForm::UpdateStatusPanels);
     ApplyDisplayDefaults(child);
     // Once the window is gone from the area's list.
     connect(
@@ -722,10 +812,14 @@ void TMainForm::ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec) {
 }
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
-    if (auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr) {
+    auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
+    if (child) {
         child->SelectWindow(true);
         FDatMgr->WindowActivated(child);
     }
+    // "Save! path" speaks of the window saved; another window clears it.
+    if (child && child != SaveMessageChild)
+        statusBar()->clearMessage();
     UpdateStatusPanels();
 }
 
@@ -1002,8 +1096,9 @@ void TMainForm::OptionCheckClick(const TOptionForm& options) {
         target->SetShowGrid(options.CB_Grid->isChecked());
         target->SetShowArrowHoles(options.CB_ArrowHoles->isChecked());
         target->SetShowArrowIndex(options.CB_Index->isChecked());
-        for (auto [panel, shown] : {std::pair{child->ScoreNote(), options.CB_ShowNote->isChecked()},
-                                    std::pair{child->ScoreBoard(), options.CB_ShowBoard->isChecked()}}) {
+        for (auto [panel, shown] :
+             {std::pair{child->ScoreNote(), options.CB_ShowNote->isChecked()},
+              std::pair{child->ScoreBoard(), options.CB_ShowBoard->isChecked()}}) {
             if (shown) {
                 panel->ShowPanel();
                 child->ArrangeFloatWindows(panel);

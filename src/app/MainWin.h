@@ -10,6 +10,7 @@
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
+#include <QPointer>
 #include <QRect>
 #include <QString>
 
@@ -184,6 +185,7 @@ private:
     std::uint8_t FAnalyzerStep = 0;
     std::uint8_t FWindowLayout = 0;
     QList<QAction*> WindowListItems;
+    QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
 };
 
 // The one main frame of the program.

@@ -64,10 +64,10 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
                         {17, 38, 112, 17});
     CB_Grid = CheckBox(display, tr("ターゲットのグリッド"), tr("的上に基準線を表示します"),
                        {17, 61, 112, 17});
-    CB_ShowNote = CheckBox(display, tr("スコアノート"), tr("スコアノートを表示します"),
-                           {17, 96, 80, 17});
-    CB_ShowBoard = CheckBox(display, tr("スコアボード"), tr("スコアボードを表示します"),
-                            {17, 119, 100, 17});
+    CB_ShowNote =
+        CheckBox(display, tr("スコアノート"), tr("スコアノートを表示します"), {17, 96, 80, 17});
+    CB_ShowBoard =
+        CheckBox(display, tr("スコアボード"), tr("スコアボードを表示します"), {17, 119, 100, 17});
     auto* colours = new QLabel(tr("ターゲットの配色："), display);
     colours->setGeometry(145, 15, 87, 17);
     ComboBox_Face = new QComboBox(display);
@@ -97,9 +97,8 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
         CB_Index->setChecked(MainForm->DefArrowIndex);
         CB_ShowNote->setChecked(MainForm->DefShowScoreNote);
         CB_ShowBoard->setChecked(MainForm->DefShowScoreBoard);
-        ComboBox_Face->setCurrentIndex(MainForm->DefFaceColor < FaceColorNames.size()
-                                           ? MainForm->DefFaceColor
-                                           : -1);
+        ComboBox_Face->setCurrentIndex(
+            MainForm->DefFaceColor < FaceColorNames.size() ? MainForm->DefFaceColor : -1);
     }
     connect(PageControl_Option, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1)

@@ -20,7 +20,8 @@ constexpr char Taken = '!';
 } // namespace
 
 TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), Folder(folder), Lock(QDir(folder).filePath(QStringLiteral("Tarvenmok.lock"))) {
+    : QObject(parent), Folder(folder),
+      Lock(QDir(folder).filePath(QStringLiteral("Tarvenmok.lock"))) {
     // Only a lock whose process is gone is stale; a long-running instance keeps its lock.
     Lock.setStaleLockTime(0);
 }
@@ -50,7 +51,8 @@ bool TSingleInstance::Start() {
     connect(Server.get(), &QLocalServer::newConnection, this, [this] {
         while (QLocalSocket* socket = Server->nextPendingConnection()) {
             connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this, [this, socket] { ReceiveFrom(socket); });
+            connect(socket, &QLocalSocket::readyRead, this,
+                    [this, socket] { ReceiveFrom(socket); });
         }
     });
     // Without the server the program still runs; later starts then cannot hand over.

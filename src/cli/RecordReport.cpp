@@ -239,8 +239,6 @@ TShootRec ShownRecord(const TShootRec& stored) {
     if (shown.Memo.RecordKind == Template) {
         shown.Arrows.assign(shown.Arrows.size(), TArrowPosRec{});
         shown.ShotCount = 0;
-    } else {
-        shown.ShotCount = shown.TotalShots();
     }
     return shown;
 }

@@ -17,8 +17,8 @@ struct RecordReport {
 
 // One report per record of a hit file or of a group file (nested members in place).
 std::vector<RecordReport> ReportsOfFile(const std::string& file);
-// A record as the program shows it once opened: ten rings, X counted, every slot
-// shown; a Template starts empty.
+// A record as the program shows it once opened: ten rings, X counted, the shots
+// placed as read; a Template starts empty.
 TShootRec ShownRecord(const TShootRec& stored);
 
 void WriteJson(std::ostream& out, const std::vector<RecordReport>& reports);

@@ -220,65 +220,74 @@ void TDatManager::OpenFile(const QString& fileName) {
     if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
         return;
     const std::string name = fileName.toStdString();
-    bool opened = false;
-    Reported(Frame, fileName, [&] {
-        if (!CheckVersion(fileName))
-            throw THitFileError(RefusalOf(fileName).toStdString());
+    try {
+        if (!CheckVersion(fileName)) {
+            ShowOpenError(fileName, RefusalOf(fileName));
+            return;
+        }
         if (IsHitFileName(name))
             OpenHitFile(fileName);
-        else if (IsGroupFileName(name))
+        else
             FTvMgr->TvFileOpenToTree(fileName);
-        opened = true;
-    });
-    if (opened) {
-        if (TMDIChild* window = ActiveChild()) {
-            window->ScoreNotePages()->setCurrentWidget(window->RealScoreTab());
-            window->Target()->setFocus();
-        }
-        emit FileOpened();
+    } catch (const std::exception& error) {
+        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
+        return;
     }
+    if (TMDIChild* window = ActiveChild()) {
+        window->ScoreNotePages()->setCurrentWidget(window->RealScoreTab());
+        window->Target()->setFocus();
+    }
+    emit FileOpened();
     MenuUpdate();
     UpdateMainCaption();
 }
 
-namespace {
-
-template <typename Check> bool CheckedAs(const char* refusal, Check check) {
-    try {
-        return check();
-    } catch (const std::exception& error) {
-        throw THitFileError(Translated(refusal).toStdString() + "\n" + error.what());
-    }
+// The program's words for the kind of file, its name and the reason; the
+// reader's own words, where there are any, under the message's details.
+void TDatManager::ShowOpenError(const QString& fileName, const QString& reason,
+                                const QString& details) {
+    const std::string name = fileName.toStdString();
+    const QString kind = IsHitFileName(name)     ? tr("このHitファイルは開けません")
+                         : IsGroupFileName(name) ? tr("このHgrファイルは開けません")
+                                                 : tr("このファイルは開けません");
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    QStringLiteral("%1\n%2\n%3").arg(kind, QFileInfo(fileName).fileName(), reason),
+                    QMessageBox::Ok, Frame);
+    box.setDetailedText(details);
+    box.exec();
 }
 
-} // namespace
+QString TDatManager::UnreadableReason(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return tr("ファイルが見つかりません。");
+    if (!info.isFile() || !info.isReadable())
+        return tr("ファイルを読み込めません。");
+    return IsGroupFileName(fileName.toStdString())
+               ? tr("グループか、その中の的中データに読めない箇所があります。")
+               : tr("Hitファイルの内容として読めない箇所があります。");
+}
 
+// Whether the file may be opened: a hit file of version 1.2 or a group whose
+// every member can be read. Throws THitFileError when the file cannot be read.
 bool TDatManager::CheckVersion(const QString& fileName) {
     const std::string name = fileName.toStdString();
     if (IsGroupFileName(name))
-        return CheckedAs(QT_TRANSLATE_NOOP("TDatManager", "このHgrファイルは開けません"),
-                         [&] { return CheckVersionTypeInHgr(fileName); });
-    const bool hit = IsHitFileName(name);
-    return CheckedAs(hit ? QT_TRANSLATE_NOOP("TDatManager", "このHitファイルは開けません")
-                         : QT_TRANSLATE_NOOP("TDatManager", "このファイルは開けません"),
-                     [&] {
-                         THitLoader loader;
-                         loader.LoadFromFile(name);
-                         return hit && loader.ShootRec().Memo.Version == "1.2";
-                     });
+        return CheckVersionTypeInHgr(fileName);
+    THitLoader loader;
+    loader.LoadFromFile(name);
+    return IsHitFileName(name) && loader.ShootRec().Memo.Version == "1.2";
 }
 
 // Why CheckVersion refused a file it could read: a hit file of another version,
 // or a file that is no hit or group file by its extension.
 QString TDatManager::RefusalOf(const QString& fileName) {
     if (!IsHitFileName(fileName.toStdString()))
-        return tr("このファイルは開けません") + QLatin1Char('\n') +
-               tr("開けるのは .hit/.HIT と .hgr/.HGR のファイルです");
+        return tr("的中ファイル(.hit)ではありません。");
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
-    return tr("このHitファイルは開けません") + QLatin1Char('\n') +
-           tr("バージョン \"%1\" のファイルです（開けるのはバージョン 1.2）")
-               .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
+    return tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。")
+        .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
 }
 
 bool TDatManager::CheckVersionTypeInHgr(const QString& fileName) {

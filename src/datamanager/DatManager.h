@@ -123,6 +123,8 @@ private:
     void Watch(TMDIChild* window);
     void OpenHitFile(const QString& fileName);
     static QString RefusalOf(const QString& fileName);
+    static QString UnreadableReason(const QString& fileName);
+    void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
     TMDIChild* OpenMember(const TShootRec& rec);
     // Asks for a file name with the save dialog; empty when cancelled.
     QString AskSaveName(const QString& preset, bool group);

@@ -98,6 +98,30 @@ QVBoxLayout* FillingColumn(QWidget* owner) {
     return layout;
 }
 
+// The copy sub-menus of the popups: one per subject, one item per form.
+struct TCopyMenu {
+    TCopySubject Subject;
+    const char* Name;
+    const char* Caption;
+};
+const TCopyMenu CopyMenus[] = {
+    {TCopySubject::Target, "Target", QT_TRANSLATE_NOOP("TMDIChild", "ターゲットのコピー")},
+    {TCopySubject::Score, "Score", QT_TRANSLATE_NOOP("TMDIChild", "スコアのコピー")},
+    {TCopySubject::Stat, "Stat", QT_TRANSLATE_NOOP("TMDIChild", "集計結果のコピー")},
+    {TCopySubject::Analysis, "Analysis", QT_TRANSLATE_NOOP("TMDIChild", "解析結果のコピー")},
+    {TCopySubject::Memo, "Memo", QT_TRANSLATE_NOOP("TMDIChild", "メモのコピー")},
+};
+struct TCopyItem {
+    TCopyForm Form;
+    const char* Prefix;
+    const char* Caption;
+};
+const TCopyItem CopyItems[] = {
+    {TCopyForm::Image, "CpyHard_", QT_TRANSLATE_NOOP("TMDIChild", "画面コピー")},
+    {TCopyForm::Metafile, "CpyMeta_", QT_TRANSLATE_NOOP("TMDIChild", "メタファイルコピー")},
+    {TCopyForm::Data, "CpyData_", QT_TRANSLATE_NOOP("TMDIChild", "データコピー")},
+};
+
 bool IsArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -171,10 +195,19 @@ void TMDIChild::CreatePopupMenus() {
             ppException->setChecked(flags.Counted == 0);
     });
 
+    PpMenu_TargetFace = new QMenu(this);
+    AddCopyMenu(PpMenu_TargetFace, TCopySubject::Target);
+
     PpMenu_ScoreGrid = new QMenu(this);
     OfficialScoring = PpMenu_ScoreGrid->addAction(QStringLiteral("看的モード(&F)"), this,
                                                   &TMDIChild::Action_OfficialScrExecute);
     OfficialScoring->setCheckable(true);
+    PpMenu_ScoreGrid->addSeparator();
+    AddCopyMenu(PpMenu_ScoreGrid, TCopySubject::Score);
+    PpMenu_ScoreDataGrid = new QMenu(this);
+    AddCopyMenu(PpMenu_ScoreDataGrid, TCopySubject::Stat);
+    PpMenu_Memo = new QMenu(this);
+    AddCopyMenu(PpMenu_Memo, TCopySubject::Memo);
 
     PpMenu_Analyzer = new QMenu(this);
     auto* modes = new QActionGroup(this);
@@ -187,6 +220,8 @@ void TMDIChild::CreatePopupMenus() {
         modes->addAction(mode);
     }
     ppMenu_AnaModeTotal->setChecked(true);
+    PpMenu_Analyzer->addSeparator();
+    AddCopyMenu(PpMenu_Analyzer, TCopySubject::Analysis);
 
     PpMenu_FloatWnd = new QMenu(this);
     FExpandWnd = PpMenu_FloatWnd->addAction(QStringLiteral("伸ばしておく(&E)"));
@@ -195,6 +230,21 @@ void TMDIChild::CreatePopupMenus() {
             [this](bool pinned) { FScoreNote->SetPinned(pinned); });
     PpMenu_FloatWnd->addAction(QStringLiteral("閉じる(&H)"), this,
                                [this] { FScoreNote->HidePanel(); });
+}
+
+void TMDIChild::AddCopyMenu(QMenu* popup, TCopySubject subject) {
+    const TCopyMenu& menu = CopyMenus[static_cast<int>(subject)];
+    QMenu* copies = popup->addMenu(tr(menu.Caption));
+    for (const TCopyItem& item : CopyItems) {
+        if (menu.Subject == TCopySubject::Target && item.Form == TCopyForm::Data)
+            continue; // a target has no data to copy
+        QAction* action = copies->addAction(tr(item.Caption));
+        action->setObjectName(QLatin1String(item.Prefix) + QLatin1String(menu.Name));
+        connect(action, &QAction::triggered, this, [this, menu, item] {
+            if (TgtMgr)
+                TgtMgr->Copy(menu.Subject, item.Form);
+        });
+    }
 }
 
 void TMDIChild::CreateScoreBoard() {
@@ -242,6 +292,7 @@ QWidget* TMDIChild::CreateRealScorePage() {
     // The tally with its label ("集計：" and the points) at the bottom of the page.
     auto* scoreData = new QWidget;
     scoreData->setFixedHeight(55);
+    AttachPopupMenu(scoreData, PpMenu_ScoreDataGrid);
     Lbl_ScoreCollection = new QLabel(QStringLiteral("集計："), scoreData);
     // The label fills the space above the tally and stands on it, where a line
     // of 13 pixels from y = 7 would end; the Japanese glyphs, taller than
@@ -263,6 +314,7 @@ QWidget* TMDIChild::CreateMemoPage() {
     FHitValueListGrid->SetColWidths(0, 108);
     FHitValueListGrid->SetColWidths(1, 174);
     layout->addWidget(FHitValueListGrid);
+    AttachPopupMenu(FHitValueListGrid, PpMenu_Memo);
     layout->addStretch();
     // The date and the three counts are shown, not edited, once a record exists.
     THitValueList::TReadOnlyItems readOnly{};
@@ -387,6 +439,7 @@ void TMDIChild::AnalyzeGridChangeCalcMode() {
         ppMenu_AnaModeEnd->setChecked(true);
         break;
     }
+    emit AnalyzeModeChanged();
 }
 
 // ---- Window bar, caption, board and tally ----
@@ -486,14 +539,18 @@ void TMDIChild::resizeEvent(QResizeEvent* event) {
 }
 
 // The sub-window's state as it reports it: while it fits a maximized window to
-// a new area size it shows no maximized state for a moment.
+// a new area size it shows no maximized state for a moment. A window that
+// becomes maximized (also when another maximized window hands the area over to
+// it) may have taken its new size before it says so: its face is centred then.
 bool TMDIChild::event(QEvent* event) {
     if (event->type() == QEvent::ParentChange) {
         Maximized = false;
         if (QMdiSubWindow* window = SubWindow())
             connect(window, &QMdiSubWindow::windowStateChanged, this,
-                    [this](Qt::WindowStates, Qt::WindowStates now) {
+                    [this](Qt::WindowStates before, Qt::WindowStates now) {
                         Maximized = now.testFlag(Qt::WindowMaximized);
+                        if (Maximized && !before.testFlag(Qt::WindowMaximized))
+                            CenterFace();
                     });
     }
     return QWidget::event(event);
@@ -552,7 +609,11 @@ void TMDIChild::TargetMouseUp(Qt::MouseButton button, QPoint pos) {
     if (button != Qt::RightButton || !active)
         return;
     const int index = FTarget->CursorIndex();
-    if (index <= 0 || index >= static_cast<int>(FTarget->Record().Arrows.size()))
+    if (index < 0) {
+        PpMenu_TargetFace->popup(FTarget->mapToGlobal(pos));
+        return;
+    }
+    if (index == 0 || index >= static_cast<int>(FTarget->Record().Arrows.size()))
         return;
     ppEdit->setEnabled(true);
     ppComment->setEnabled(true);

@@ -26,6 +26,7 @@ class TScoreGrid;
 class TTarget;
 class TTgtManager;
 class TValueListGrid;
+enum class TCopySubject : std::uint8_t;
 
 class TMDIChild : public QWidget {
     Q_OBJECT
@@ -98,6 +99,10 @@ public:
     void Action_OfficialScrExecute();
     void SetAnalyzeMode(std::uint8_t mode);
 
+signals:
+    // The analysis mode changed, by whatever command.
+    void AnalyzeModeChanged();
+
 protected:
     bool event(QEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
@@ -109,6 +114,8 @@ private:
     QWidget* CreateMemoPage();
     QWidget* CreateAnalyzerPage();
     void CreatePopupMenus();
+    // Adds the copy sub-menu of a subject, with an item for each of its forms.
+    void AddCopyMenu(QMenu* popup, TCopySubject subject);
     void ConnectTarget();
     void ConnectGrids();
 
@@ -153,7 +160,10 @@ private:
     QAction* ppEdit = nullptr;
     QAction* ppException = nullptr;
     QAction* ppComment = nullptr;
+    QMenu* PpMenu_TargetFace = nullptr;
     QMenu* PpMenu_ScoreGrid = nullptr;
+    QMenu* PpMenu_ScoreDataGrid = nullptr;
+    QMenu* PpMenu_Memo = nullptr;
     QAction* OfficialScoring = nullptr;
     QMenu* PpMenu_Analyzer = nullptr;
     QAction* ppMenu_AnaModeTotal = nullptr;

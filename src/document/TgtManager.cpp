@@ -2,15 +2,24 @@
 
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
+#include "printing/PictureClipboard.h"
+#include "printing/PrintJob.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
+#include "views/HitValueList.h"
+#include "views/ScoreDataGrid.h"
 #include "views/ScoreGrid.h"
+#include "views/ValueListGrid.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -129,18 +138,26 @@ void TTgtManager::UndoMove(const TUndoRec& entry) {
 }
 
 void TTgtManager::EditUndoClick() {
-    if (!FUndoList.empty())
+    if (!CancelMoves() && !FUndoList.empty())
         Undo();
 }
 
 void TTgtManager::EditRedoClick() {
-    if (!FRedoList.empty())
+    if (!CancelMoves() && !FRedoList.empty())
         Redo();
 }
 
+bool TTgtManager::CancelMoves() {
+    bool cancelled = false;
+    for (TMDIChild* child : Children(Area))
+        cancelled = child->Target()->CancelMove() || cancelled;
+    return cancelled;
+}
+
+// The command and its shortcut act where the user works, as the shot popup does.
 void TTgtManager::EditMoveClick() {
-    if (!FUndoList.empty())
-        FUndoList.back().Child->Action_HitEditExecute();
+    if (TMDIChild* child = ActiveChild())
+        child->Action_HitEditExecute();
 }
 
 void TTgtManager::EditMenuClick() {
@@ -189,6 +206,8 @@ void TTgtManager::ChildKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
         EditUndoClick();
     if (ctrl && key == Qt::Key_Y)
         EditRedoClick();
+    if (ctrl)
+        CopyKeyDown(key, withShift, shift & Qt::AltModifier);
     if (ctrlKey(Qt::Key_H, false))
         emit ToolArrowHolesRequested();
     if (ctrlKey(Qt::Key_D, false))
@@ -253,4 +272,220 @@ void TTgtManager::ForgetChild(TMDIChild* child) {
     auto ofChild = [child](const TUndoRec& entry) { return entry.Child == child; };
     std::erase_if(FUndoList, ofChild);
     std::erase_if(FRedoList, ofChild);
+}
+
+// ---- Copying to the clipboard ----
+
+const std::vector<TCopyCommand>& TTgtManager::CopyCommands() {
+    using S = TCopySubject;
+    using F = TCopyForm;
+    static const std::vector<TCopyCommand> commands = {
+        {S::Target, F::Image, "Edit_CopyTargetHard", QKeySequence(Qt::CTRL | Qt::Key_C)},
+        {S::Target, F::Metafile, "Edit_CopyTargetMetafile",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_C)},
+        {S::Score, F::Image, "Edit_CopyScoreHard", QKeySequence(Qt::CTRL | Qt::Key_K)},
+        {S::Score, F::Metafile, "Edit_CopyScoreMetafile",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_K)},
+        {S::Score, F::Data, "Edit_CopyScoreData", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_K)},
+        {S::Stat, F::Image, "Edit_CopyStatHard", QKeySequence(Qt::CTRL | Qt::Key_J)},
+        {S::Stat, F::Metafile, "Edit_CopyStatMetafile",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_J)},
+        {S::Stat, F::Data, "Edit_CopyStatData", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_J)},
+        {S::Analysis, F::Image, "Edit_CopyAnalysisHard", QKeySequence(Qt::CTRL | Qt::Key_L)},
+        {S::Analysis, F::Metafile, "Edit_CopyAnalysisMetafile",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_L)},
+        {S::Analysis, F::Data, "Edit_CopyAnalysisData",
+         QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_L)},
+        {S::Memo, F::Image, "Edit_CopyMemoHard", QKeySequence(Qt::CTRL | Qt::Key_M)},
+        {S::Memo, F::Metafile, "Edit_CopyMemoMetafile",
+         QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_M)},
+        {S::Memo, F::Data, "Edit_CopyMemoData", QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_M)},
+    };
+    return commands;
+}
+
+void TTgtManager::WireCopyActions(const std::function<QAction*(const QString&)>& actionNamed) {
+    for (const TCopyCommand& command : CopyCommands()) {
+        QAction* action = actionNamed(QString::fromLatin1(command.MenuItem));
+        if (!action)
+            continue;
+        action->setShortcut(command.Shortcut);
+        connect(action, &QAction::triggered, this,
+                [this, command] { Copy(command.Subject, command.Form); });
+    }
+}
+
+// Ctrl with the subject's letter: alone the image, with Shift the metafile, with
+// Alt the data. The image copy of a grid needs Alt up, the target's ignores it;
+// the metafile copies ignore Alt and the data copies Shift.
+void TTgtManager::CopyKeyDown(int key, bool withShift, bool withAlt) {
+    for (const TCopyCommand& command : CopyCommands()) {
+        if (command.Shortcut[0].key() != key)
+            continue;
+        bool run = false;
+        switch (command.Form) {
+        case TCopyForm::Image:
+            run = !withShift && (command.Subject == TCopySubject::Target || !withAlt);
+            break;
+        case TCopyForm::Metafile:
+            run = withShift;
+            break;
+        case TCopyForm::Data:
+            run = withAlt;
+            break;
+        }
+        // The analysis data goes by key only while the analyzer is on.
+        if (run && command.Subject == TCopySubject::Analysis && command.Form == TCopyForm::Data) {
+            const TMDIChild* child = ActiveChild();
+            run = child && child->Analyzer();
+        }
+        if (run)
+            Copy(command.Subject, command.Form);
+    }
+}
+
+void TTgtManager::Copy(TCopySubject subject, TCopyForm form) {
+    if (subject == TCopySubject::Target) {
+        if (form == TCopyForm::Image)
+            CopyTargetImage();
+        else if (form == TCopyForm::Metafile)
+            CopyTargetMetafile();
+        return;
+    }
+    const auto kind = static_cast<std::uint8_t>(static_cast<int>(subject) - 1);
+    switch (form) {
+    case TCopyForm::Image:
+        CopyGridImage(kind);
+        break;
+    case TCopyForm::Data:
+        CopyGridData(kind);
+        break;
+    case TCopyForm::Metafile:
+        switch (subject) {
+        case TCopySubject::Score:
+            CopyScoreMetafile();
+            break;
+        case TCopySubject::Stat:
+            CopyStatMetafile();
+            break;
+        case TCopySubject::Analysis:
+            CopyAnalysisMetafile();
+            break;
+        default:
+            CopyMemoMetafile();
+            break;
+        }
+        break;
+    }
+}
+
+int TTgtManager::PictureMode(const TMDIChild* child) {
+    const THitAnalyzer* analyzer = child->Analyzer();
+    if (!analyzer)
+        return TTargetPreview::ModeScoreNote;
+    return analyzer->GetCalcMode() == CalcEnd
+               ? TTargetPreview::ModePerEnd + TTargetPreview::AnalyzerModes
+               : TTargetPreview::ModeScoreNote + TTargetPreview::AnalyzerModes;
+}
+
+TOwnerDrawGrid* TTgtManager::GridOfKind(const TMDIChild* child, std::uint8_t kind) {
+    switch (kind) {
+    case 0:
+        return child->ScoreGrid();
+    case 1:
+        return child->ScoreDataGrid();
+    case 2:
+        return child->AnalyzeGrid();
+    case 3:
+        return child->HitValueListGrid();
+    default:
+        return nullptr;
+    }
+}
+
+QWidget* TTgtManager::PageOfKind(const TMDIChild* child, std::uint8_t kind) {
+    return kind <= 1 ? child->RealScoreTab() : kind == 2 ? child->AnalyzerTab() : child->MemoTab();
+}
+
+void TTgtManager::CopyTargetImage() {
+    if (TMDIChild* child = ActiveChild())
+        PutImageOnClipboard(child->Target()->grab().toImage());
+}
+
+void TTgtManager::CopyTargetMetafile() {
+    if (TMDIChild* child = ActiveChild())
+        TTargetPreview({child->Target()}, PictureMode(child)).CopyTargetPicture();
+}
+
+// Only while the score note is expanded and shows the grid's page.
+void TTgtManager::CopyGridImage(std::uint8_t kind) {
+    TMDIChild* child = ActiveChild();
+    TOwnerDrawGrid* grid = child ? GridOfKind(child, kind) : nullptr;
+    if (!grid || !child->ScoreNote()->Expanded() ||
+        child->ScoreNotePages()->currentWidget() != PageOfKind(child, kind))
+        return;
+    QImage image = grid->viewport()->grab().toImage();
+    QPainter painter(&image);
+    painter.setPen(QPen(Qt::black, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
+    painter.end();
+    PutImageOnClipboard(image);
+}
+
+void TTgtManager::CopyGridData(std::uint8_t kind) {
+    TMDIChild* child = ActiveChild();
+    TOwnerDrawGrid* grid = child ? GridOfKind(child, kind) : nullptr;
+    if (!grid)
+        return;
+    // The notes as the record holds them, also when the memo page was never shown.
+    if (kind == 3 && !child->HitValueListGrid()->IsEditing())
+        child->MemoList()->ShowShootRec(&child->Target()->Record());
+    QGuiApplication::clipboard()->setText(GridData(*grid, kind == 3));
+}
+
+QString TTgtManager::GridData(const TOwnerDrawGrid& grid, bool lastColumnKeepsSpaces) {
+    QString text;
+    const int columns = grid.ColCount();
+    for (int row = 0; row < grid.RowCount(); ++row)
+        for (int col = 0; col < columns; ++col) {
+            QString cell = grid.Cells(col, row);
+            if (!(lastColumnKeepsSpaces && col == columns - 1))
+                cell.remove(QLatin1Char(' '));
+            if (row == 0)
+                cell = QLatin1Char('"') + cell + QLatin1Char('"');
+            text += cell;
+            text += col < columns - 1 ? QStringLiteral("\t") : QStringLiteral("\r\n");
+        }
+    return text;
+}
+
+void TTgtManager::CopyScoreMetafile() {
+    if (TMDIChild* child = ActiveChild())
+        TTargetPreview({child->Target()}, TTargetPreview::ModeTables).CopyScorePicture();
+}
+
+void TTgtManager::CopyStatMetafile() {
+    if (TMDIChild* child = ActiveChild())
+        TTargetPreview({child->Target()}, TTargetPreview::ModeTables).CopyTallyPicture();
+}
+
+void TTgtManager::CopyAnalysisMetafile() {
+    if (TMDIChild* child = ActiveChild())
+        TTargetPreview({child->Target()}, PictureMode(child)).CopyAnalysisPicture();
+}
+
+void TTgtManager::CopyMemoMetafile() {
+    if (TMDIChild* child = ActiveChild())
+        TTargetPreview({child->Target()}, TTargetPreview::ModeTables).CopyMemoPicture();
+}
+
+// ---- Printing ----
+
+TPrintOutcome TTgtManager::PrintTargets(int mode, QPrinter& printer,
+                                        const TPageProgress& progress) {
+    TTargetPreview preview(CheckedTargets ? CheckedTargets() : QList<TTarget*>(), mode);
+    if (printer.docName().isEmpty())
+        printer.setDocName(QStringLiteral("Zendro"));
+    return RunPrintJob(preview, printer, progress);
 }

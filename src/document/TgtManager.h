@@ -1,19 +1,27 @@
 // The one controller that acts on document windows from outside: the undo and
 // redo history of shot placements and moves across all windows, the Edit menu's
-// state, the keyboard commands of every window and the window arrangements.
+// state, the keyboard commands of every window, copying to the clipboard,
+// printing the ticked records and the window arrangements.
 #pragma once
 
 #include "model/HitDataType.h"
+#include "printing/TargetPreview.h"
 
+#include <QKeySequence>
+#include <QList>
 #include <QObject>
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 class QAction;
 class QMdiArea;
+class QPrinter;
 class QWidget;
 class TMDIChild;
+class TOwnerDrawGrid;
+class TTarget;
 
 enum TUndoKind : std::uint8_t { ukPlace = 0, ukMove = 1 };
 
@@ -34,11 +42,26 @@ struct TEditMenuItems {
     QAction* CopyMemo = nullptr;
 };
 
+// What a copy command copies, and in which form.
+enum class TCopySubject : std::uint8_t { Target, Score, Stat, Analysis, Memo };
+enum class TCopyForm : std::uint8_t { Image, Metafile, Data };
+
+// One copy command: its subject and form, the Edit menu item that offers it
+// and the keys that run it.
+struct TCopyCommand {
+    TCopySubject Subject;
+    TCopyForm Form;
+    const char* MenuItem;  // the Edit menu action's name
+    QKeySequence Shortcut; // Ctrl with the subject's letter, plus Shift or Alt by form
+};
+
 class TTgtManager : public QObject {
     Q_OBJECT
 
 public:
     static constexpr int UndoLimit = 5;
+    // Every copy command, in the Edit menu's order.
+    static const std::vector<TCopyCommand>& CopyCommands();
 
     // The windows are the document windows of area, the active one first.
     explicit TTgtManager(QMdiArea* area, QObject* parent = nullptr);
@@ -49,9 +72,11 @@ public:
     void AddUndo(TMDIChild* child, int shotIndex, std::uint8_t kind);
     void Undo();
     void Redo();
+    // While a shot is being moved, undo and redo call the move off and leave
+    // the history alone.
     void EditUndoClick();
     void EditRedoClick();
-    // Starts a move of the shot of the newest undo entry's window.
+    // Starts a move of the shot under the last press in the active window.
     void EditMoveClick();
     // Enables the Edit menu's items as the history and the active window allow.
     void EditMenuClick();
@@ -61,6 +86,31 @@ public:
     void MinimizeChildren();
     // Drops the entries of a window that closes from both lists.
     void ForgetChild(TMDIChild* child);
+
+    // Gives the Edit menu's copy items (found by name) their shortcuts and commands.
+    void WireCopyActions(const std::function<QAction*(const QString&)>& actionNamed);
+    // Runs a copy command on the active window.
+    void Copy(TCopySubject subject, TCopyForm form);
+    // Clipboard copies of the active window. Kind: 0 score sheet, 1 tally,
+    // 2 analysis table, 3 memo.
+    void CopyTargetImage();
+    void CopyTargetMetafile();
+    void CopyGridImage(std::uint8_t kind);
+    void CopyGridData(std::uint8_t kind);
+    void CopyScoreMetafile();
+    void CopyStatMetafile();
+    void CopyAnalysisMetafile();
+    void CopyMemoMetafile();
+    // The tab-separated text of a grid for spreadsheets: the header row quoted,
+    // spaces taken out except in a last column that keeps them.
+    static QString GridData(const TOwnerDrawGrid& grid, bool lastColumnKeepsSpaces);
+
+    // The targets ticked for printing, in the tree's order.
+    void SetCheckedTargets(std::function<QList<TTarget*>()> source) {
+        CheckedTargets = std::move(source);
+    }
+    // Prints the ticked targets in a mode (page renderer modes 0 to 12).
+    TPrintOutcome PrintTargets(int mode, QPrinter& printer, const TPageProgress& progress = {});
 
     const std::vector<TUndoRec>& UndoList() const { return FUndoList; }
     const std::vector<TUndoRec>& RedoList() const { return FRedoList; }
@@ -89,11 +139,20 @@ private:
     void UndoMove(const TUndoRec& entry);
     // Undo and Redo: apply the newest entry of one list and move it to the other.
     void TakeBack(std::vector<TUndoRec>& from, bool redo);
+    // Cancels every move in progress; false when there was none.
+    bool CancelMoves();
     void ToggleScoreNotePin(TMDIChild* child);
     void StepAnalyzeMode(TMDIChild* child);
+    // The copy keys: each row whose keys match runs, in the table's order.
+    void CopyKeyDown(int key, bool withShift, bool withAlt);
+    // The renderer mode of the active window's target pictures: with its analyzer's mode.
+    static int PictureMode(const TMDIChild* child);
+    static TOwnerDrawGrid* GridOfKind(const TMDIChild* child, std::uint8_t kind);
+    static QWidget* PageOfKind(const TMDIChild* child, std::uint8_t kind);
 
     QMdiArea* Area;
     TEditMenuItems EditItems;
+    std::function<QList<TTarget*>()> CheckedTargets;
     std::vector<TUndoRec> FUndoList;
     std::vector<TUndoRec> FRedoList;
     std::uint8_t FCurRingCount = 10;

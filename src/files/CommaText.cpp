@@ -68,16 +68,16 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
     return line;
 }
 
-std::vector<std::string> SplitCommaText(std::string_view line) {
+std::vector<std::string> SplitCommaText(std::string_view line, std::size_t maxItems) {
     std::vector<std::string> items;
     std::size_t pos = SkipBlanks(line, 0);
-    while (pos < line.size()) {
+    while (pos < line.size() && items.size() < maxItems) {
         std::string item;
         pos = line[pos] == Quote ? ReadQuoted(line, pos, item) : ReadBare(line, pos, item);
         items.push_back(std::move(item));
         pos = SkipBlanks(line, pos);
         if (pos < line.size() && line[pos] == Comma) {
-            if (pos + 1 == line.size())
+            if (pos + 1 == line.size() && items.size() < maxItems)
                 items.emplace_back();
             pos = SkipBlanks(line, pos + 1);
         }

@@ -13,5 +13,7 @@ std::string JoinCommaText(const std::vector<std::string>& items);
 // Splits a line: blanks and control characters around an item are skipped; a
 // quoted item runs to its closing quote (a doubled quote reads as one, a missing
 // closing quote ends the item at the end of the line); any other item runs up to
-// the next comma or blank; a comma at the very end adds one empty item.
-std::vector<std::string> SplitCommaText(std::string_view line);
+// the next comma or blank; a comma at the very end adds one empty item. Splitting
+// stops after maxItems items: the rest of the line is not looked at.
+std::vector<std::string> SplitCommaText(std::string_view line,
+                                        std::size_t maxItems = std::string_view::npos);

@@ -4,6 +4,8 @@
 
 #include <atomic>
 #include <cerrno>
+#include <charconv>
+#include <csignal>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
@@ -27,44 +29,117 @@ public:
     TFileHandle(const TFileHandle&) = delete;
     TFileHandle& operator=(const TFileHandle&) = delete;
     int Get() const { return Fd; }
+
+private:
+    int Fd;
+};
+
+// Temporary files of ours are named ".zendro-PID-N.tmp": short, so that a target
+// name of up to 255 bytes still fits, and marked with the writing process, so that
+// a later save can tell those whose writer is gone.
+constexpr std::string_view TemporaryPrefix = ".zendro-";
+constexpr std::string_view TemporarySuffix = ".tmp";
+
+std::string TemporaryName() {
+    static std::atomic<unsigned> counter{0};
+    return std::string(TemporaryPrefix) + std::to_string(::getpid()) + "-" +
+           std::to_string(counter++) + std::string(TemporarySuffix);
+}
+
+// The process that wrote a temporary file of ours; 0 for any other name.
+pid_t WriterOf(std::string_view name) {
+    if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix))
+        return 0;
+    name.remove_prefix(TemporaryPrefix.size());
+    pid_t pid = 0;
+    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
+    return error == std::errc() && end != name.data() && *end == '-' && pid > 0 ? pid : 0;
+}
+
+// Removes the temporary files that writers killed before their rename left in the
+// folder; files of running processes are theirs to finish.
+void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+        const pid_t pid = WriterOf(entry.path().filename().string());
+        if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
+            ::unlink(entry.path().c_str());
+    }
+}
+
+// The temporary file of an atomic write in the target's folder. It is written
+// unnamed (O_TMPFILE) where the file system allows, so that a writer killed
+// while writing leaves nothing behind, and gets its short name only when it is
+// complete, just before the rename; a named one is removed unless it was renamed.
+class TTemporaryFile {
+public:
+    explicit TTemporaryFile(const std::filesystem::path& folder) : Folder(folder) {
+        Fd = ::open(Folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        if (Fd < 0)
+            Fd = ::open(NewName().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+    }
+    ~TTemporaryFile() {
+        if (Fd >= 0)
+            ::close(Fd);
+        if (!Path.empty())
+            ::unlink(Path.c_str());
+    }
+    TTemporaryFile(const TTemporaryFile&) = delete;
+    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
+    int Get() const { return Fd; }
     // Closes now so that a failure of the final write-back is seen; returns errno or 0.
     int Close() {
         const int result = ::close(Fd);
         Fd = -1;
         return result == 0 ? 0 : errno;
     }
-
-private:
-    int Fd;
-};
-
-// The temporary file of an atomic write; removed unless it was renamed into place.
-class TTemporaryFile {
-public:
-    explicit TTemporaryFile(const std::string& target) : Path(UniqueName(target)) {}
-    ~TTemporaryFile() {
-        if (!Kept)
-            ::unlink(Path.c_str());
+    // Gives an unnamed file its name in the folder; returns errno or 0.
+    int Link() {
+        if (!Path.empty())
+            return 0;
+        const std::string self = "/proc/self/fd/" + std::to_string(Fd);
+        const std::string name = NewName();
+        if (::linkat(AT_FDCWD, self.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW) != 0) {
+            Path.clear();
+            return errno;
+        }
+        return 0;
     }
-    TTemporaryFile(const TTemporaryFile&) = delete;
-    TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-    const std::string& Name() const { return Path; }
-    void Keep() { Kept = true; }
-
-private:
-    static std::string UniqueName(const std::string& target) {
-        static std::atomic<unsigned> counter{0};
-        const std::filesystem::path path(target);
-        std::string name = path.filename().string();
-        name.insert(0, 1, '.');
-        name.append(".tmp-").append(std::to_string(::getpid()));
-        name.append("-").append(std::to_string(counter++));
-        return (path.parent_path() / name).string();
+    // Renames the file over the target; returns errno or 0.
+    int RenameTo(const std::string& target) {
+        if (::rename(Path.c_str(), target.c_str()) != 0)
+            return errno;
+        Path.clear();
+        return 0;
     }
 
-    std::string Path;
-    bool Kept = false;
+private:
+    std::string NewName() {
+        Path = (Folder / TemporaryName()).string();
+        return Path;
+    }
+
+    std::filesystem::path Folder;
+    std::string Path; // empty while unnamed and after the rename
+    int Fd = -1;
 };
+
+// The file a save writes: the end of a chain of symbolic links, as editors do, so
+// that the link stays and the file it names gets the new content.
+std::filesystem::path WriteTarget(const std::filesystem::path& path) {
+    std::filesystem::path target = path;
+    std::error_code error;
+    for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
+         ++links) {
+        if (links == 40)
+            throw THitFileError(path.string() + ": too many levels of symbolic links");
+        const std::filesystem::path next = std::filesystem::read_symlink(target, error);
+        if (error)
+            throw THitFileError(Failure(path.string(), "cannot be followed", error.value()));
+        target = next.is_absolute() ? next : target.parent_path() / next;
+    }
+    return target;
+}
 
 int WriteAll(int fd, std::string_view bytes) {
     while (!bytes.empty()) {
@@ -80,9 +155,7 @@ int WriteAll(int fd, std::string_view bytes) {
 
 // Flushes the folder's entry of the renamed file; a failure here loses nothing
 // that the rename has not already made visible, so it is not reported.
-void SyncFolder(const std::string& fileName) {
-    const std::filesystem::path parent = std::filesystem::path(fileName).parent_path();
-    const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
+void SyncFolder(const std::filesystem::path& folder) {
     const TFileHandle dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
     if (dir.Get() >= 0)
         ::fsync(dir.Get());
@@ -118,22 +191,30 @@ std::string ReadFileBytes(const std::string& fileName) {
 void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
     if (fileName.empty())
         throw THitFileError("no file name to write to");
-    TTemporaryFile temporary(fileName);
-    TFileHandle file(
-        ::open(temporary.Name().c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666));
-    if (file.Get() < 0)
-        throw THitFileError(Failure(fileName, "cannot be written", errno));
+    const std::filesystem::path target = WriteTarget(fileName);
+    const std::filesystem::path parent = target.parent_path();
+    const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
     struct stat old {};
-    if (::stat(fileName.c_str(), &old) == 0)
-        ::fchmod(file.Get(), old.st_mode & 07777); // best effort: keep the old permissions
-    if (const int error = WriteAll(file.Get(), bytes))
-        throw THitFileError(Failure(fileName, "cannot be written", error));
-    if (::fsync(file.Get()) != 0)
+    const bool exists = ::stat(target.c_str(), &old) == 0;
+    // Root may write anything; a file without any write permission is refused for
+    // everyone, as its owner meant it to be kept.
+    if (exists && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
+        throw THitFileError(fileName + ": is read-only; it is left as it was");
+    RemoveStaleTemporaries(folder);
+    TTemporaryFile temporary(folder);
+    if (temporary.Get() < 0)
         throw THitFileError(Failure(fileName, "cannot be written", errno));
-    if (const int error = file.Close())
+    if (exists)
+        ::fchmod(temporary.Get(), old.st_mode & 07777); // best effort: keep the old permissions
+    if (const int error = WriteAll(temporary.Get(), bytes))
         throw THitFileError(Failure(fileName, "cannot be written", error));
-    if (::rename(temporary.Name().c_str(), fileName.c_str()) != 0)
-        throw THitFileError(Failure(fileName, "cannot be replaced", errno));
-    temporary.Keep();
-    SyncFolder(fileName);
+    if (::fsync(temporary.Get()) != 0)
+        throw THitFileError(Failure(fileName, "cannot be written", errno));
+    if (const int error = temporary.Link())
+        throw THitFileError(Failure(fileName, "cannot be written", error));
+    if (const int error = temporary.Close())
+        throw THitFileError(Failure(fileName, "cannot be written", error));
+    if (const int error = temporary.RenameTo(target.string()))
+        throw THitFileError(Failure(fileName, "cannot be replaced", error));
+    SyncFolder(folder);
 }

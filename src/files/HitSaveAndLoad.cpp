@@ -99,8 +99,8 @@ std::uint8_t LowByte(std::int32_t value) {
     return static_cast<std::uint8_t>(value);
 }
 
-TArrowPosRec ReadShotLine(const std::string& text, std::size_t line) {
-    const std::vector<std::string> items = SplitCommaText(text);
+TArrowPosRec ReadShotLine(std::string_view text, std::size_t line) {
+    const std::vector<std::string> items = SplitCommaText(text, ShotItemCount);
     if (items.size() < ShotItemCount)
         throw THitFileError(
             AtLine(line, "a shot line needs 8 items; it has " + std::to_string(items.size())));
@@ -123,10 +123,26 @@ int ReadShotCount(std::int32_t shotsPerEnd, std::int32_t ends) {
     return static_cast<int>(shots);
 }
 
-TShootRec ReadRecord(const std::vector<std::string>& lines) {
-    if (lines.size() < MemoLineCount)
+// The shots placed, from shot 1 up to the first slot stored as never placed.
+int PlacedShotCount(const TShootRec& rec) {
+    int count = 0;
+    while (count < rec.TotalShots() && rec.Arrows[count + 1].Index != 0)
+        ++count;
+    return count;
+}
+
+// Reads a record line by line from a source of lines (Next gives each line, valid
+// until the next call, and std::nullopt at the end; CountLines counts ahead without
+// converting). Lines after the last shot line are never read, and a fault is
+// reported as soon as its line is read.
+template <typename LineSource> TShootRec ReadRecord(LineSource& source) {
+    const std::size_t memoLines = source.CountLines(MemoLineCount);
+    if (memoLines < MemoLineCount)
         throw THitFileError("a hit record needs at least 11 lines; there are " +
-                            std::to_string(lines.size()));
+                            std::to_string(memoLines));
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < MemoLineCount; ++i)
+        lines.emplace_back(*source.Next());
     TShootRec rec;
     TMemoList& memo = rec.Memo;
     memo.FileName = TrimmedRight(lines[0]);
@@ -145,14 +161,41 @@ TShootRec ReadRecord(const std::vector<std::string>& lines) {
     const std::int32_t shotsPerEnd = LineInteger(lines, 10, "shots per end");
     const std::int32_t ends = LineInteger(lines, 11, "ends");
     const int shots = ReadShotCount(shotsPerEnd, ends);
-    if (lines.size() < MemoLineCount + shots)
-        throw THitFileError("the record has " + std::to_string(shots) + " shots but only " +
-                            std::to_string(lines.size() - MemoLineCount) + " shot lines");
     rec.SetGridSize(shotsPerEnd, ends);
-    for (int i = 1; i <= shots; ++i)
-        rec.Arrows[i] = ReadShotLine(lines[MemoLineCount + i - 1], MemoLineCount + i);
+    for (int i = 1; i <= shots; ++i) {
+        const auto line = source.Next();
+        if (!line)
+            throw THitFileError("the record has " + std::to_string(shots) + " shots but only " +
+                                std::to_string(i - 1) + " shot lines");
+        rec.Arrows[i] = ReadShotLine(*line, MemoLineCount + i);
+    }
+    rec.ShotCount = PlacedShotCount(rec);
     return rec;
 }
+
+// Reads a record from a text in a known encoding.
+TShootRec ReadRecordText(std::string_view bytes, TTextEncoding encoding) {
+    TEncodedLineReader reader(bytes, encoding);
+    return ReadRecord(reader);
+}
+
+// The lines of a list as a source of lines for ReadRecord.
+class TListLines {
+public:
+    explicit TListLines(const std::vector<std::string>& lines) : Lines(lines) {}
+    std::optional<std::string_view> Next() {
+        if (Taken == Lines.size())
+            return std::nullopt;
+        return Lines[Taken++];
+    }
+    std::size_t CountLines(std::size_t atMost) const {
+        return std::min(atMost, Lines.size() - Taken);
+    }
+
+private:
+    const std::vector<std::string>& Lines;
+    std::size_t Taken = 0;
+};
 
 template <typename Action> auto WithContext(const std::string& context, Action action) {
     try {
@@ -181,9 +224,7 @@ TShootRec ReadMemberRecord(const TByteStream& member) {
     const std::string_view text(reinterpret_cast<const char*>(member.data()), member.size());
     if (!IsValidUtf8(text))
         throw THitFileError("the record text is not valid UTF-8");
-    THitLoader loader;
-    loader.LoadFromList(SplitLines(text));
-    return loader.ShootRec();
+    return ReadRecordText(text, TTextEncoding::Utf8);
 }
 
 std::string MemberContext(std::size_t index, const std::string& name) {
@@ -249,15 +290,22 @@ void THitLoader::LoadFromFile(const std::string& fileName) {
 }
 
 void THitLoader::LoadFromBytes(std::string_view bytes) {
-    const auto decoded = DecodeTextFile(bytes);
-    if (!decoded)
-        throw THitFileError(
-            "the text is neither CP932 nor UTF-8 nor UTF-16 with a byte-order mark");
-    LoadFromList(SplitLines(decoded->Text));
+    // The lines the record uses decide the encoding: a text that is no CP932 is
+    // read once more as UTF-8.
+    const TEncodingGuess guess = GuessEncoding(bytes);
+    for (const TTextEncoding encoding : guess.Candidates) {
+        try {
+            Rec = ReadRecordText(bytes.substr(guess.MarkSize), encoding);
+            return;
+        } catch (const TTextDecodeError&) {
+        }
+    }
+    throw THitFileError("the text is neither CP932 nor UTF-8 nor UTF-16 with a byte-order mark");
 }
 
 void THitLoader::LoadFromList(const std::vector<std::string>& lines) {
-    Rec = ReadRecord(lines);
+    TListLines source(lines);
+    Rec = ReadRecord(source);
 }
 
 bool IsHitFileName(const std::string& name) {

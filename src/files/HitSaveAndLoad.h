@@ -33,13 +33,18 @@ private:
 };
 
 // Reads a hit file or a group member's lines into a record. A load that fails
-// leaves the record as it was.
+// leaves the record as it was. Only the lines and items the record uses are split
+// and converted (at most 11 + 10,000 lines of 8 items); the rest is ignored
+// unread, and a fault ends the reading at its line. ShotCount is the number of
+// shots placed before the first slot stored as never placed (index 0), so that a
+// round saved part way through can be shot on.
 class THitLoader {
 public:
     // Throws THitFileError when the file is missing or unreadable.
     void LoadFromFile(const std::string& fileName);
     // The bytes of a hit file: a byte-order mark selects UTF-8 or UTF-16 LE/BE;
-    // without one they are CP932, or UTF-8 when not valid CP932. Throws THitFileError.
+    // without one the lines are CP932, or UTF-8 when the lines the record uses
+    // are not valid CP932. Throws THitFileError.
     void LoadFromBytes(std::string_view bytes);
     // Lines in UTF-8, without line ends. Throws THitFileError.
     void LoadFromList(const std::vector<std::string>& lines);

@@ -1,5 +1,6 @@
 #include "files/TextCodec.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <iconv.h>
 #include <limits>
@@ -92,6 +93,11 @@ TUtf16Count CountUtf16(std::string_view utf8, std::size_t maxUnits) {
     return count;
 }
 
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
 } // namespace
 
 std::optional<std::string> ConvertText(std::string_view bytes, TTextEncoding from,
@@ -140,29 +146,80 @@ bool IsValidUtf8(std::string_view text) {
     return true;
 }
 
-std::optional<TDecodedText> DecodeTextFile(std::string_view bytes) {
-    auto decode = [&](std::string_view mark,
-                      TTextEncoding encoding) -> std::optional<TDecodedText> {
-        const std::string_view body = bytes.substr(mark.size());
-        if (encoding == TTextEncoding::Utf8) {
-            if (!IsValidUtf8(body))
-                return std::nullopt;
-            return TDecodedText{encoding, std::string(body)};
-        }
-        auto text = ConvertText(body, encoding, TTextEncoding::Utf8);
-        if (!text)
-            return std::nullopt;
-        return TDecodedText{encoding, std::move(*text)};
-    };
+TEncodingGuess GuessEncoding(std::string_view bytes) {
     if (bytes.starts_with(Utf8Mark))
-        return decode(Utf8Mark, TTextEncoding::Utf8);
+        return {Utf8Mark.size(), {TTextEncoding::Utf8}};
     if (bytes.starts_with(Utf16LEMark))
-        return decode(Utf16LEMark, TTextEncoding::Utf16LE);
+        return {Utf16LEMark.size(), {TTextEncoding::Utf16LE}};
     if (bytes.starts_with(Utf16BEMark))
-        return decode(Utf16BEMark, TTextEncoding::Utf16BE);
-    if (auto text = decode({}, TTextEncoding::Cp932))
-        return text;
-    return decode({}, TTextEncoding::Utf8);
+        return {Utf16BEMark.size(), {TTextEncoding::Utf16BE}};
+    return {0, {TTextEncoding::Cp932, TTextEncoding::Utf8}};
+}
+
+TEncodedLineReader::TEncodedLineReader(std::string_view bytes, TTextEncoding encoding)
+    : Rest(bytes), Encoding(encoding) {}
+
+bool TEncodedLineReader::IsWide() const {
+    return Encoding == TTextEncoding::Utf16LE || Encoding == TTextEncoding::Utf16BE;
+}
+
+// A line of UTF-16 ends at the code unit CR or LF; no unit of a surrogate pair has
+// those values. An odd last byte ends no line, and converting it fails.
+std::optional<std::string_view> TEncodedLineReader::NextWideBytes() {
+    if (Rest.empty())
+        return std::nullopt;
+    auto unit = [&](std::size_t at) -> unsigned {
+        if (at + 1 >= Rest.size())
+            return 0xFFFF;
+        const unsigned first = static_cast<unsigned char>(Rest[at]);
+        const unsigned second = static_cast<unsigned char>(Rest[at + 1]);
+        return Encoding == TTextEncoding::Utf16LE ? first | second << 8 : first << 8 | second;
+    };
+    std::size_t end = 0;
+    while (end < Rest.size() && unit(end) != '\r' && unit(end) != '\n')
+        end += 2;
+    const std::string_view line = Rest.substr(0, std::min(end, Rest.size()));
+    const bool crLf = unit(end) == '\r' && unit(end + 2) == '\n';
+    Rest.remove_prefix(std::min(Rest.size(), end + (crLf ? 4 : 2)));
+    return line;
+}
+
+// In CP932 and UTF-8 no byte of a longer character is a CR or LF, so their lines
+// are found in the bytes before converting them.
+std::optional<std::string_view> TEncodedLineReader::NextBytes() {
+    if (IsWide())
+        return NextWideBytes();
+    TLineCursor cursor(Rest);
+    const auto line = cursor.Next();
+    Rest = cursor.Remaining();
+    return line;
+}
+
+std::size_t TEncodedLineReader::CountLines(std::size_t atMost) const {
+    TEncodedLineReader ahead(Rest, Encoding);
+    std::size_t count = 0;
+    while (count < atMost && ahead.NextBytes())
+        ++count;
+    return count;
+}
+
+std::optional<std::string_view> TEncodedLineReader::Next() {
+    const auto line = NextBytes();
+    if (!line)
+        return std::nullopt;
+    if (Encoding == TTextEncoding::Utf8) {
+        if (!IsValidUtf8(*line))
+            throw TTextDecodeError("a line is not valid UTF-8");
+        return line;
+    }
+    // CP932 keeps every ASCII byte as it is; such lines, which most are, skip iconv.
+    if (Encoding == TTextEncoding::Cp932 && IsAscii(*line))
+        return line;
+    auto text = ConvertText(*line, Encoding, TTextEncoding::Utf8);
+    if (!text)
+        throw TTextDecodeError(std::string("a line is not valid ") + IconvName(Encoding));
+    Converted = std::move(*text);
+    return Converted;
 }
 
 std::size_t Utf16Length(std::string_view utf8) {

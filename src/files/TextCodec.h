@@ -2,10 +2,14 @@
 // UTF-16 in either byte order, converted with iconv. Text in memory is UTF-8.
 #pragma once
 
+#include "files/HitFileError.h"
+#include "files/TextLines.h"
+
 #include <cstddef>
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 enum class TTextEncoding { Cp932, Utf8, Utf16LE, Utf16BE };
 
@@ -18,14 +22,43 @@ std::optional<std::string> ConvertText(std::string_view bytes, TTextEncoding fro
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
 
-struct TDecodedText {
-    TTextEncoding Encoding;
-    std::string Text; // UTF-8, byte-order mark removed
+// The encodings a text file may be in, in the order to try them: the one its
+// byte-order mark selects (UTF-8, UTF-16 LE or UTF-16 BE), or else CP932 and then UTF-8.
+struct TEncodingGuess {
+    std::size_t MarkSize = 0; // bytes of the byte-order mark
+    std::vector<TTextEncoding> Candidates;
 };
-// Decodes the bytes of a text file: a byte-order mark selects UTF-8, UTF-16 LE or
-// UTF-16 BE; without one the bytes are CP932, or UTF-8 when they are not valid
-// CP932 but valid UTF-8. nullopt when the bytes are valid in none of these.
-std::optional<TDecodedText> DecodeTextFile(std::string_view bytes);
+TEncodingGuess GuessEncoding(std::string_view bytes);
+
+// The error of a line that is not valid in the encoding it is read in.
+class TTextDecodeError : public THitFileError {
+public:
+    using THitFileError::THitFileError;
+};
+
+// Reads the lines of an encoded text (its byte-order mark left off) one at a time,
+// converting each to UTF-8 only when it is asked for: a reader that needs the
+// first lines of a huge text neither splits nor converts nor copies the rest.
+// Lines end at carriage return, line feed or the pair of both, as TLineCursor's.
+class TEncodedLineReader {
+public:
+    TEncodedLineReader(std::string_view bytes, TTextEncoding encoding);
+    // The next line in UTF-8, without its end, valid until the next call; nullopt
+    // once the text is used up. Throws TTextDecodeError when the line is not
+    // valid in the encoding.
+    std::optional<std::string_view> Next();
+    // How many lines are left, counting no further than atMost; nothing is converted.
+    std::size_t CountLines(std::size_t atMost) const;
+
+private:
+    bool IsWide() const;
+    std::optional<std::string_view> NextBytes();
+    std::optional<std::string_view> NextWideBytes();
+
+    std::string_view Rest; // the bytes after the lines taken so far
+    TTextEncoding Encoding;
+    std::string Converted; // the last line that needed converting
+};
 
 // The number of UTF-16 code units the UTF-8 text takes. The text must be valid UTF-8.
 std::size_t Utf16Length(std::string_view utf8);

@@ -1,16 +1,34 @@
 #include "files/TextLines.h"
 
+#include <algorithm>
+#include <cstring>
+
+namespace {
+// Where the first line of the text ends: its first CR or LF, or the text's end.
+// memchr keeps this fast for lines of many megabytes.
+std::size_t LineEnd(std::string_view text) {
+    const auto* lf = static_cast<const char*>(std::memchr(text.data(), '\n', text.size()));
+    const std::size_t lfAt = lf ? static_cast<std::size_t>(lf - text.data()) : text.size();
+    const auto* cr = static_cast<const char*>(std::memchr(text.data(), '\r', lfAt));
+    return cr ? static_cast<std::size_t>(cr - text.data()) : lfAt;
+}
+} // namespace
+
+std::optional<std::string_view> TLineCursor::Next() {
+    if (Rest.empty())
+        return std::nullopt;
+    const std::size_t end = LineEnd(Rest);
+    const std::string_view line = Rest.substr(0, end);
+    const bool crLf = Rest.substr(end).starts_with("\r\n");
+    Rest.remove_prefix(std::min(Rest.size(), end + (crLf ? 2 : 1)));
+    return line;
+}
+
 std::vector<std::string> SplitLines(std::string_view text) {
     std::vector<std::string> lines;
-    std::size_t start = 0;
-    while (start < text.size()) {
-        std::size_t end = text.find_first_of("\r\n", start);
-        if (end == std::string_view::npos)
-            end = text.size();
-        lines.emplace_back(text.substr(start, end - start));
-        const bool crLf = text.substr(end).starts_with("\r\n");
-        start = end + (crLf ? 2 : 1);
-    }
+    TLineCursor cursor(text);
+    while (const auto line = cursor.Next())
+        lines.emplace_back(*line);
     return lines;
 }
 

@@ -10,7 +10,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QRandomGenerator>
-#include <QThread>
 #include <QToolTip>
 
 #include <algorithm>
@@ -18,8 +17,8 @@
 
 namespace {
 
-// A left press waits this long before it starts dragging the face.
-constexpr unsigned long PanDelayMs = 250;
+// A left press drags the face only once it has been held this long.
+constexpr qint64 PanDelayMs = 250;
 
 const QColor HoverColor(255, 128, 128);
 const QColor MovingColor(255, 0, 0);
@@ -101,9 +100,13 @@ void TTarget::SetFaceSize(int value) {
 void TTarget::SetFaceZoom(int value) {
     FFaceZoom = value;
     Face.SetZoom(value);
-    FCursorId = CursorForZoom(value, FMoving);
-    setCursor(TargetCursor(FCursorId));
+    ChooseCursor();
     repaint();
+}
+
+void TTarget::ChooseCursor() {
+    FCursorId = CursorForZoom(FFaceZoom, FMoving);
+    setCursor(TargetCursor(FCursorId));
 }
 
 void TTarget::SetFaceCenter(const TCenterPt& value) {
@@ -292,9 +295,21 @@ void TTarget::BeginMove() {
     if (FDownIndex <= 0 || FMoving || !ValidShot(FDownIndex))
         return;
     FMoving = true;
+    // A shot request handled just before belongs to no move: the next one ends this one.
+    ShotDone = false;
     MovingShot = FMovingIndex = FDownIndex;
     FSavedArrow = FRecord.Arrows[FDownIndex];
     SetFaceZoom(FFaceZoom);
+}
+
+bool TTarget::CancelMove() {
+    if (!MoveInProgress())
+        return false;
+    FRecord.Arrows[MovingShot] = FSavedArrow;
+    FMoving = false;
+    FMovingIndex = -1;
+    SetFaceZoom(FFaceZoom);
+    return true;
 }
 
 void TTarget::ExchangeComment(std::string& text) {
@@ -334,7 +349,7 @@ void TTarget::SetSelShot(int n) {
 void TTarget::SetSelEnd(int e) {
     FSelEnd = e;
     FEndMarked = true;
-    repaint();
+    update();
 }
 
 int TTarget::HitTest(int x, int y) {
@@ -434,20 +449,23 @@ bool TTarget::CursorLabelShown() const {
     return (hasFocus() && ShotCount < FTotalShotNum) || FMoving;
 }
 
+// The text on its background with a pixel to spare on every side, inside a black
+// frame one pixel wide.
 void TTarget::DrawCursorLabel(QPainter& painter) const {
-    const int o = CursorOffset(FCursorId);
     const int number = FMoving ? MovingShot : ShotCount + 1;
     const QString text = QStringLiteral("%1-%2").arg(number).arg(
         QString::fromStdString(ScoreToText(static_cast<std::uint8_t>(FCursorScore))));
     const QFontMetrics metrics(painter.font());
+    const int o = CursorOffset(FCursorId);
     const QRect cell(MousePoint + QPoint(o, o),
                      QSize(metrics.horizontalAdvance(text), metrics.height()));
+    const QRect frame = cell.adjusted(-2, -2, 2, 2);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.fillRect(cell, FMoving ? MovingColor : QColor(Qt::white));
+    painter.fillRect(frame, FMoving ? MovingColor : QColor(Qt::white));
     painter.setPen(Qt::black);
     painter.drawText(cell.topLeft() + QPoint(0, metrics.ascent()), text);
     painter.setBrush(Qt::NoBrush);
-    painter.drawRect(QRect(cell.left() - 1, cell.top(), cell.width() + 1, cell.height() - 1));
+    painter.drawRect(frame.adjusted(0, 0, -1, -1));
 }
 
 void TTarget::paintEvent(QPaintEvent*) {
@@ -488,8 +506,8 @@ void TTarget::mousePressEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     if (event->buttons() & Qt::LeftButton) {
         ClickPending = event->button() == Qt::LeftButton;
-        QThread::msleep(PanDelayMs);
         Panning = true;
+        PressClock.start();
         DragPoint = pos;
     }
     FDownIndex = HitTest(pos.x(), pos.y());
@@ -497,7 +515,11 @@ void TTarget::mousePressEvent(QMouseEvent* event) {
 
 void TTarget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    if (Panning) {
+    // Until the press has been held long enough the drag point follows the
+    // mouse, so that the face starts moving from where the mouse then is.
+    if (Panning && PressClock.elapsed() < PanDelayMs) {
+        DragPoint = pos;
+    } else if (Panning) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
@@ -531,8 +553,10 @@ void TTarget::mouseReleaseEvent(QMouseEvent* event) {
     ClickPending = false;
     emit OnMouseUp(event->button(), event->modifiers(), pos);
 
+    // One repaint, after the whole release, shows the cursor and the selection.
     Panning = false;
-    SetFaceZoom(FFaceZoom);
+    ChooseCursor();
+    update();
     const int shot = HitTest(pos.x(), pos.y());
     if (shot > 0 && !SkipClick) {
         SetSelShot(shot);

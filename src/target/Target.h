@@ -7,6 +7,7 @@
 #include "target/Face.h"
 
 #include <QColor>
+#include <QElapsedTimer>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -126,6 +127,11 @@ public:
     void Shoot();
     // Starts moving the shot found under the mouse at the last button press.
     void BeginMove();
+    // A move is begun and its shot not yet placed again.
+    bool MoveInProgress() const { return FMoving && !ShotDone; }
+    // Puts the shot of a move in progress back where it was and ends the move;
+    // false when no move was in progress.
+    bool CancelMove();
     // Returns the comment of the shot under the last press in text (when it has
     // one) and gives the shot PendingComment instead.
     void ExchangeComment(std::string& text);
@@ -211,6 +217,8 @@ private:
     void DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const;
     bool CursorLabelShown() const;
     void DrawCursorLabel(QPainter& painter) const;
+    // The cursor for the zoom, plain or for a move in progress, without a repaint.
+    void ChooseCursor();
     void PlaceShot(int i);
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
@@ -252,6 +260,7 @@ private:
     bool ShotDone = false;
     bool SkipClick = false;
     bool Panning = false;
+    QElapsedTimer PressClock; // started by the left press that may become a drag
     QPoint DragPoint;
     bool FMoving = false;
     bool Refused = false;

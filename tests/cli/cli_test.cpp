@@ -184,6 +184,19 @@ TEST_F(CliFiles, ShowStartsATemplateEmpty) {
     EXPECT_NE(out.str().find("\"total_points\":0"), std::string::npos);
 }
 
+TEST_F(CliFiles, ShowCountsOnlyTheShotsOfARoundSavedPartWayThrough) {
+    TShootRec partial = PortsmouthRound();
+    partial.ShotCount = 7;
+    const auto reports = ReportsOfFile(SaveRecord(partial.WithoutTakenBackShots(), "part.hit"));
+    ASSERT_EQ(reports.size(), 1u);
+    EXPECT_EQ(reports[0].Shown.ShotCount, 7);
+    EXPECT_EQ(reports[0].Shown.TotalPoints(), partial.TotalPoints());
+    std::ostringstream out;
+    WriteJson(out, reports);
+    EXPECT_NE(out.str().find("\"shot_count\":7,"), std::string::npos);
+    EXPECT_NE(out.str().find("\"M\":0,"), std::string::npos) << "empty slots are no misses";
+}
+
 TEST_F(CliFiles, ShowListsGroupMembersWithTheirContainers) {
     const std::string inner = (Dir / "inner.hgr").string();
     PackFiles(inner, {SaveRecord(SmallRecord("b"), "b.hit")});

@@ -55,6 +55,26 @@ TEST(CommaText, SplitReadsQuotesBlanksAndTheFinalComma) {
     }
 }
 
+TEST(CommaText, SplittingStopsAfterTheItemsAskedFor) {
+    struct Case {
+        std::string line;
+        std::size_t maxItems;
+        Items items;
+    };
+    const Case cases[] = {
+        {"1,2,3,4", 2, {"1", "2"}},
+        {"1,2,", 2, {"1", "2"}}, // the final comma's empty item would be the third
+        {"1,2,", 3, {"1", "2", ""}},
+        {"\"a,b\",c", 1, {"a,b"}},
+        {"a", 0, {}},
+        {std::string(1000000, ','), 8, Items(8)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.line.substr(0, 20));
+        EXPECT_EQ(SplitCommaText(c.line, c.maxItems), c.items);
+    }
+}
+
 TEST(CommaText, EveryItemSurvivesJoinAndSplit) {
     const Items items{"",     "plain",         " lead", "trail ",     "in side",
                       "\"",   "a\"\"b",        ",",     "x,y",        "\t",

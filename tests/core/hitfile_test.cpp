@@ -5,11 +5,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <csignal>
 #include <fstream>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -84,7 +87,7 @@ TEST(HitFileRoundTrip, WriteReadWriteGivesTheSameBytes) {
     loader.LoadFromFile(first);
     rec.Memo.Version = "1.2";
     ExpectSameStoredFields(loader.ShootRec(), rec);
-    EXPECT_EQ(loader.ShootRec().ShotCount, 0);
+    EXPECT_EQ(loader.ShootRec().ShotCount, 4); // the shots placed before the first empty slot
     EXPECT_EQ(loader.ShootRec().RingCount, 0);
     THitSaver(loader.ShootRec()).SaveToFile(second);
     EXPECT_EQ(ReadAll(first), ReadAll(second));
@@ -223,6 +226,87 @@ TEST(HitFileReading, MalformedFilesAreRefusedAndTheRecordKept) {
     }
 }
 
+TEST(HitFileReading, ShotCountStopsAtTheFirstSlotNeverPlaced) {
+    struct Case {
+        const char* what;
+        std::vector<int> placed; // the slots of a 3 x 2 record that hold a shot
+        int shotCount;
+    };
+    const Case cases[] = {
+        {"complete", {1, 2, 3, 4, 5, 6}, 6},
+        {"part way through the second end", {1, 2, 3, 4}, 4},
+        {"nothing shot", {}, 0},
+        {"a gap: the shots after it are taken back", {1, 2, 4, 5}, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TShootRec rec;
+        rec.Memo.FileName = "round";
+        rec.SetGridSize(3, 2);
+        for (const int i : c.placed)
+            rec.PlaceArrow(i, {10 * i, 0});
+        const TShootRec loaded = LoadBytes(THitSaver(rec).FileBytes());
+        EXPECT_EQ(loaded.ShotCount, c.shotCount);
+        EXPECT_EQ(loaded.Arrows, rec.Arrows);
+    }
+}
+
+// Caps the address space a little above what the process uses, so that a reader
+// that builds a string per line or item of a huge text runs out of memory.
+class AddressSpaceLimit {
+public:
+    explicit AddressSpaceLimit(std::size_t headroom) {
+        getrlimit(RLIMIT_AS, &Old);
+        std::ifstream statm("/proc/self/statm");
+        std::size_t pages = 0;
+        statm >> pages;
+        rlimit limit = Old;
+        limit.rlim_cur = pages * static_cast<std::size_t>(sysconf(_SC_PAGESIZE)) + headroom;
+        setrlimit(RLIMIT_AS, &limit);
+    }
+    ~AddressSpaceLimit() { setrlimit(RLIMIT_AS, &Old); }
+
+private:
+    rlimit Old{};
+};
+
+TEST(HitFileReading, HugeFilesAreReadOrRefusedAtTheLineThatMatters) {
+    constexpr std::size_t huge = 40'000'000;
+    const std::string lineBreaks(huge, '\n');
+    const std::string commas(huge, ',');
+    const std::string shots = "1,1,2,9,1,0,0,\r\n2,3,4,8,1,0,0,\r\n";
+    struct Case {
+        const char* what;
+        std::string bytes;
+        const char* error; // empty when the record loads
+    };
+    const Case cases[] = {
+        {"line breaks only", lineBreaks, "line 5: '' is not a date"},
+        {"commas only", commas, "needs at least 11 lines; there are 1"},
+        {"line breaks after the shots", MemoLines() + shots + lineBreaks, ""},
+        {"line breaks instead of shots", MemoLines() + lineBreaks, "line 12: a shot line needs 8"},
+        {"commas in a shot line",
+         MemoLines() + "1,1,2,9,1,0,0,x" + commas + "\r\n2,3,4,8,1,0,0,\r\n", ""},
+        {"commas for a shot line", MemoLines() + commas, "line 12: item 1 '' is not"},
+        {"UTF-16 line breaks after the shots",
+         "\xFF\xFE" + *ConvertText(MemoLines() + shots + lineBreaks, TTextEncoding::Utf8,
+                                   TTextEncoding::Utf16LE),
+         ""},
+    };
+    const AddressSpaceLimit limit(300'000'000);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        try {
+            const TShootRec rec = LoadBytes(c.bytes);
+            EXPECT_STREQ(c.error, "");
+            EXPECT_EQ(rec.Arrows[2].Score, 8);
+        } catch (const THitFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.error), std::string::npos) << error.what();
+            EXPECT_STRNE(c.error, "");
+        }
+    }
+}
+
 TEST(HitFileReading, ErrorsSayWhatAndWhere) {
     TempFolder folder;
     const std::string file = folder.File("bad.hit");
@@ -297,6 +381,15 @@ private:
     void (*OldHandler)(int);
 };
 
+// The id of a process that has ended.
+pid_t DeadProcess() {
+    const pid_t child = fork();
+    if (child == 0)
+        _exit(0);
+    waitpid(child, nullptr, 0);
+    return child;
+}
+
 TEST(AtomicWrite, AFailedWriteKeepsTheOldFileAndLeavesNoTemporaryFile) {
     TempFolder folder;
     const std::string file = folder.File("round.hit");
@@ -341,6 +434,79 @@ TEST(AtomicWrite, ReplacesTheContentAndKeepsThePermissions) {
     EXPECT_EQ(ReadAll(file), "second");
     EXPECT_EQ(fs::status(file).permissions(),
               fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+TEST(AtomicWrite, ATargetNameOfTheLongestLengthCanBeSaved) {
+    TempFolder folder;
+    const std::string file = folder.File(std::string(251, 'a') + ".hit"); // 255 bytes
+    THitSaver(SampleRecord()).SaveToFile(file);
+    THitSaver(SampleRecord()).SaveToFile(file);
+    EXPECT_EQ(LoadBytes(ReadAll(file)).Memo, LoadBytes(THitSaver(SampleRecord()).FileBytes()).Memo);
+    EXPECT_EQ(std::distance(fs::directory_iterator(folder.Path), {}), 1);
+}
+
+TEST(AtomicWrite, ALinkIsWrittenThroughToItsFile) {
+    TempFolder folder;
+    fs::create_directory(folder.File("real"));
+    const std::string real = folder.File("real/round.hit");
+    WriteFileAtomically(real, "old");
+    fs::permissions(real, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    fs::create_symlink("real/round.hit", folder.File("link.hit"));
+    fs::create_symlink(folder.File("link.hit"), folder.File("link2.hit")); // a chain
+    WriteFileAtomically(folder.File("link2.hit"), "new");
+    EXPECT_TRUE(fs::is_symlink(folder.File("link.hit")));
+    EXPECT_TRUE(fs::is_symlink(folder.File("link2.hit")));
+    EXPECT_EQ(ReadAll(real), "new");
+    EXPECT_EQ(fs::status(real).permissions(),
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    // A link to a file not yet there creates that file.
+    fs::create_symlink("real/later.hit", folder.File("dangling.hit"));
+    WriteFileAtomically(folder.File("dangling.hit"), "later");
+    EXPECT_EQ(ReadAll(folder.File("real/later.hit")), "later");
+}
+
+TEST(AtomicWrite, AReadOnlyFileIsRefusedAndKept) {
+    TempFolder folder;
+    const std::string file = folder.File("kept.hit");
+    WriteFileAtomically(file, "old");
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        WriteFileAtomically(file, "new");
+        FAIL() << "no error";
+    } catch (const THitFileError& error) {
+        EXPECT_NE(std::string(error.what()).find("read-only"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(ReadAll(file), "old");
+    EXPECT_EQ(fs::status(file).permissions(),
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+}
+
+TEST(AtomicWrite, KilledSavesLeaveNothingThatStays) {
+    TempFolder folder;
+    const std::string file = folder.File("round.hit");
+    const std::string big(5'000'000, 'x');
+    for (const int delayMs : {0, 1, 2, 5, 10, 20}) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            for (;;)
+                WriteFileAtomically(file, big);
+        }
+        usleep(static_cast<useconds_t>(delayMs * 1000));
+        kill(child, SIGKILL);
+        waitpid(child, nullptr, 0);
+    }
+    // What a killed writer may leave, it leaves under a name the next save removes.
+    const std::string stale = folder.File(".zendro-" + std::to_string(DeadProcess()) + "-0.tmp");
+    WriteFileAtomically(stale, "cut sh");
+    const std::string alive = folder.File(".zendro-" + std::to_string(getppid()) + "-0.tmp");
+    WriteFileAtomically(alive, "still being written");
+    WriteFileAtomically(file, "done");
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder.Path))
+        names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{fs::path(alive).filename().string(), "round.hit"}));
 }
 
 TEST(FileNames, ExtensionsInExactLetterCase) {

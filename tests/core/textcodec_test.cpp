@@ -37,10 +37,33 @@ TEST(TextCodec, StrictUtf8) {
         EXPECT_FALSE(IsValidUtf8(bad)) << bad;
 }
 
+// Every line of a text file in the first encoding its mark or the fallback allows.
+std::optional<std::vector<std::string>> DecodedLines(const std::string& bytes,
+                                                     TTextEncoding* chosen = nullptr) {
+    const TEncodingGuess guess = GuessEncoding(bytes);
+    for (const TTextEncoding encoding : guess.Candidates) {
+        TEncodedLineReader reader(std::string_view(bytes).substr(guess.MarkSize), encoding);
+        std::vector<std::string> lines;
+        try {
+            while (auto line = reader.Next())
+                lines.emplace_back(*line);
+        } catch (const TTextDecodeError&) {
+            continue;
+        }
+        if (chosen)
+            *chosen = encoding;
+        return lines;
+    }
+    return std::nullopt;
+}
+
 TEST(TextCodec, FileDecodingFollowsTheByteOrderMarkOrFallsBack) {
     struct Case {
         std::string bytes;
         TTextEncoding encoding;
+    };
+    const auto crLf = [](TTextEncoding encoding) {
+        return *ConvertText("\r\n", TTextEncoding::Utf8, encoding);
     };
     const Case cases[] = {
         {JapaneseCp932, TTextEncoding::Cp932},
@@ -51,19 +74,34 @@ TEST(TextCodec, FileDecodingFollowsTheByteOrderMarkOrFallsBack) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.encoding));
-        const auto decoded = DecodeTextFile(c.bytes);
-        ASSERT_TRUE(decoded);
-        EXPECT_EQ(decoded->Encoding, c.encoding);
-        EXPECT_EQ(decoded->Text, Japanese);
+        TTextEncoding chosen{};
+        EXPECT_EQ(DecodedLines(c.bytes, &chosen), std::vector<std::string>{Japanese});
+        EXPECT_EQ(chosen, c.encoding);
+        // Three lines, each line end kind once; the text's last line end starts no line.
+        const std::string mark = c.bytes.substr(0, GuessEncoding(c.bytes).MarkSize);
+        const std::string body = c.bytes.substr(mark.size());
+        const std::string lf = crLf(c.encoding).substr(crLf(c.encoding).size() / 2);
+        const std::string cr = crLf(c.encoding).substr(0, crLf(c.encoding).size() / 2);
+        EXPECT_EQ(DecodedLines(mark + body + crLf(c.encoding) + body + lf + cr + body + cr),
+                  (std::vector<std::string>{Japanese, Japanese, "", Japanese}));
     }
-    EXPECT_EQ(DecodeTextFile("plain")->Encoding, TTextEncoding::Cp932);
-    EXPECT_EQ(DecodeTextFile("")->Text, "");
+    TTextEncoding chosen{};
+    EXPECT_EQ(DecodedLines("plain", &chosen), std::vector<std::string>{"plain"});
+    EXPECT_EQ(chosen, TTextEncoding::Cp932);
+    EXPECT_EQ(DecodedLines(""), std::vector<std::string>{});
 }
 
 TEST(TextCodec, FileDecodingRefusesBytesValidInNoEncoding) {
     for (const std::string& bytes :
          {"\xEF\xBB\xBF\xFF"s, "\xFF\xFE\x00"s, "\xFE\xFF\xDC\x00"s, "\x80\xFF\xFD"s})
-        EXPECT_FALSE(DecodeTextFile(bytes)) << bytes.size();
+        EXPECT_FALSE(DecodedLines(bytes)) << bytes.size();
+}
+
+TEST(TextCodec, LinesAreConvertedOnlyWhenAskedFor) {
+    // The second line is valid in no encoding; reading the first never looks at it.
+    TEncodedLineReader reader("first\r\n\x80\xFF\xFD\r\n", TTextEncoding::Cp932);
+    EXPECT_EQ(reader.Next(), "first");
+    EXPECT_THROW(reader.Next(), TTextDecodeError);
 }
 
 TEST(TextCodec, Utf16LengthsAndPrefixes) {

@@ -5,15 +5,17 @@
 
 #include "MainWinTestSupport.h"
 
+#include "document/ChildWin.h"
+
 #include <QFileDialog>
 #include <QFrame>
 #include <QLabel>
-#include <QStatusTipEvent>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
 #include <QStatusBar>
+#include <QStatusTipEvent>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -28,8 +30,10 @@ struct TExpectedAction {
     bool WithWindow;
 };
 
-// Printing stays disabled until its part connects it; the data manager enables
-// the commands of the records and groups as the tree and the windows allow.
+// Commands whose handlers the data manager and the tree connect stay disabled in
+// the frame until then; printing is enabled by the data manager's ticks. The copy
+// items are always enabled (with no window they copy nothing); their menus follow
+// the window and its page.
 const TExpectedAction Expected[] = {
     {"FileNew", "新規作成(&N)", "Ctrl+N", "新規作成|新しいファイルを作成", true, true},
     {"FileOpenOfHit", "Hitデータを開く(&O)...", "Ctrl+O", "開く|Hitデータを開く", true, true},
@@ -37,8 +41,10 @@ const TExpectedAction Expected[] = {
     {"FileOpen", "FileOpen", "", "開く|データを開く", true, true},
     {"FileClose", "閉じる(&C)", "", "閉じる|現在のファイルを閉じる", false, true},
     {"FileSave", "上書き保存(&S)", "Ctrl+S", "上書き保存|現在のファイルを保存", false, true},
-    {"FileSaveAs", "名前を付けて保存", "", "名前を付けて保存|現在のファイルを別名で保存", false, true},
-    {"FileSaveGroup", "グループを上書き保存(\x1e&T)", "", "グループを保存|選択したグループを保存", false, false},
+    {"FileSaveAs", "名前を付けて保存", "", "名前を付けて保存|現在のファイルを別名で保存", false,
+     true},
+    {"FileSaveGroup", "グループを上書き保存(&T)", "", "グループを保存|選択したグループを保存",
+     false, false},
     {"FileSaveAsGroup", "グループに名前を付けて保存(&E)...", "",
      "グループに名前を付けて保存|選択したグループに名前を付けて保存", false, false},
     {"FileSaveAll", "すべて保存(&V)", "", "", false, true},
@@ -48,21 +54,22 @@ const TExpectedAction Expected[] = {
     {"Edit_Undo", "元に戻す(&Z)", "Ctrl+Z", "元に戻す|元に戻します", true, true},
     {"Edit_ReDo", "やり直す(&Y)", "Ctrl+Y", "やり直す|やり直します", true, true},
     {"Edit_Move", "的中を移動する(&R)", "Ctrl+R", "的中を移動|的中を移動します", false, true},
-    {"Edit_CopyTargetHard", "画面コピー", "Ctrl+C", "", false, false},
-    {"Edit_CopyTargetMetafile", "メタファイルコピー", "Ctrl+Shift+C", "", false, false},
-    {"Edit_CopyScoreHard", "画面コピー", "Ctrl+K", "", false, false},
-    {"Edit_CopyScoreMetafile", "メタファイルコピー", "Ctrl+Shift+K", "", false, false},
-    {"Edit_CopyScoreData", "データコピー for Excel", "Ctrl+Alt+K", "", false, false},
-    {"Edit_CopyStatHard", "画面コピー", "Ctrl+J", "", false, false},
-    {"Edit_CopyStatMetafile", "メタファイルコピー", "Ctrl+Shift+J", "", false, false},
-    {"Edit_CopyStatData", "データコピー for Excel", "Ctrl+Alt+J", "", false, false},
-    {"Edit_CopyAnalysisHard", "画面コピー", "Ctrl+L", "", false, false},
-    {"Edit_CopyAnalysisMetafile", "メタファイルコピー", "Ctrl+Shift+L", "", false, false},
-    {"Edit_CopyAnalysisData", "データコピー for Excel", "Ctrl+Alt+L", "", false, false},
-    {"Edit_CopyMemoHard", "画面コピー", "Ctrl+M", "", false, false},
-    {"Edit_CopyMemoMetafile", "メタファイルコピー", "Ctrl+Shift+M", "", false, false},
-    {"Edit_CopyMemoData", "データコピー for Excel", "Ctrl+Alt+M", "", false, false},
-    {"ViewTreeViewOfFiles", "データマネージャ(&D)", "Ctrl+F", "|データマネージャを表示", false, true},
+    {"Edit_CopyTargetHard", "画面コピー", "Ctrl+C", "", true, true},
+    {"Edit_CopyTargetMetafile", "メタファイルコピー", "Ctrl+Shift+C", "", true, true},
+    {"Edit_CopyScoreHard", "画面コピー", "Ctrl+K", "", true, true},
+    {"Edit_CopyScoreMetafile", "メタファイルコピー", "Ctrl+Shift+K", "", true, true},
+    {"Edit_CopyScoreData", "データコピー for Excel", "Ctrl+Alt+K", "", true, true},
+    {"Edit_CopyStatHard", "画面コピー", "Ctrl+J", "", true, true},
+    {"Edit_CopyStatMetafile", "メタファイルコピー", "Ctrl+Shift+J", "", true, true},
+    {"Edit_CopyStatData", "データコピー for Excel", "Ctrl+Alt+J", "", true, true},
+    {"Edit_CopyAnalysisHard", "画面コピー", "Ctrl+L", "", true, true},
+    {"Edit_CopyAnalysisMetafile", "メタファイルコピー", "Ctrl+Shift+L", "", true, true},
+    {"Edit_CopyAnalysisData", "データコピー for Excel", "Ctrl+Alt+L", "", true, true},
+    {"Edit_CopyMemoHard", "画面コピー", "Ctrl+M", "", true, true},
+    {"Edit_CopyMemoMetafile", "メタファイルコピー", "Ctrl+Shift+M", "", true, true},
+    {"Edit_CopyMemoData", "データコピー for Excel", "Ctrl+Alt+M", "", true, true},
+    {"ViewTreeViewOfFiles", "データマネージャ(&D)", "Ctrl+F", "|データマネージャを表示", false,
+     true},
     {"ViewZoomin", "拡大", "Ctrl+I", "拡大", false, true},
     {"ViewZoomout", "縮小", "Ctrl+U", "縮小", false, true},
     {"ViewScoreGrid", "スコアノート(&G)", "Ctrl+W", "スコアグリッドを表示", false, true},
@@ -74,13 +81,14 @@ const TExpectedAction Expected[] = {
     {"ToolAnalizer", "アナライザー(&A)", "", "解析|的中ばらつきを解析", false, true},
     {"ToolArrowHoles", "的中孔(&H)", "", "的中孔|的中孔を表示", false, true},
     {"ToolArrowIndex", "インデックス", "", "インデックス|インデックスを表示", false, true},
-    {"ToolOption", "表示オプション(&O)...", "F9", "表示オプション|表示オプションの一括設定", true, true},
+    {"ToolOption", "表示オプション(&O)...", "F9", "表示オプション|表示オプションの一括設定", true,
+     true},
     {"WindowCascade", "重ねて表示(&C)", "", "重ねて表示", false, true},
     {"WindowTileHorizontal", "上下に並べて表示(&H)", "", "上下に並べて表示", false, true},
     {"WindowTileVertical", "左右に並べて表示(&V)", "", "左右に並べて表示", false, true},
     {"WindowMinimizeAll", "すべてを最小化(&M)", "", "最小化", false, true},
     {"HelpReadme", "Readme.txtを表示する...", "", "", true, true},
-    {"HelpAbout1", "バージョン情報(&A)...",  "",
+    {"HelpAbout1", "バージョン情報(&A)...", "",
      "バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します", true, true},
     {"Tab_Select", "印刷選択", "", "", true, true},
     {"Tab_Close", "閉じる", "", "", true, true},
@@ -174,8 +182,9 @@ private slots:
         QCOMPARE(bar, QStringList({"ファイル(&F)", "編集(&E)", "表示(&V)", "ツール(&T)",
                                    "ウィンドウ(&W)", "ヘルプ(&H)"}));
         const std::pair<const char*, const char*> menus[] = {
-            {"FileMenu", "FileNew FileOpenOfHit FileOpenOfGroup - FileSave FileSaveGroup FileSaveAs "
-                         "FileSaveAsGroup FileSaveAll - Printing - FileClose FileCloseAll - FileExit"},
+            {"FileMenu",
+             "FileNew FileOpenOfHit FileOpenOfGroup - FileSave FileSaveGroup FileSaveAs "
+             "FileSaveAsGroup FileSaveAll - Printing - FileClose FileCloseAll - FileExit"},
             {"EditMenu", "Edit_Undo Edit_ReDo - Edit_Move - Edit_Copy"},
             {"Edit_Copy", "Edit_CopyTarget - Edit_CopyScore Edit_CopyStat - Edit_CopyAnalysis - "
                           "Edit_CopyMemo"},
@@ -185,14 +194,17 @@ private slots:
                          "ViewScoreBoard - ToolBarMenu"},
             {"ToolBarMenu", "ViewStdBar ViewViewBar ViewToolsBar ViewWindowBar"},
             {"ToolMenu", "ToolAnalizer ToolArrowHoles ToolArrowIndex - ToolOption"},
-            {"WindowMenu", "WindowCascade WindowTileHorizontal WindowTileVertical WindowMinimizeAll"},
+            {"WindowMenu",
+             "WindowCascade WindowTileHorizontal WindowTileVertical WindowMinimizeAll"},
             {"HelpMenu", "HelpReadme - HelpAbout1"},
         };
         for (const auto& [name, entries] : menus)
             QCOMPARE(Entries(Menu(name)).join(' '), QString::fromLatin1(entries));
         QCOMPARE(Menu("Edit_CopyScore")->title(), QStringLiteral("スコア得点をコピー"));
-        QCOMPARE(Menu("Edit_Copy")->menuAction()->statusTip(), QStringLiteral("各種コピーをします"));
-        QCOMPARE(Menu("FileMenu")->menuAction()->statusTip(), QStringLiteral("ファイル関連のコマンド"));
+        QCOMPARE(Menu("Edit_Copy")->menuAction()->statusTip(),
+                 QStringLiteral("各種コピーをします"));
+        QCOMPARE(Menu("FileMenu")->menuAction()->statusTip(),
+                 QStringLiteral("ファイル関連のコマンド"));
     }
 
     void toolBarsAndTheirBands() {
@@ -230,8 +242,8 @@ private slots:
     }
 
     void openButtonOpensTheKindChosenLast() {
-        auto* button = qobject_cast<QToolButton*>(
-            Form->ToolBar(0)->widgetForAction(Form->Action("FileOpen")));
+        auto* button =
+            qobject_cast<QToolButton*>(Form->ToolBar(0)->widgetForAction(Form->Action("FileOpen")));
         QCOMPARE(button->popupMode(), QToolButton::MenuButtonPopup);
         QStringList popup;
         for (const QAction* item : button->menu()->actions())
@@ -282,6 +294,29 @@ private slots:
         QVERIFY(panel->isVisible());
         Form->Action("ViewTreeViewOfFiles")->trigger();
         QVERIFY(!panel->isVisible());
+    }
+
+    void windowBarPopupOfTheActiveWindow() {
+        TMDIChild* first = Session.NewRecord();
+        TMDIChild* second = Session.NewRecord();
+        QCOMPARE(Form->ActiveChild(), second);
+        // Only the active window's button offers the popup.
+        const auto popup = [&](TMDIChild* child) -> QMenu* {
+            emit child->TabButton()->customContextMenuRequested(QPoint(2, 2));
+            for (QMenu* menu : Form->findChildren<QMenu*>())
+                if (menu->isVisible() && menu->actions().contains(Form->Action("Tab_Close")))
+                    return menu;
+            return nullptr;
+        };
+        QVERIFY(!popup(first));
+        QMenu* menu = popup(second);
+        QVERIFY(menu);
+        QCOMPARE(Entries(menu).join(' '), QStringLiteral("Tab_Select - Tab_Close"));
+        menu->close();
+        TMessageBoxAnswer discard(QMessageBox::No);
+        Form->Action("Tab_Close")->trigger();
+        QCOMPARE(discard.Count, 1);
+        QTRY_COMPARE(Form->Children(), QList<TMDIChild*>({first}));
     }
 
     void statusBarPanels() {

@@ -19,6 +19,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMdiArea>
@@ -181,40 +182,48 @@ private slots:
         QCOMPARE(target.Record().EndLmtNum, 4);
     }
 
-    void filesThatDoNotOpen() {
-        // Another version, or neither a hit nor a group file by its extension's
-        // letter case: left closed, and the user is told why.
-        const QString old = WriteHitFile(InDir("old.hit"), Record(3, 1, 3));
-        QByteArray bytes = FileBytes(old);
-        bytes.replace("\r\n1.2\r\n", "\r\n1.1\r\n");
-        QFile file(old);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-        file.close();
-        const std::pair<QString, QString> refused[] = {
-            {old, QStringLiteral("このHitファイルは開けません")},
-            {WriteHitFile(InDir("mixed.Hit"), Record(3, 1, 3)), QStringLiteral("このファイルは開けません")}};
-        for (const auto& [name, said] : refused) {
-            TMessageBoxAnswer answer(QMessageBox::Ok);
-            Form->OpenFile(name);
-            QCOMPARE(answer.Count, 1);
-            QVERIFY2(answer.Text.startsWith(name + "\n" + said), qPrintable(answer.Text));
-        }
-        QCOMPARE(Form->Children().size(), 0);
+    // A file that does not open says so in the program's words for its kind, with
+    // its name once and the reason in Japanese; no window opens.
+    void filesThatDoNotOpen_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("another version") << "old.hit" << "このHitファイルは開けません"
+                                         << "バージョン「1.1」";
+        QTest::newRow("missing") << "missing.hit" << "このHitファイルは開けません"
+                                 << "ファイルが見つかりません";
+        QTest::newRow("not a hit file") << "garbage.hit" << "このHitファイルは開けません"
+                                        << "読めない";
+        // Neither a hit nor a group file by its extension's letter case.
+        QTest::newRow("mixed case") << "mixed.Hit" << "このファイルは開けません"
+                                    << "的中ファイル(.hit)ではありません";
+    }
 
-        // Files that cannot be read: a warning with the file name and the reason.
-        for (const QString& broken : {InDir("missing.hit"), InDir("garbage.hit")}) {
-            if (broken.endsWith("garbage.hit")) {
-                QFile garbage(broken);
-                QVERIFY(garbage.open(QIODevice::WriteOnly));
-                garbage.write("not a hit file\r\n");
-            }
-            TMessageBoxAnswer answer(QMessageBox::Ok);
-            Form->OpenFile(broken);
-            QCOMPARE(answer.Count, 1);
-            QVERIFY2(answer.Text.startsWith(broken + "\n"), qPrintable(answer.Text));
-            QVERIFY(answer.Text.size() > broken.size() + 1);
+    void filesThatDoNotOpen() {
+        QFETCH(QString, name);
+        QFETCH(QString, kind);
+        QFETCH(QString, reason);
+        const QString path = InDir(name);
+        if (name != "missing.hit")
+            WriteHitFile(path, Record(3, 1, 3));
+        QByteArray bytes = FileBytes(path);
+        bytes.replace("\r\n1.2\r\n", "\r\n1.1\r\n");
+        if (name == "garbage.hit")
+            bytes = "not a hit file\r\n";
+        if (name != "missing.hit") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
         }
+        TMessageBoxAnswer answer(QMessageBox::Ok);
+        Form->OpenFile(path);
+        QCOMPARE(answer.Count, 1);
+        const QStringList lines = answer.Text.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], kind);
+        QCOMPARE(lines[1], name);
+        QVERIFY2(lines[2].contains(reason), qPrintable(lines[2]));
+        QVERIFY2(!answer.Text.contains(Dir->path()), qPrintable(answer.Text));
         QCOMPARE(Form->Children().size(), 0);
     }
 
@@ -257,6 +266,41 @@ private slots:
         QCOMPARE(Form->statusBar()->currentMessage(), QStringLiteral("Save! ") + path);
         loader.LoadFromFile(path.toStdString());
         QCOMPARE(loader.ShootRec().Arrows[2].Score, ScoreX);
+
+        // The message speaks of this window: another one becoming active clears it.
+        NewRecord();
+        QCOMPARE(Form->statusBar()->currentMessage(), QString());
+    }
+
+    // A successful save takes the modified mark off the window bar button; a
+    // failed one keeps it.
+    void saveClearsTheModifiedMark() {
+        TMDIChild* child = NewRecord();
+        PlaceShot(*child->Target(), {0, 300});
+        PlaceShot(*child->Target(), {0, 0});
+        const QString path = InDir("marked.hit");
+        QVERIFY(Form->DatMgr()->SaveChildAs(child, path));
+        Action("EditUndo")->trigger();
+        QCOMPARE(child->TabButton()->text(), QStringLiteral("marked *"));
+        {
+            TMessageBoxAnswer answer(QMessageBox::Ok);
+            QTest::keyClick(child->Target(), Qt::Key_S, Qt::ControlModifier);
+            QCOMPARE(answer.Count, 1);
+        }
+        QCOMPARE(child->TabButton()->text(), QStringLiteral("marked"));
+        QVERIFY(!child->Modified());
+
+        // A folder where the file was: the write fails and the mark stays.
+        Action("EditRedo")->trigger();
+        QVERIFY(QFile::remove(path));
+        QVERIFY(QDir().mkdir(path));
+        {
+            TMessageBoxAnswer overwrite(QMessageBox::Ok);
+            TMessageBoxAnswer failure(QMessageBox::Ok);
+            Action("FileSave")->trigger();
+            QTRY_COMPARE(overwrite.Count + failure.Count, 2);
+        }
+        QCOMPARE(child->TabButton()->text(), QStringLiteral("marked *"));
     }
 
     void aFailedSaveKeepsTheOldName() {
@@ -344,6 +388,55 @@ private slots:
         press();
         QVERIFY(!second->Analyzer());
         QCOMPARE(Form->AnalyzerStep(), 0);
+    }
+
+    // The status panel follows the mode however it is chosen: the analysis popup
+    // of the window as well as the keys.
+    void analysisModeFromThePopupReachesTheStatusBar() {
+        Form->OpenFile(WriteHitFile(InDir("round.hit"), Record(6, 2, 12)));
+        TMDIChild* child = Form->ActiveChild();
+        QLabel* panel = nullptr;
+        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
+            if (label->minimumWidth() == 80 && !panel)
+                panel = label;
+        QVERIFY(panel);
+        QTest::keyClick(Form.get(), Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(panel->text(), QStringLiteral("Total解析"));
+        auto popupItem = [&](const QString& text) {
+            for (QAction* action : child->findChildren<QAction*>())
+                if (action->text() == text)
+                    return action;
+            return static_cast<QAction*>(nullptr);
+        };
+        popupItem(QStringLiteral("End解析モード"))->trigger();
+        QCOMPARE(child->Analyzer()->GetCalcMode(), CalcEnd);
+        QCOMPARE(panel->text(), QStringLiteral("End解析"));
+        QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier | Qt::ShiftModifier);
+        QCOMPARE(panel->text(), QStringLiteral("Total解析"));
+        popupItem(QStringLiteral("End解析モード"))->trigger();
+        QCOMPARE(panel->text(), QStringLiteral("End解析"));
+    }
+
+    // A maximized window brought forward shows its face in its middle, however
+    // it comes forward: the window bar, the window menu or an undo.
+    void maximizedWindowBroughtForwardIsCentred() {
+        TMDIChild* first = NewRecord();
+        PlaceShot(*first->Target(), {0, 0});
+        TMDIChild* second = NewRecord();
+        auto centred = [](TMDIChild* child) {
+            return child->Target()->FaceCenter().Point() ==
+                   QPoint(child->width() / 2, child->height() / 2);
+        };
+        QTRY_VERIFY(centred(second));
+        first->TabButton()->click();
+        QCOMPARE(Form->ActiveChild(), first);
+        QVERIFY(first->SubWindow()->isMaximized());
+        QTRY_VERIFY(centred(first));
+        second->TabButton()->click();
+        QTRY_VERIFY(centred(second));
+        Action("EditUndo")->trigger();
+        QCOMPARE(Form->ActiveChild(), first);
+        QTRY_VERIFY(centred(first));
     }
 
     void panelsByCommand() {

@@ -265,17 +265,67 @@ private slots:
         }
     }
 
-    void editMoveStartsAMoveInTheWindowOfTheNewestEntry() {
-        TMDIChild* a = NewRecord("a");
+    // Ctrl+R on a target moves the shot under its last press in that window,
+    // whatever window the newest history entry belongs to, and with no history.
+    void ctrlRMovesTheShotInTheActiveWindow() {
         TMDIChild* b = NewRecord("b");
+        TMDIChild* a = NewRecord("a");
+        Activate(b);
+        PlaceShot(*b->Target(), {0, 500});
+        PressOnShot(b, {0, 500});
         Activate(a);
         PlaceShot(*a->Target(), {0, 500});
         PressOnShot(a, {0, 500});
         Activate(b);
-        Manager().EditMoveClick();
-        QVERIFY(a->Target()->Moving());
-        QCOMPARE(a->Target()->MovingIndex(), 1);
-        QVERIFY(!b->Target()->Moving());
+        Key(b, Qt::Key_R);
+        QVERIFY(b->Target()->Moving());
+        QCOMPARE(b->Target()->MovingIndex(), 1);
+        QVERIFY(!a->Target()->Moving());
+
+        Form->OpenFile(WriteHitFile(Dir->filePath("round.hit"), Record(3, 1, 3)));
+        TMDIChild* opened = Form->ActiveChild();
+        Manager().EditUndoClick(); // calls b's move off
+        while (!Manager().UndoList().empty())
+            Manager().EditUndoClick();
+        Activate(opened);
+        PressOnShot(opened, {100, -60});
+        Key(opened, Qt::Key_R);
+        QVERIFY(opened->Target()->Moving());
+        QCOMPARE(opened->Target()->MovingIndex(), 2);
+    }
+
+    // Undo or redo while a shot is being moved puts the shot back where it was
+    // and leaves both lists as they were.
+    void undoAndRedoCancelAMoveInProgress_data() {
+        QTest::addColumn<int>("key");
+        QTest::newRow("undo") << int(Qt::Key_Z);
+        QTest::newRow("redo") << int(Qt::Key_Y);
+    }
+
+    void undoAndRedoCancelAMoveInProgress() {
+        QFETCH(int, key);
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        for (int i = 1; i <= 3; ++i)
+            PlaceShot(target, {0, 150 * i});
+        Key(child, Qt::Key_Z);
+        const TArrowPosRec before = target.Record().Arrows[1];
+        PressOnShot(child, {0, 150});
+        child->Action_HitEditExecute();
+        QVERIFY(target.Moving());
+        TUser(target).Move(Pixel(target, {-400, 0}));
+        Key(child, key);
+        QVERIFY(!target.Moving());
+        QCOMPARE(target.MovingIndex(), -1);
+        QCOMPARE(target.Record().Arrows[1], before);
+        QCOMPARE(target.GetShotCount(), 2);
+        QCOMPARE(Manager().UndoList().size(), std::size_t(2));
+        QCOMPARE(Manager().RedoList().size(), std::size_t(1));
+        QCOMPARE(child->ScoreGrid()->Cells(1, 1), QStringLiteral("9"));
+
+        // The next press works on the history again.
+        Key(child, key);
+        QCOMPARE(target.GetShotCount(), key == Qt::Key_Z ? 1 : 3);
     }
 
     void aClosedWindowLeavesNoEntriesBehind() {

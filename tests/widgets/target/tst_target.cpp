@@ -235,22 +235,45 @@ private slots:
         QCOMPARE(t.cursor().hotSpot(), QPoint(16, 16));
     }
 
+    // The face follows a drag only once the press has been held 250 ms; the press
+    // itself returns at once, so the mouse moves before then change nothing.
     void draggingMovesTheFace() {
         TTarget& t = *Target;
         TUser user(t);
         QSignalSpy moved(&t, &TTarget::OnMoveTarget);
         user.Press({100, 100});
+        user.Move({110, 95}, Qt::LeftButton);
+        QCOMPARE(t.FaceCenter().Point(), QPoint(250, 250));
+        QCOMPARE(moved.count(), 0);
+        QTest::qWait(260);
         user.Move({130, 90}, Qt::LeftButton);
-        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 240));
+        QCOMPARE(t.FaceCenter().Point(), QPoint(270, 245));
         QCOMPARE(t.cursor().hotSpot(), CursorHotSpot(crGoo));
         user.Move({140, 100}, Qt::LeftButton);
-        QCOMPARE(t.FaceCenter().Point(), QPoint(290, 250));
+        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 255));
         QCOMPARE(moved.count(), 2);
         user.Release({140, 100});
         user.Move({200, 200});
-        QCOMPARE(t.FaceCenter().Point(), QPoint(290, 250));
+        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 255));
         QCOMPARE(moved.count(), 2);
         QCOMPARE(t.cursor().hotSpot(), QPoint(16, 16));
+    }
+
+    // A click on a shot selects it with a single repaint of the target.
+    void clickRepaintsOnce() {
+        TTarget& t = *Target;
+        TUser user(t);
+        LoadRecord(t, MakeRecord(6, 1, {{0, 0}, {300, 0}}));
+        const QPoint second = Pixel(t, {300, 0});
+        user.Move(second);
+        QCoreApplication::processEvents();
+        QSignalSpy paints(&t, &TTarget::OnPaint);
+        QSignalSpy clicks(&t, &TTarget::OnClickArrow);
+        user.Click(second);
+        QCoreApplication::processEvents();
+        QCOMPARE(clicks.count(), 1);
+        QCOMPARE(t.GetSelShot(), 2);
+        QCOMPARE(paints.count(), 1);
     }
 
     void hitTestFindsTheNewestShotAndSetsTheHint() {
@@ -372,6 +395,35 @@ private slots:
         QVERIFY(!t.Moving());
         QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, false));
         QCOMPARE(t.GetShotCount(), 6);
+    }
+
+    // Cancelling puts the shot back as it was before the move began; once the shot
+    // is placed again the move is no longer in progress and cannot be cancelled.
+    void cancelMoveRestoresTheShot() {
+        TTarget& t = *Target;
+        TUser user(t);
+        LoadRecord(t, MakeRecord(6, 1, {{0, 0}, {200, 0}}));
+        t.grab();
+        const QPoint second = Pixel(t, {200, 0});
+        user.Move(second);
+        user.Press(second, Qt::RightButton);
+        user.Release(second, Qt::RightButton);
+        const TArrowPosRec before = t.Record().Arrows[2];
+        QVERIFY(!t.CancelMove());
+        t.BeginMove();
+        QVERIFY(t.MoveInProgress());
+        QVERIFY(t.CancelMove());
+        QVERIFY(!t.Moving());
+        QCOMPARE(t.MovingIndex(), -1);
+        QCOMPARE(t.Record().Arrows[2], before);
+        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, false));
+
+        t.BeginMove();
+        user.Move(Pixel(t, {0, -300}));
+        user.Space();
+        QVERIFY(!t.MoveInProgress());
+        QVERIFY(!t.CancelMove());
+        QCOMPARE(t.Record().Arrows[2].PosY, -300);
     }
 
     void beginMoveNeedsAShotUnderThePress() {
@@ -502,7 +554,23 @@ private slots:
                          QSize(t.fontMetrics().horizontalAdvance("1-X"), t.fontMetrics().height()));
         const QImage shown = t.grab().toImage();
         QVERIFY(CountColor(shown, cell, Qt::white) > cell.width() * cell.height() / 3);
-        QCOMPARE(shown.pixelColor(cell.left() - 1, cell.top() + 2), QColor(Qt::black));
+        // A black frame one pixel wide stands a blank pixel away from the text on
+        // every side, so it covers none of the digits.
+        const QRect frame = cell.adjusted(-2, -2, 2, 2);
+        const QRect spare = cell.adjusted(-1, -1, 1, 1);
+        for (int x = frame.left(); x <= frame.right(); ++x)
+            for (int y : {frame.top(), frame.bottom()})
+                QCOMPARE(shown.pixelColor(x, y), QColor(Qt::black));
+        for (int y = frame.top(); y <= frame.bottom(); ++y)
+            for (int x : {frame.left(), frame.right()})
+                QCOMPARE(shown.pixelColor(x, y), QColor(Qt::black));
+        for (int x = spare.left(); x <= spare.right(); ++x)
+            for (int y : {spare.top(), spare.bottom()})
+                QCOMPARE(shown.pixelColor(x, y), QColor(Qt::white));
+        for (int y = spare.top(); y <= spare.bottom(); ++y)
+            for (int x : {spare.left(), spare.right()})
+                QCOMPARE(shown.pixelColor(x, y), QColor(Qt::white));
+        QVERIFY(CountColor(shown, cell, Qt::black) > 0);
 
         // After the last shot of the record the label is gone.
         t.SetScoreSize(1, 1);

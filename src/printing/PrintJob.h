@@ -1,0 +1,24 @@
+// A print run from start to end: the pages of a renderer onto a printer or
+// into a PDF file. A PDF file appears only complete: it is written under a
+// temporary name beside it and takes its name once the last page is in.
+#pragma once
+
+#include "model/HitDataType.h"
+#include "printing/TargetPreview.h"
+
+#include <QString>
+
+#include <vector>
+
+class QPrinter;
+
+TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
+                          const TPageProgress& progress = {});
+
+// A printer that writes A4 pages into a PDF file at full resolution.
+void SetUpPdfPrinter(QPrinter& printer, const QString& fileName);
+
+// Writes the pages that printing the records in the mode gives into a PDF
+// file, without showing anything (the records need an application object).
+TPrintOutcome WriteRecordsPdf(const std::vector<TShootRec>& records, int mode,
+                              const QString& fileName);

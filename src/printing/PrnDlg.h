@@ -1,0 +1,50 @@
+// The print dialog "印刷": what to print (score note, targets only, end by
+// end, with or without the analyzer), the printer set-up, and the print run
+// with its progress. The dialog closes with OK only once every page has gone
+// to the printer; a failed or cancelled run leaves it open.
+#pragma once
+
+#include "printing/TargetPreview.h"
+
+#include <QDialog>
+
+#include <functional>
+
+class QButtonGroup;
+class QCheckBox;
+class QGroupBox;
+class QPrinter;
+class QPushButton;
+class QRadioButton;
+
+class TPrnDlgForm : public QDialog {
+    Q_OBJECT
+
+public:
+    // Prints in a mode onto the printer, reporting each page to the progress.
+    using TPrintRun =
+        std::function<TPrintOutcome(int mode, QPrinter& printer, const TPageProgress& progress)>;
+
+    TPrnDlgForm(QPrinter& printer, TPrintRun print, QWidget* parent = nullptr);
+
+    // The mode the choices ask for: the radio item, plus 10 with the analyzer.
+    int PrintMode() const;
+
+    QGroupBox* RadioGr_Print = nullptr;
+    QCheckBox* cb_IsPrnAnalyzer = nullptr;
+    QPushButton* Btn_PrnSet = nullptr;
+    QPushButton* BitBtn_PrnOK = nullptr;
+    QPushButton* BitBtn_PrnCancel = nullptr;
+
+    void RadioGr_PrintClick();
+    void Btn_PrnSetClick();
+    void BitBtn_PrnOKClick();
+
+private:
+    // A printer that writes a PDF file needs the file's name before it starts.
+    bool ChooseOutputFile();
+
+    QPrinter& Printer;
+    TPrintRun Print;
+    QButtonGroup* Items = nullptr;
+};

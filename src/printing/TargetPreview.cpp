@@ -1,0 +1,597 @@
+#include "printing/TargetPreview.h"
+
+#include "files/DateText.h"
+#include "model/ScoreSheet.h"
+#include "printing/PictureClipboard.h"
+#include "target/Arrow.h"
+#include "target/Face.h"
+#include "target/Target.h"
+
+#include <QFont>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
+
+#include <algorithm>
+#include <array>
+#include <exception>
+
+namespace {
+
+constexpr int PageSlot = (TTargetPreview::PageHeight - 100) / TTargetPreview::ItemsPerPage;
+constexpr int PageFaceSize = 1000;
+constexpr int PictureFaceSize = 400;
+constexpr int ScoreHeaderHeight = 70;
+constexpr int RowHeight = 50;
+constexpr int ShotColumn = 70;
+constexpr int EndColumn = 90;
+constexpr int TotalColumn = 100;
+constexpr int AnalysisColumn = 140;
+constexpr int MemoLabelColumn = 360;
+constexpr int TablePen = 4;
+// Texts are 30 point and two-line headers 25 point on the 96-dot reference of
+// the page units: 40 and 33 units.
+constexpr int TextSize = 40;
+constexpr int HeaderTextSize = 33;
+
+const QColor SeparatorColor(192, 192, 192);
+const QColor MarkColor(0, 255, 0);
+
+QFont PageFont(int pixelSize) {
+    QFont font;
+    // The page's face, and the Japanese face that stands in for it here.
+    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
+// Text placed by its em box: the height of a line is the font size, as with the
+// page's own face, whatever line spacing the face standing in for it has; the
+// baseline divides the box as the face divides its ascent and descent.
+struct TTextBox {
+    QFont Font;
+    QFontMetricsF Metrics;
+    explicit TTextBox(int size) : Font(PageFont(size)), Metrics(Font) {}
+    int Width(const QString& text) const { return qRound(Metrics.horizontalAdvance(text)); }
+    int Height() const { return Font.pixelSize(); }
+    int Baseline() const {
+        return qRound(Height() * Metrics.ascent() / (Metrics.ascent() + Metrics.descent()));
+    }
+    void Draw(QPainter& painter, int x, int top, const QString& text) const {
+        painter.setFont(Font);
+        painter.drawText(QPoint(x, top + Baseline()), text);
+    }
+};
+
+const TTextBox& Text() {
+    static const TTextBox box(TextSize);
+    return box;
+}
+
+const TTextBox& HeaderText() {
+    static const TTextBox box(HeaderTextSize);
+    return box;
+}
+
+// Centred across a cell of positive width, else from its left edge plus 2;
+// centred vertically.
+void CellText(QPainter& painter, const QRect& cell, const QString& text) {
+    const TTextBox& box = Text();
+    const int x = cell.width() > 0 ? cell.x() + (cell.width() - box.Width(text)) / 2 : cell.x() + 2;
+    box.Draw(painter, x, cell.y() + (cell.height() - box.Height()) / 2, text);
+}
+
+void CellText2(QPainter& painter, const QRect& cell, const QString& first, const QString& second) {
+    const TTextBox& box = HeaderText();
+    const int h = box.Height();
+    box.Draw(painter, cell.x() + (cell.width() - box.Width(first)) / 2,
+             cell.y() + (cell.height() - h - h - 1) / 2, first);
+    box.Draw(painter, cell.x() + (cell.width() - box.Width(second)) / 2, cell.y() + h - 1, second);
+}
+
+QString Q(const std::string& text) {
+    return QString::fromStdString(text);
+}
+
+// The score texts of the tally's columns, X down to M.
+const std::array<const char*, 12> TallyScores = {"X", "10", "9", "8", "7", "6",
+                                                 "5", "4",  "3", "2", "1", "M"};
+
+struct THeader {
+    const char* First;
+    const char* Second;
+};
+const std::array<THeader, 7> AnalysisHeaders = {{{"Official", "Score"},
+                                                 {"Fit", "Score"},
+                                                 {"Center", "Point"},
+                                                 {"Offset", "Direction"},
+                                                 {"Hit50%", "Area"},
+                                                 {"Hit99%", "Area"},
+                                                 {"Stdiv", "Point"}}};
+
+std::vector<int> Steps(int count, int step, int start = 0) {
+    std::vector<int> edges;
+    for (int i = 0; i <= count; ++i)
+        edges.push_back(start + i * step);
+    return edges;
+}
+
+} // namespace
+
+TTargetPreview::TTargetPreview(QList<TTarget*> targets, int mode)
+    : Targets(std::move(targets)), FMode(static_cast<std::uint8_t>(mode)) {
+    if (FMode == ModeScoreNote + AnalyzerModes)
+        AnalyzeMode = CalcTotal;
+    else if (FMode == ModePerEnd + AnalyzerModes)
+        AnalyzeMode = CalcEnd;
+}
+
+bool TTargetPreview::IsPrintMode(int mode) {
+    return (mode >= 0 && mode <= 2) || (mode >= AnalyzerModes && mode <= AnalyzerModes + 2);
+}
+
+// ---- Layout ----
+
+QPoint TTargetPreview::TableOrigin(const TPageItem& item) {
+    return {item.Center.x + item.FaceSize / 2 + 150, item.Center.y - item.FaceSize / 2 + 50};
+}
+
+QSize TTargetPreview::ScoreTableSize(int shotsPerEnd, int ends) {
+    return {ShotColumn * shotsPerEnd + EndColumn + 2 * TotalColumn,
+            RowHeight * ends + ScoreHeaderHeight};
+}
+
+QSize TTargetPreview::AnalysisTableSize(int rows) {
+    return {AnalysisColumn * 7, RowHeight * rows + ScoreHeaderHeight};
+}
+
+QRect TTargetPreview::TTable::Cell(int col, int row) const {
+    return QRect(Origin.x() + ColX[col], Origin.y() + RowY[row], ColX[col + 1] - ColX[col],
+                 RowY[row + 1] - RowY[row]);
+}
+
+std::vector<TPageItem> TTargetPreview::PrintItems() const {
+    const int mode = FMode % AnalyzerModes;
+    if (!IsPrintMode(FMode))
+        return {};
+    std::vector<TPageItem> items;
+    for (int t = 0; t < Targets.size(); ++t) {
+        TPageItem item;
+        item.TargetIndex = t;
+        item.FaceSize = PageFaceSize;
+        item.FaceZoom = 1;
+        item.FaceColor = WithAnalyzer() ? TFace::SchemePale : TFace::SchemeNormal;
+        const int ends = Targets[t]->Record().EndLmtNum;
+        if (mode != ModePerEnd) {
+            item.AllShots = 1;
+            item.EndNo = ends;
+            items.push_back(item);
+            continue;
+        }
+        // Every end becomes an item, whether it holds shots or not.
+        item.AllShots = 0;
+        for (int end = 1; end <= ends; ++end) {
+            item.EndNo = end;
+            items.push_back(item);
+        }
+    }
+    const int centerX = mode == ModeTargetOnly ? PageWidth / 2 : 700;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        const int d = static_cast<int>(k % ItemsPerPage);
+        items[k].Center = {centerX, PageSlot / 2 + PageSlot * d + 100};
+    }
+    return items;
+}
+
+int TTargetPreview::PageCount() const {
+    const int items = static_cast<int>(PrintItems().size());
+    return std::max(1, (items + ItemsPerPage - 1) / ItemsPerPage);
+}
+
+void TTargetPreview::DrawPage(QPainter& painter, int page) {
+    const std::vector<TPageItem> items = PrintItems();
+    const std::size_t first = static_cast<std::size_t>(page) * ItemsPerPage;
+    for (std::size_t k = first; k < items.size() && k < first + ItemsPerPage; ++k)
+        DrawItem(painter, items[k]);
+}
+
+// ---- Printing ----
+
+TPrintOutcome TTargetPreview::PrintPages(QPrinter& printer, const TPageProgress& progress) {
+    const int pages = PageCount();
+    QPainter painter;
+    if (!painter.begin(&printer)) {
+        const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
+                                                                 : printer.outputFileName();
+        return {TPrintOutcome::Failed, tr("印刷を開始できませんでした（%1）。").arg(where)};
+    }
+    const QRect area(PrinterMargin, PrinterMargin, printer.width() - 2 * PrinterMargin,
+                     printer.height() - 2 * PrinterMargin);
+    auto abandon = [&](TPrintOutcome outcome) {
+        printer.abort();
+        painter.end();
+        return outcome;
+    };
+    for (int page = 0; page < pages; ++page) {
+        if (progress && !progress(page, pages))
+            return abandon({TPrintOutcome::Cancelled, {}});
+        if (page > 0 && !printer.newPage())
+            return abandon({TPrintOutcome::Failed,
+                            tr("%1ページ目をプリンタに送れませんでした。").arg(page + 1)});
+        try {
+            painter.save();
+            painter.translate(area.topLeft());
+            painter.scale(double(area.width()) / PageWidth, double(area.height()) / PageHeight);
+            DrawPage(painter, page);
+            painter.restore();
+        } catch (const std::exception& e) {
+            return abandon({TPrintOutcome::Failed, tr("%1ページ目を描けませんでした: %2")
+                                                       .arg(page + 1)
+                                                       .arg(QString::fromLocal8Bit(e.what()))});
+        }
+    }
+    if (!painter.end() || printer.printerState() == QPrinter::Error)
+        return {TPrintOutcome::Failed, tr("印刷を最後まで終えられませんでした。")};
+    return {};
+}
+
+// ---- Items ----
+
+TTarget* TTargetPreview::TargetOf(const TPageItem& item) const {
+    return item.TargetIndex >= 0 && item.TargetIndex < Targets.size() ? Targets[item.TargetIndex]
+                                                                      : nullptr;
+}
+
+void TTargetPreview::DrawItem(QPainter& painter, const TPageItem& item) {
+    switch (FMode % AnalyzerModes) {
+    case ModeScoreNote:
+        DrawScoreTable(painter, item);
+        DrawTallyTable(painter, item);
+        DrawTarget(painter, item);
+        break;
+    case ModeTargetOnly:
+        DrawTarget(painter, item);
+        break;
+    case ModePerEnd:
+        DrawScoreTable(painter, item);
+        DrawTarget(painter, item);
+        break;
+    default:
+        break;
+    }
+}
+
+void TTargetPreview::DrawTarget(QPainter& painter, const TPageItem& item) {
+    TFace face(&painter);
+    face.ColorScheme = item.FaceColor;
+    face.SetSize(item.FaceSize);
+    face.SetZoom(item.FaceZoom);
+    face.Draw({item.Center.x, item.Center.y}, true);
+    DrawShots(painter, item);
+}
+
+void TTargetPreview::DrawShots(QPainter& painter, const TPageItem& item) {
+    TTarget* target = TargetOf(item);
+    if (!target)
+        return;
+    const int count = target->GetShotCount();
+    const TShootRec& rec = target->Record();
+    if (count <= 0)
+        return;
+    int first = 1;
+    int last = count;
+    if (item.AllShots) {
+        AnalyzeMode = CalcTotal;
+    } else {
+        AnalyzeMode = CalcEnd;
+        first = last = 0;
+        rec.ShotRangeOfEnd(item.EndNo, first, last);
+    }
+    last = std::min(last, static_cast<int>(rec.Arrows.size()) - 1);
+    TArrow arrow(&painter, 5, item.FaceSize * item.FaceZoom / 10);
+    arrow.SetColor(MarkColor);
+    arrow.PenWidth = 1;
+    // From the last shot to the first, so that the earlier shots lie on top.
+    for (int i = last; i >= std::max(1, first); --i) {
+        const TArrowPosRec& shot = rec.Arrows[i];
+        const TPoint p = FaceToPixel({shot.PosX, shot.PosY}, item.Center, item.FaceZoom,
+                                     item.FaceSize);
+        arrow.Draw({p.x, p.y}, 4, shot.Counted);
+        MarkRadius = arrow.Radius;
+    }
+    DrawAnalysis(painter, item, true, AnalyzeMode);
+}
+
+void TTargetPreview::DrawAnalysis(QPainter& painter, const TPageItem& item, bool onPage,
+                                  std::uint8_t mode) {
+    TTarget* target = TargetOf(item);
+    if (!WithAnalyzer() || FMode == ModeTargetOnly + AnalyzerModes || !target)
+        return;
+    const TPvTarget page{target, &painter, item, MarkRadius};
+    THitAnalyzer analyzer(page);
+    analyzer.SetCalcMode(mode);
+    if (onPage)
+        analyzer.Draw();
+    DrawAnalyzedParam(painter, item, onPage, mode, analyzer.AnalyzeData());
+}
+
+// ---- Tables ----
+
+void TTargetPreview::DrawFrame(QPainter& painter, const TTable& table) {
+    painter.save();
+    painter.setBrush(Qt::NoBrush);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    const int width = table.ColX.back();
+    const int height = table.RowY.back();
+    const QPoint o = table.Origin;
+    painter.setPen(QPen(SeparatorColor, TablePen));
+    for (std::size_t c = 1; c + 1 < table.ColX.size(); ++c)
+        painter.drawLine(o + QPoint(table.ColX[c], 0), o + QPoint(table.ColX[c], height));
+    for (std::size_t r = 2; r + 1 < table.RowY.size(); ++r)
+        painter.drawLine(o + QPoint(0, table.RowY[r]), o + QPoint(width, table.RowY[r]));
+    painter.setPen(QPen(Qt::black, TablePen));
+    painter.drawLine(o + QPoint(0, table.HeaderLine), o + QPoint(width, table.HeaderLine));
+    painter.drawRect(QRect(o, QSize(width, height)));
+    painter.restore();
+}
+
+void TTargetPreview::DrawTitle(QPainter& painter, const TTable& table, const QString& title) {
+    Text().Draw(painter, table.Origin.x(), table.Origin.y() - 44, title);
+}
+
+void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
+    const TTarget* target = TargetOf(item);
+    if (!target)
+        return;
+    const TShootRec& rec = target->Record();
+    const int n = std::max(0, rec.ShtLmtInEnd);
+    const int e = std::max(0, rec.EndLmtNum);
+    TTable table;
+    table.Origin = FMode >= ModeTables ? QPoint(2, 2) : TableOrigin(item);
+    table.ColX = Steps(n, ShotColumn, EndColumn);
+    table.ColX.insert(table.ColX.begin(), 0);
+    table.ColX.push_back(table.ColX.back() + TotalColumn);
+    table.ColX.push_back(table.ColX.back() + TotalColumn);
+    table.RowY = Steps(e, RowHeight, ScoreHeaderHeight);
+    table.RowY.insert(table.RowY.begin(), 0);
+    ScoreTableHeight = table.RowY.back();
+
+    painter.save();
+    DrawFrame(painter, table);
+    painter.setPen(Qt::black);
+    DrawTitle(painter, table, QStringLiteral("Hit Data: ") + Q(rec.Memo.FileName));
+    for (int j = 1; j <= n; ++j)
+        CellText(painter, table.Cell(j, 0), QString::number(j));
+    CellText2(painter, table.Cell(n + 1, 0), QStringLiteral("End"), QStringLiteral("Total"));
+    CellText2(painter, table.Cell(n + 2, 0), QStringLiteral("Run"), QStringLiteral("Total"));
+    int running = 0;
+    for (int row = 1; row <= e; ++row) {
+        painter.setPen(!item.AllShots && row == item.EndNo ? Qt::red : Qt::black);
+        CellText(painter, table.Cell(0, row), QString::number(row));
+        int endTotal = 0;
+        // Every slot of the end, placed or not.
+        for (int j = 1; j <= n; ++j) {
+            const std::size_t slot = static_cast<std::size_t>((row - 1) * n + j);
+            const std::uint8_t score = slot < rec.Arrows.size() ? rec.Arrows[slot].Score : 0;
+            endTotal += ScoreToPoints(score);
+            CellText(painter, table.Cell(j, row), Q(ScoreToText(score)));
+        }
+        running += endTotal;
+        CellText(painter, table.Cell(n + 1, row), QString::number(endTotal));
+        CellText(painter, table.Cell(n + 2, row), QString::number(running));
+    }
+    painter.restore();
+}
+
+void TTargetPreview::DrawTallyTable(QPainter& painter, const TPageItem& item) {
+    TTarget* target = TargetOf(item);
+    if (!target)
+        return;
+    const int shots = target->GetShotCount();
+    const TShootRec& rec = target->Record();
+    TTable table;
+    table.Origin = FMode >= ModeTables ? QPoint(2, 2)
+                                       : TableOrigin(item) + QPoint(0, ScoreTableHeight + 50);
+    table.ColX = Steps(static_cast<int>(TallyScores.size()), ShotColumn);
+    table.ColX.push_back(table.ColX.back() + TotalColumn);
+    table.RowY = {0, ScoreHeaderHeight, TallyTableSize.height()};
+    LowerTableHeight = TallyTableSize.height();
+
+    painter.save();
+    DrawFrame(painter, table);
+    painter.setPen(Qt::black);
+    DrawTitle(painter, table, QStringLiteral("Hit Counts"));
+    int hits = 0;
+    for (int c = 0; c < static_cast<int>(TallyScores.size()); ++c) {
+        const int count = rec.CountScore(TallyScores[c], shots);
+        if (TallyScores[c] != std::string("M"))
+            hits += count;
+        CellText(painter, table.Cell(c, 0), QString::fromLatin1(TallyScores[c]));
+        CellText(painter, table.Cell(c, 1), QString::number(count));
+    }
+    const int last = static_cast<int>(TallyScores.size());
+    CellText2(painter, table.Cell(last, 0), QStringLiteral("Hit"), QStringLiteral("Total"));
+    CellText(painter, table.Cell(last, 1), QString::number(hits));
+    painter.restore();
+}
+
+void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
+    const TTarget* target = TargetOf(item);
+    if (!target)
+        return;
+    const TShootRec& rec = target->Record();
+    const TMemoList& memo = rec.Memo;
+    TTable table;
+    table.Origin = {2, 2};
+    table.ColX = {0, MemoLabelColumn, MemoTableSize.width()};
+    table.RowY = Steps(10, RowHeight);
+    table.RowY.push_back(MemoTableSize.height());
+    table.HeaderLine = RowHeight;
+    LowerTableHeight = MemoTableSize.height();
+
+    static const char* const faceTexts[] = {"F40 ", "F60 ", "F80 ", "F122"};
+    const QString face = memo.FaceType <= F122 ? QString::fromLatin1(faceTexts[memo.FaceType])
+                                               : QString();
+    const struct {
+        const char* Label;
+        QString Value;
+    } rows[] = {
+        {"的中ファイル名(.hit)", Q(memo.FileName)},
+        {"日時", Q(DateTimeToText(memo.Date).value_or(""))},
+        {"コンディション", Q(memo.Condition)},
+        {"距離(m)", QString::number(memo.Distance)},
+        {"的面(size)", face},
+        {"記録内容", Q(RecordKindToText(memo.RecordKind))},
+        {"エンド数(回)", QString::number(rec.EndLmtNum)},
+        {"ショット数(本)／エンド", QString::number(rec.ShtLmtInEnd)},
+        {"ショット合計数(本)", QString::number(rec.ShtLmtInEnd * rec.EndLmtNum)},
+    };
+
+    painter.save();
+    DrawFrame(painter, table);
+    painter.setPen(Qt::black);
+    CellText(painter, table.Cell(0, 0), QStringLiteral("項目"));
+    CellText(painter, table.Cell(1, 0), QStringLiteral("設定"));
+    auto leftCell = [&](int col, int row) {
+        const QRect cell = table.Cell(col, row);
+        return QRect(cell.x(), cell.y(), 0, RowHeight);
+    };
+    int row = 1;
+    for (const auto& line : rows) {
+        CellText(painter, leftCell(0, row), QString::fromUtf8(line.Label));
+        CellText(painter, leftCell(1, row), line.Value);
+        ++row;
+    }
+    CellText(painter, leftCell(0, row), QStringLiteral("メモ"));
+    painter.setFont(Text().Font);
+    const QRect memoBox(table.Origin + QPoint(MemoLabelColumn + 2, 10 * RowHeight + 2),
+                        QSize(500, 150));
+    painter.drawText(memoBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(memo.MemoText));
+    painter.restore();
+}
+
+void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item, bool onPage,
+                                       std::uint8_t mode, const TAnalyzeDataAry& data) {
+    const TTarget* target = TargetOf(item);
+    if (!target)
+        return;
+    const TShootRec& rec = target->Record();
+    const int rows = onPage ? 1 : std::max(0, rec.EndLmtNum);
+    TTable table;
+    if (onPage) {
+        const int below = mode == CalcTotal ? ScoreTableHeight + LowerTableHeight + 100
+                                            : ScoreTableHeight + 50;
+        table.Origin = TableOrigin(item) + QPoint(0, below);
+    } else {
+        table.Origin = {2, 2};
+    }
+    table.ColX = Steps(7, AnalysisColumn);
+    table.RowY = Steps(rows, RowHeight, ScoreHeaderHeight);
+    table.RowY.insert(table.RowY.begin(), 0);
+
+    painter.save();
+    DrawFrame(painter, table);
+    painter.setPen(Qt::black);
+    QString title = QStringLiteral("Hit Analyzed Result");
+    if (FMode == ModeScoreNote + AnalyzerModes || FMode == ModeTargetOnly + AnalyzerModes)
+        title += QStringLiteral(" (Total)");
+    else if (FMode == ModePerEnd + AnalyzerModes)
+        title += QStringLiteral(" (End)");
+    DrawTitle(painter, table, title);
+    for (int c = 0; c < 7; ++c)
+        CellText2(painter, table.Cell(c, 0), QString::fromLatin1(AnalysisHeaders[c].First),
+                  QString::fromLatin1(AnalysisHeaders[c].Second));
+    for (int row = 1; row <= rows; ++row) {
+        const int end = onPage ? item.EndNo : row;
+        const TAnalyzeData result =
+            end >= 0 && end < static_cast<int>(data.size()) ? data[end] : TAnalyzeData{};
+        const int official =
+            mode == CalcTotal ? OfficialTotalScore(rec, end) : OfficialEndScore(rec, end);
+        const double values[] = {double(official),    result.FitScore,      result.CenterValue,
+                                 result.Direction,    result.Radius50Value, result.Radius99Value,
+                                 result.SigmaRings};
+        for (int c = 0; c < 7; ++c)
+            CellText(painter, table.Cell(c, row), Q(FormatNumber(values[c], c < 2 ? 0 : 2)));
+    }
+    painter.restore();
+}
+
+// ---- Pictures ----
+
+TPageItem TTargetPreview::FirstTargetItem(QPoint center, int faceSize) const {
+    TPageItem item;
+    item.TargetIndex = 0;
+    item.Center = {center.x(), center.y()};
+    item.FaceSize = faceSize;
+    item.FaceZoom = 1;
+    item.FaceColor = WithAnalyzer() ? TFace::SchemePale : TFace::SchemeNormal;
+    item.AllShots = 1;
+    if (!Targets.isEmpty())
+        item.EndNo = Targets.first()->Record().EndLmtNum;
+    return item;
+}
+
+TPicture TTargetPreview::TargetPicture() {
+    TPageItem item = FirstTargetItem({250, 250}, PictureFaceSize);
+    if (FMode == ModePerEnd + AnalyzerModes && !Targets.isEmpty()) {
+        // Only the last end reached, with that end's analysis.
+        item.AllShots = 0;
+        item.EndNo = Targets.first()->Record().EndOfShot(Targets.first()->GetShotCount());
+    }
+    return {QSize(500, 500), QSize(500, 500),
+            [this, item](QPainter& painter) { DrawTarget(painter, item); }};
+}
+
+TPicture TTargetPreview::TablePicture(QSize table,
+                                      std::function<void(QPainter&, const TPageItem&)> draw) {
+    const TPageItem item = FirstTargetItem({0, 0}, PageFaceSize);
+    return {table + QSize(4, 4), QSize(std::max(1, table.width() / 3), std::max(1, table.height() / 3)),
+            [item, draw](QPainter& painter) { draw(painter, item); }};
+}
+
+TPicture TTargetPreview::ScorePicture() {
+    const TShootRec* rec = Targets.isEmpty() ? nullptr : &Targets.first()->Record();
+    const QSize size = rec ? ScoreTableSize(rec->ShtLmtInEnd, rec->EndLmtNum) : QSize(0, 0);
+    return TablePicture(size, [this](QPainter& painter, const TPageItem& item) {
+        DrawScoreTable(painter, item);
+    });
+}
+
+TPicture TTargetPreview::TallyPicture() {
+    return TablePicture(TallyTableSize, [this](QPainter& painter, const TPageItem& item) {
+        DrawTallyTable(painter, item);
+    });
+}
+
+TPicture TTargetPreview::AnalysisPicture() {
+    const int ends = Targets.isEmpty() ? 0 : Targets.first()->Record().EndLmtNum;
+    return TablePicture(AnalysisTableSize(ends), [this](QPainter& painter, const TPageItem& item) {
+        DrawAnalysis(painter, item, false, AnalyzeMode);
+    });
+}
+
+TPicture TTargetPreview::MemoPicture() {
+    return TablePicture(MemoTableSize, [this](QPainter& painter, const TPageItem& item) {
+        DrawMemoTable(painter, item);
+    });
+}
+
+void TTargetPreview::CopyTargetPicture() {
+    PutPictureOnClipboard(TargetPicture());
+}
+
+void TTargetPreview::CopyScorePicture() {
+    PutPictureOnClipboard(ScorePicture());
+}
+
+void TTargetPreview::CopyTallyPicture() {
+    PutPictureOnClipboard(TallyPicture());
+}
+
+void TTargetPreview::CopyAnalysisPicture() {
+    PutPictureOnClipboard(AnalysisPicture());
+}
+
+void TTargetPreview::CopyMemoPicture() {
+    PutPictureOnClipboard(MemoPicture());
+}

@@ -1,0 +1,160 @@
+// Files reach the frame by the command line, by a drop and from a second start
+// of the program; one instance runs, and a lock left by a crash does not block.
+#include "app/MainWin.h"
+#include "app/SingleInstance.h"
+
+#include "MainWinTestSupport.h"
+
+#include "document/ChildWin.h"
+
+#include <QDropEvent>
+#include <QFile>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QProcess>
+#include <QUrl>
+
+class TestOpenFile : public QObject {
+    Q_OBJECT
+
+private:
+    TMainFormSession Session;
+    std::unique_ptr<TMainForm>& Form = Session.Form;
+
+    QString HitFile(const QString& name, int shots = 3) {
+        TShootRec rec = Record(6, 2, shots);
+        rec.Memo.FileName = name.toStdString();
+        return WriteHitFile(Session.InDir(name), rec);
+    }
+    QStringList Titles() const {
+        QStringList titles;
+        for (TMDIChild* child : Form->Children())
+            titles.prepend(child->Title());
+        return titles;
+    }
+    // Drags data over the frame and drops it there when the frame takes it.
+    bool Drop(QMimeData& data) {
+        QDragEnterEvent enter(QPoint(100, 100), Qt::CopyAction, &data, Qt::LeftButton,
+                              Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &enter);
+        if (!enter.isAccepted())
+            return false;
+        QDropEvent drop(QPointF(100, 100), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(Form.get(), &drop);
+        return drop.isAccepted();
+    }
+    // A folder only the user can enter, as the runtime folder is.
+    static std::unique_ptr<QTemporaryDir> RuntimeFolder() {
+        auto folder = std::make_unique<QTemporaryDir>();
+        QFile::setPermissions(folder->path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return folder;
+    }
+
+private slots:
+    void init() { Session.Start(); }
+    void cleanup() { Session.Stop(); }
+
+    void commandLineNamesExistingFiles() {
+        const QString a = HitFile("a.hit");
+        const QString b = HitFile("b.HIT");
+        const QStringList files =
+            TMainForm::CommandLineFiles({a, Session.InDir("missing.hit"), QString(), b});
+        QCOMPARE(files, QStringList({a, b}));
+        for (const QString& file : files)
+            Form->OpenFile(file);
+        QCOMPARE(Titles(), QStringList({"a", "b"}));
+    }
+
+    void droppedFilesOpenOneAfterAnother() {
+        QMimeData data;
+        data.setUrls(
+            {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
+             // Neither a hit nor a group file by its letter case.
+             QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
+        {
+            // The user is told why three.Hit stays closed.
+            TMessageBoxAnswer refused(QMessageBox::Ok);
+            QVERIFY(Drop(data));
+            QVERIFY(refused.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit")));
+        }
+        QCOMPARE(Titles(), QStringList({"one", "two"}));
+
+        // A drop of a name that is open already is refused with the warning.
+        QMimeData again;
+        again.setUrls({QUrl::fromLocalFile(Session.InDir("one.hit"))});
+        TMessageBoxAnswer answer(QMessageBox::Ok);
+        QVERIFY(Drop(again));
+        QCOMPARE(answer.Text, QStringLiteral("同名のファイルが既に開かれています."));
+        QCOMPARE(Titles(), QStringList({"one", "two"}));
+
+        // Text without files is not taken.
+        QMimeData text;
+        text.setText(QStringLiteral("one.hit"));
+        QVERIFY(!Drop(text));
+    }
+
+    void secondStartHandsItsFilesToTheFirst() {
+        const auto runtime = RuntimeFolder();
+        TSingleInstance first(runtime->path());
+        QVERIFY(first.Start());
+        connect(&first, &TSingleInstance::FilesHandedOver, Form.get(),
+                &TMainForm::OpenHandedOverFiles);
+
+        // The real program, started again with a file, hands it over and ends.
+        QProcess second;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), runtime->path());
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        second.setProcessEnvironment(environment);
+        second.start(QStringLiteral(ZENDRO_PROGRAM),
+                     {HitFile("handed.hit"), Session.InDir("gone.hit")});
+        QVERIFY(second.waitForStarted());
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+        QCOMPARE(second.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(second.exitCode(), 0);
+        QCOMPARE(Titles(), QStringList({"handed"}));
+        QVERIFY(Form->isActiveWindow());
+    }
+
+    void oneInstanceAndItsLock() {
+        const auto runtime = RuntimeFolder();
+        auto first = std::make_unique<TSingleInstance>(runtime->path());
+        QVERIFY(first->Start());
+        QVERIFY(QFileInfo::exists(first->LockPath()));
+        // A running instance keeps its lock however long it runs.
+        QFile lock(first->LockPath());
+        QVERIFY(lock.open(QIODevice::ReadWrite));
+        QVERIFY(lock.setFileTime(QDateTime::currentDateTime().addDays(-1),
+                                 QFileDevice::FileModificationTime));
+        lock.close();
+        TSingleInstance second(runtime->path());
+        QVERIFY(!second.Start());
+
+        // Nobody listens once the first has ended: the hand-over says so.
+        const QByteArray content = [&] {
+            QFile file(first->LockPath());
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }();
+        first.reset();
+        QVERIFY(!second.HandOver({QStringLiteral("x.hit")}));
+
+        // A lock left by a process that no longer runs does not block the next start.
+        QProcess gone;
+        gone.start(QStringLiteral("true"));
+        QVERIFY(gone.waitForStarted());
+        const qint64 pid = gone.processId();
+        QVERIFY(gone.waitForFinished());
+        QByteArray stale = content;
+        stale.replace(0, stale.indexOf('\n'), QByteArray::number(pid));
+        QFile file(runtime->filePath(QStringLiteral("Tarvenmok.lock")));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(stale);
+        file.close();
+        TSingleInstance next(runtime->path());
+        QVERIFY(next.Start());
+    }
+};
+
+QTEST_MAIN(TestOpenFile)
+#include "tst_openfile.moc"

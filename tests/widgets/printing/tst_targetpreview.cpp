@@ -1,0 +1,280 @@
+// The page renderer: items and pages of every print mode, what is drawn where
+// on a page, the clipboard pictures, and print runs into PDF files.
+#include "../views/GridPixels.h"
+#include "PrintTargets.h"
+#include "PdfPages.h"
+#include "printing/PictureClipboard.h"
+#include "printing/PrintJob.h"
+#include "target/Face.h"
+
+#include <QDir>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr double Scale = 0.5;
+
+// Shots on the vertical axis only, so the blue rings to the right stay clear.
+TShootRec TwoEndsWithShots() {
+    TShootRec rec = MakeRecord(3, 2, {ScoreX, 10, 9, 8});
+    rec.Memo.FileName = "a.hit";
+    return rec;
+}
+
+TShootRec TwoEndsWithoutShots() {
+    TShootRec rec = MakeRecord(3, 2);
+    rec.Memo.FileName = "b.hit";
+    return rec;
+}
+
+struct TExpectedItem {
+    int Target;
+    int End; // 0 for an item of the whole record
+};
+
+struct TLayoutCase {
+    const char* Name;
+    int Mode;
+    std::vector<TShootRec> Records;
+    int Pages;
+    int CenterX;
+    std::vector<TExpectedItem> Items;
+};
+
+QPoint OnImage(int x, int y) {
+    return {qRound(x * Scale), qRound(y * Scale)};
+}
+
+// Whether a nearly black pixel lies within a pixel of the page point.
+bool DarkNear(const QImage& image, int x, int y) {
+    const QPoint p = OnImage(x, y);
+    for (int dy = -1; dy <= 1; ++dy)
+        for (int dx = -1; dx <= 1; ++dx)
+            if (qGray(image.pixel(p.x() + dx, p.y() + dy)) < 60)
+                return true;
+    return false;
+}
+
+QColor BlueRing(bool pale) {
+    return TFace::RingColor(pale ? TFace::SchemePale : TFace::SchemeNormal, 5);
+}
+
+} // namespace
+
+class TestTargetPreview : public QObject {
+    Q_OBJECT
+
+private slots:
+    void pagesOfEveryModeHoldTheirItemsAtTheirPlaces();
+    void tablePicturesAreAThirdOfTheirTables();
+    void targetPictureShowsMarksOnlyWhereThereAreShots();
+    void analysisPictureIsEmptyWithoutTheAnalyzer();
+    void pdfFilesHaveOnePagePerThreeItems();
+    void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
+    void aCancelledRunLeavesNoFile();
+};
+
+void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
+    const TShootRec a = TwoEndsWithShots();
+    const TShootRec b = TwoEndsWithoutShots();
+    const TShootRec six = MakeRecord(6, 6, {10, 9, 9, 8, 8, 7, 7, 6, 5});
+    const std::vector<TLayoutCase> cases = {
+        {"three records, one page", 0, {a, a, a}, 1, 700, {{0, 0}, {1, 0}, {2, 0}}},
+        {"four records, two pages", 0, {a, b, a, b}, 2, 700, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
+        {"targets only, centred", 1, {a, b}, 1, 1237, {{0, 0}, {1, 0}}},
+        {"targets only with analyzer", 11, {a}, 1, 1237, {{0, 0}}},
+        {"ends, empty ones too", 2, {a, b}, 2, 700, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}},
+        {"ends with analyzer", 12, {a, b}, 2, 700, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}},
+        {"score note with analyzer", 10, {a, b}, 1, 700, {{0, 0}, {1, 0}}},
+        {"nothing ticked", 0, {}, 1, 700, {}},
+        {"table copies print nothing", 100, {a}, 1, 700, {}},
+        {"two records of six ends",
+         2,
+         {six, six},
+         4,
+         700,
+         {{0, 1}, {0, 2}, {0, 3}, {0, 4}, {0, 5}, {0, 6},
+          {1, 1}, {1, 2}, {1, 3}, {1, 4}, {1, 5}, {1, 6}}},
+    };
+    for (const TLayoutCase& test : cases) {
+        const QByteArray name = test.Name;
+        TTestTargets targets;
+        for (const TShootRec& rec : test.Records)
+            targets.Add(rec);
+        TTargetPreview preview(targets.List(), test.Mode);
+        const std::vector<TPageItem> items = preview.PrintItems();
+        QVERIFY2(items.size() == test.Items.size(), name);
+        QVERIFY2(preview.PageCount() == test.Pages, name);
+        const bool pale = test.Mode >= 10;
+        const bool perEnd = test.Mode % 10 == 2;
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const TPageItem& item = items[k];
+            const int slotY = 666 + 1133 * static_cast<int>(k % 3);
+            QVERIFY2(item.TargetIndex == test.Items[k].Target, name);
+            QVERIFY2(item.AllShots == (perEnd ? 0 : 1), name);
+            QVERIFY2(item.EndNo == (perEnd ? test.Items[k].End
+                                            : test.Records[item.TargetIndex].EndLmtNum),
+                     name);
+            QVERIFY2(item.Center == (TPoint{test.CenterX, slotY}), name);
+            QVERIFY2(item.FaceColor == (pale ? TFace::SchemePale : TFace::SchemeNormal), name);
+        }
+        for (int page = 0; page < test.Pages; ++page) {
+            const QImage image = RenderPage(preview, page, Scale);
+            for (int d = 0; d < 3; ++d) {
+                const std::size_t k = static_cast<std::size_t>(page * 3 + d);
+                const int cy = 666 + 1133 * d;
+                const QColor ring = image.pixelColor(OnImage(test.CenterX + 275, cy));
+                const QByteArray where = name + " page " + QByteArray::number(page) + " slot " +
+                                         QByteArray::number(d);
+                if (k >= items.size()) {
+                    QVERIFY2(ring == Qt::white, where);
+                    continue;
+                }
+                QVERIFY2(ring == BlueRing(pale), where);
+                const TPageItem& item = items[k];
+                const TShootRec& rec = test.Records[item.TargetIndex];
+                // Score tables: the printed end's row in red, no other.
+                const QPoint table(test.CenterX + 650, cy - 450);
+                const int width = TTargetPreview::ScoreTableSize(rec.ShtLmtInEnd, rec.EndLmtNum).width();
+                if (test.Mode % 10 != 1)
+                    for (int row = 1; row <= rec.EndLmtNum; ++row) {
+                        const QRect cells(OnImage(table.x() + 4, table.y() + 72 + 50 * (row - 1)),
+                                          OnImage(table.x() + width - 4, table.y() + 68 + 50 * row));
+                        QVERIFY2(HasRedText(image, cells) == (perEnd && row == item.EndNo),
+                                 where + " row " + QByteArray::number(row));
+                    }
+                // The analysis table under the other tables, only with the
+                // analyzer, only for records with shots, not for targets alone.
+                const int scoreHeight = 50 * rec.EndLmtNum + 70;
+                const int below = perEnd ? scoreHeight + 50 : scoreHeight + 120 + 100;
+                const bool analysis = test.Mode == 10 || test.Mode == 12;
+                QVERIFY2(DarkNear(image, table.x() + 490, table.y() + below) ==
+                             (analysis && rec.ShotCount > 0),
+                         where + " analysis");
+            }
+        }
+    }
+}
+
+void TestTargetPreview::tablePicturesAreAThirdOfTheirTables() {
+    TTestTargets targets;
+    targets.Add(TwoEndsWithShots());
+    TTargetPreview tables(targets.List(), TTargetPreview::ModeTables);
+    TTargetPreview analysis(targets.List(), 10);
+    struct {
+        const char* Name;
+        TPicture Picture;
+        QSize Extent;
+        QSize Size;
+    } cases[] = {
+        {"score", tables.ScorePicture(), {504, 174}, {166, 56}},
+        {"tally", tables.TallyPicture(), {944, 124}, {313, 40}},
+        {"memo", tables.MemoPicture(), {864, 654}, {286, 216}},
+        {"analysis", analysis.AnalysisPicture(), {984, 174}, {326, 56}},
+    };
+    for (auto& test : cases) {
+        QCOMPARE(test.Picture.Extent, test.Extent);
+        QCOMPARE(test.Picture.Size, test.Size);
+        const QByteArray svg = SvgOf(test.Picture);
+        QVERIFY2(svg.contains(QByteArray("viewBox=\"0 0 ") + QByteArray::number(test.Extent.width()) +
+                              " " + QByteArray::number(test.Extent.height()) + "\""),
+                 test.Name);
+        // The table's frame runs along the picture's edge.
+        const QImage image = ImageOf(test.Picture);
+        QCOMPARE(image.size(), test.Size);
+        QVERIFY2(qGray(image.pixel(test.Size.width() / 2, 0)) < 100, test.Name);
+    }
+}
+
+void TestTargetPreview::targetPictureShowsMarksOnlyWhereThereAreShots() {
+    auto greenPixels = [](const TShootRec& rec) {
+        TTestTargets targets;
+        targets.Add(rec);
+        TTargetPreview preview(targets.List(), 0);
+        const TPicture picture = preview.TargetPicture();
+        const QImage image = ImageOf(picture);
+        int count = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                count += image.pixelColor(x, y) == QColor(0, 255, 0);
+        return count;
+    };
+    QCOMPARE(greenPixels(TwoEndsWithoutShots()), 0);
+    QVERIFY(greenPixels(TwoEndsWithShots()) > 0);
+}
+
+void TestTargetPreview::analysisPictureIsEmptyWithoutTheAnalyzer() {
+    TTestTargets targets;
+    targets.Add(TwoEndsWithShots());
+    for (int mode : {0, 10, 12}) {
+        TTargetPreview preview(targets.List(), mode);
+        const QImage image = ImageOf(preview.AnalysisPicture());
+        bool drawn = false;
+        for (int y = 0; y < image.height() && !drawn; ++y)
+            for (int x = 0; x < image.width() && !drawn; ++x)
+                drawn = image.pixelColor(x, y) != Qt::white;
+        QCOMPARE(drawn, mode != 0);
+    }
+}
+
+void TestTargetPreview::pdfFilesHaveOnePagePerThreeItems() {
+    QTemporaryDir dir;
+    const TShootRec a = TwoEndsWithShots();
+    const TShootRec b = TwoEndsWithoutShots();
+    const struct {
+        const char* Name;
+        int Mode;
+        std::vector<TShootRec> Records;
+        int Pages;
+    } cases[] = {
+        {"three records", 0, {a, b, a}, 1},
+        {"four records", 0, {a, b, a, b}, 2},
+        {"four ends without shots", 2, {b, b}, 2},
+        {"three ends", 12, {MakeRecord(3, 3, {10})}, 1},
+        {"nothing", 0, {}, 1},
+    };
+    for (const auto& test : cases) {
+        const QString file = dir.filePath(QString::fromLatin1(test.Name) + ".pdf");
+        const TPrintOutcome outcome = WriteRecordsPdf(test.Records, test.Mode, file);
+        QVERIFY2(outcome.Result == TPrintOutcome::Printed, qPrintable(outcome.Reason));
+        QCOMPARE(PdfPageCount(file), test.Pages);
+    }
+    // Only the finished files are left.
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 5);
+}
+
+void TestTargetPreview::aPdfThatCannotBeWrittenIsReportedAndLeavesNothing() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("missing/out.pdf");
+    const TPrintOutcome outcome = WriteRecordsPdf({TwoEndsWithShots()}, 0, file);
+    QCOMPARE(outcome.Result, TPrintOutcome::Failed);
+    QVERIFY(outcome.Reason.contains(file));
+    QVERIFY(!QFile::exists(file));
+}
+
+void TestTargetPreview::aCancelledRunLeavesNoFile() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.pdf");
+    TTestTargets targets;
+    for (int i = 0; i < 7; ++i)
+        targets.Add(TwoEndsWithShots());
+    TTargetPreview preview(targets.List(), 0);
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, file);
+    std::vector<int> told;
+    const TPrintOutcome outcome = RunPrintJob(preview, printer, [&](int page, int pages) {
+        told.push_back(page);
+        return pages == 3 && page < 1;
+    });
+    QCOMPARE(outcome.Result, TPrintOutcome::Cancelled);
+    QCOMPARE(told, (std::vector<int>{0, 1}));
+    QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+QTEST_MAIN(TestTargetPreview)
+#include "tst_targetpreview.moc"
