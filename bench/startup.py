@@ -5,7 +5,8 @@ Both are started in turn, offscreen, RUNS times each. The program opens the real
 60-arrow round named on its command line and ends right after the first paint of
 the round's target (only under ZENDRO_EXIT_AFTER_FIRST_PAINT, which this script
 sets); the bare program ends after the first paint of its area. Prints the
-median time to that paint (process start to exit) and the median peak resident
+median time to that paint (process start to exit), the processor time it took
+(steadier than the wall clock on a busy machine) and the median peak resident
 memory of each, and their ratios.
 
 usage: bench/startup.py [BUILD_DIR] [RUNS]   (defaults: build 20)
@@ -19,14 +20,14 @@ import time
 
 
 def start(argv, env):
-    """Runs argv to its end; returns (seconds, peak resident kilobytes)."""
+    """Runs argv to its end; returns (seconds, processor seconds, peak resident kilobytes)."""
     began = time.perf_counter()
     pid = os.posix_spawn(argv[0], argv, env)
     _, status, usage = os.wait4(pid, 0)
     elapsed = time.perf_counter() - began
     if os.waitstatus_to_exitcode(status) != 0:
         sys.exit(f"{argv[0]} failed with status {status}")
-    return elapsed, usage.ru_maxrss
+    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
 def main():
@@ -53,11 +54,13 @@ def main():
     def median(name, field):
         return statistics.median(run[field] for run in results[name])
 
-    print(f"{'':8}{'first paint ms':>16}{'peak RSS MB':>14}   (median of {runs})")
+    print(f"{'':8}{'first paint ms':>16}{'processor ms':>14}{'peak RSS MB':>14}"
+          f"   (medians of {runs})")
     for name in ("zendro", "bare"):
-        print(f"{name:8}{median(name, 0) * 1e3:16.1f}{median(name, 1) / 1024:14.1f}")
-    print(f"{'ratio':8}{median('zendro', 0) / median('bare', 0):16.2f}"
-          f"{median('zendro', 1) / median('bare', 1):14.2f}")
+        print(f"{name:8}{median(name, 0) * 1e3:16.1f}{median(name, 1) * 1e3:14.1f}"
+              f"{median(name, 2) / 1024:14.1f}")
+    print(f"{'ratio':8}" + "".join(f"{median('zendro', f) / median('bare', f):{w}.2f}"
+                                   for f, w in ((0, 16), (1, 14), (2, 14))))
 
 
 if __name__ == "__main__":

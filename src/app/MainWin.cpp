@@ -10,6 +10,7 @@
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
 #include "files/HitSaveAndLoad.h"
+#include "printing/PrnDlg.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
@@ -38,6 +39,7 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QMimeData>
+#include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QStyle>
@@ -367,6 +369,7 @@ TMainForm::TMainForm(QWidget* parent)
     CreateToolBars();
     CreateFileListPanel();
     CreateStatusBar();
+    ConnectPrintingAndCopies();
     connect(FMdiArea, &QMdiArea::subWindowActivated, this, &TMainForm::SubWindowActivated);
     connect(FTgtMgr, &TTgtManager::ToolArrowHolesRequested, this,
             &TMainForm::ToolArrowHolesExecute);
@@ -446,6 +449,31 @@ void TMainForm::CreateMenus() {
                                menu("Edit_CopyAnalysis"), menu("Edit_CopyMemo")});
     QMenu* window = findChild<QMenu*>("WindowMenu");
     connect(window, &QMenu::aboutToShow, this, [this, window] { ListWindowsInMenu(window); });
+}
+
+void TMainForm::ConnectPrintingAndCopies() {
+    FTgtMgr->WireCopyActions([this](const QString& name) { return Action(name); });
+    connect(Action("Printing"), &QAction::triggered, this, &TMainForm::PrintingExecute);
+    // The records ticked for printing, in the order of their windows.
+    FTgtMgr->SetCheckedTargets([this] {
+        QList<TTarget*> targets;
+        for (TMDIChild* child : Children())
+            if (child->Target()->Record().PrintCheck)
+                targets << child->Target();
+        return targets;
+    });
+}
+
+void TMainForm::PrintingExecute() {
+    if (!Printer)
+        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    TPrnDlgForm dialog(
+        *Printer,
+        [this](int mode, QPrinter& printer, const TPageProgress& progress) {
+            return FTgtMgr->PrintTargets(mode, printer, progress);
+        },
+        this);
+    dialog.exec();
 }
 
 void TMainForm::CreateToolBars() {
@@ -920,16 +948,12 @@ void TMainForm::FileNewExecute() {
     const QString name = QString::fromStdString(dialog.MemoList().GetFileName());
     NewHitFileName = (name.isEmpty() ? QStringLiteral("NONAMEHIT%1").arg(NewHitNumber) : name) +
                      QStringLiteral(".hit");
+    // The dialog closes with OK only on values that read.
+    const TShootRec rec = dialog.MemoList().ReadShootRec();
     TMDIChild* child = FDatMgr->CreateChildWindow(NewHitFileName, true);
     if (!child)
         return;
     FDatMgr->AddRecordNode(child, NewHitFileName);
-    TShootRec rec;
-    try {
-        rec = dialog.MemoList().ReadShootRec();
-    } catch (const std::invalid_argument&) {
-        return; // a date or distance that is no value: the window stays as created
-    }
     TShootRec& held = child->Target()->Record();
     CopyMemoItems(rec, held);
     // Scored with every ring and the X ring, as loaded records are.

@@ -15,6 +15,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class QAction;
 class QFrame;
@@ -22,6 +23,7 @@ class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
+class QPrinter;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -113,6 +115,8 @@ public:
     void HelpAbout1Execute();
     void FileExitExecute();
     void Tab_CloseExecute();
+    // The print dialog on the records ticked for printing.
+    void PrintingExecute();
     // Lets a window arrangement action arrange the document windows, then
     // centres the face of every window.
     void ArrangeWindows(QObject* sender);
@@ -136,6 +140,9 @@ private:
     void CreateToolBars();
     void CreateFileListPanel();
     void CreateStatusBar();
+    // Hooks the print command and the Edit menu's copy items to their handlers.
+    void ConnectPrintingAndCopies();
+    // The document windows listed at the end of the window menu, the active one checked.
     void ListWindowsInMenu(QMenu* menu);
     // Brings every window back to the normal state, arranges them and keeps the layout.
     void ArrangeNormalWindows(const char* arrangement, std::uint8_t layout);
@@ -185,6 +192,7 @@ private:
     std::uint8_t FAnalyzerStep = 0;
     std::uint8_t FWindowLayout = 0;
     QList<QAction*> WindowListItems;
+    std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
     QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
 };
 

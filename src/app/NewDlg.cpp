@@ -3,6 +3,7 @@
 #include "views/ValueListGrid.h"
 
 #include <QCheckBox>
+#include <QMessageBox>
 #include <QPushButton>
 
 namespace {
@@ -18,11 +19,11 @@ TNewFace::TNewFace(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
                           Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint),
-      FGrid(new TValueListGrid(this)), BitBtn1(new QPushButton(QStringLiteral("OK"), this)),
-      BitBtn2(new QPushButton(QStringLiteral("キャンセル"), this)),
-      ChkBox_ShowScoreBoard(new QCheckBox(QStringLiteral("スコアボードを表示"), this)),
-      ChkBox_ShowScoreNote(new QCheckBox(QStringLiteral("スコアノートを表示"), this)) {
-    setWindowTitle(QStringLiteral("新規作成"));
+      FGrid(new TValueListGrid(this)), BitBtn1(new QPushButton(tr("OK"), this)),
+      BitBtn2(new QPushButton(tr("キャンセル"), this)),
+      ChkBox_ShowScoreBoard(new QCheckBox(tr("スコアボードを表示"), this)),
+      ChkBox_ShowScoreNote(new QCheckBox(tr("スコアノートを表示"), this)) {
+    setWindowTitle(tr("新規作成"));
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
@@ -31,7 +32,7 @@ TNewFace::TNewFace(QWidget* parent)
     FGrid->setGeometry(0, 0, 344, 200);
     FGrid->setFocusPolicy(Qt::ClickFocus);
     FGrid->setFrameShape(QFrame::NoFrame);
-    FGrid->SetTitleCaptions(QStringLiteral("項目"), QStringLiteral("設定"));
+    FGrid->SetTitleCaptions(tr("項目"), tr("設定"));
     BitBtn1->setGeometry(86, 226, 75, 25);
     BitBtn1->setDefault(true);
     BitBtn2->setGeometry(175, 226, 75, 25);
@@ -55,6 +56,17 @@ bool TNewFace::ShowScoreBoard() const {
 
 bool TNewFace::ShowScoreNote() const {
     return ChkBox_ShowScoreNote->isChecked();
+}
+
+void TNewFace::accept() {
+    const std::optional<THitValueList::TInvalidItem> invalid = FMemoList->InvalidItem();
+    if (!invalid) {
+        QDialog::accept();
+        return;
+    }
+    FGrid->SetRow(invalid->Item + 1);
+    QMessageBox::warning(this, windowTitle(),
+                         tr("「%1」: %2").arg(THitValueList::KeyText(invalid->Item), invalid->Reason));
 }
 
 // The file name row is current and OK has the focus, so Enter confirms at once.

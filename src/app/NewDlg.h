@@ -28,6 +28,10 @@ public:
     bool ShowScoreBoard() const;
     bool ShowScoreNote() const;
 
+    // OK closes the dialog only when every item can be read into a record;
+    // otherwise the item becomes current and a warning says what is wrong.
+    void accept() override;
+
 protected:
     void showEvent(QShowEvent* event) override;
 

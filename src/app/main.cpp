@@ -4,6 +4,7 @@
 #include "app/FirstPaintExit.h"
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
+#include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 
 #include <QMessageBox>
@@ -13,6 +14,7 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
+    LoadQtTranslations();
     TFirstPaintExit::InstallWhenAsked();
 
     const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));

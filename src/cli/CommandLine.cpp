@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include "cli/GroupArchive.h"
+#include "cli/PdfProgram.h"
 #include "cli/RecordReport.h"
 
 #include <cerrno>
@@ -17,7 +18,8 @@ constexpr int FailureExitCode = 2;
 const char* const DashNote =
     "A file name that starts with a dash follows \"--\", which ends the options.\n";
 
-const TCommandAdder Commands[] = {AddShowCommand, AddPackCommand, AddUnpackCommand};
+const TCommandAdder Commands[] = {AddShowCommand, AddPackCommand, AddUnpackCommand,
+                                  AddPdfCommand};
 
 // A failure that already names the subcommand it belongs to.
 std::string CommandFailure(const CLI::App& app, const std::string& what) {
@@ -95,8 +97,29 @@ CLI::App* AddUnpackCommand(CLI::App& app, std::ostream&) {
     return unpack;
 }
 
+CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
+    struct Options {
+        std::string Out;
+        int Mode = 0;
+        std::vector<std::string> Files;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* pdf = app.add_subcommand(
+        "pdf", "Write the pages that printing the records gives into a PDF file (A4)");
+    pdf->add_option("--mode", options->Mode,
+                    "0 target with score and tally, 1 target only, 2 one item per end; "
+                    "10, 11, 12 the same with the analysis")
+        ->check(CLI::IsMember({0, 1, 2, 10, 11, 12}));
+    pdf->add_option("OUT", options->Out, "The PDF file to write")->required();
+    pdf->add_option("FILE", options->Files, "Hit and group files, a group for its members")
+        ->required();
+    pdf->callback([options] { RunPdfProgram(options->Out, options->Mode, options->Files); });
+    return pdf;
+}
+
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app("Shows, packs and unpacks hit and group files.", "zendro-cli");
+    CLI::App app("Shows, packs and unpacks hit and group files and prints them to PDF.",
+                 "zendro-cli");
     app.require_subcommand(0, 1);
     app.footer(DashNote);
     for (const TCommandAdder add : Commands)

@@ -14,6 +14,7 @@ using TCommandAdder = CLI::App* (*)(CLI::App& app, std::ostream& out);
 CLI::App* AddShowCommand(CLI::App& app, std::ostream& out);
 CLI::App* AddPackCommand(CLI::App& app, std::ostream& out);
 CLI::App* AddUnpackCommand(CLI::App& app, std::ostream& out);
+CLI::App* AddPdfCommand(CLI::App& app, std::ostream& out);
 
 // Parses the arguments and runs the chosen subcommand. Returns 0 on success, and
 // after --help (which prints to out); 2 after one line on err naming what failed:

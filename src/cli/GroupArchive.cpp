@@ -2,6 +2,8 @@
 
 #include "files/HitSaveAndLoad.h"
 
+#include <climits>
+#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -27,15 +29,112 @@ TByteStream NestableGroup(const std::string& fileName) {
     return ReadBytes(fileName);
 }
 
+// The longest name a folder entry can have on the file systems we write to.
+constexpr std::size_t MaxEntryName = NAME_MAX;
+
 struct PlannedFile {
-    fs::path Path;
+    fs::path Path; // relative to the folder unpacked into
     const TShootRec* Rec;
 };
 
-void RefuseLink(const fs::path& path) {
-    if (fs::is_symlink(fs::symlink_status(path)))
-        throw THitFileError(path.string() + ": is a symbolic link; nothing is written through it");
+struct UnpackPlan {
+    std::vector<fs::path> Folders; // relative; the folder unpacked into is ""
+    std::vector<PlannedFile> Files;
+};
+
+std::string EntryName(const std::string& name) {
+    const std::string plain = PlainFileName(name);
+    if (plain.size() > MaxEntryName)
+        throw THitFileError("member name '" + name + "' is longer than a file name can be (" +
+                            std::to_string(MaxEntryName) + " bytes)");
+    return plain;
 }
+
+// Where unpacking puts every record of a group, relative to the folder unpacked
+// into. Pack and unpack both decide by it, so that pack never writes a group that
+// unpack refuses: every name must make a usable file name and no two members may
+// land on the same file.
+UnpackPlan PlanUnpack(const TGroupContents& contents) {
+    UnpackPlan plan{{""}, {}};
+    std::set<fs::path> seen;
+    auto planRecord = [&](const fs::path& folder, const TShootRec& rec, const std::string& name) {
+        std::string fileName = PlainFileName(name);
+        if (!IsHitFileName(fileName))
+            fileName += ".hit";
+        const fs::path path = folder / EntryName(fileName);
+        if (!seen.insert(path).second)
+            throw THitFileError("member '" + name + "': another member would be written to " +
+                                path.string());
+        plan.Files.push_back({path, &rec});
+    };
+    for (const auto& member : contents.Members) {
+        if (!member.IsGroup) {
+            planRecord("", member.Rec, member.Name);
+            continue;
+        }
+        const fs::path folder = EntryName(member.Name);
+        plan.Folders.push_back(folder);
+        for (const auto& rec : member.Records)
+            planRecord(folder, rec, rec.Memo.FileName);
+    }
+    return plan;
+}
+
+// Refuses what unpacking cannot replace: a link (nothing is written through one
+// into a place the group names), an entry of the wrong kind in the way (a folder
+// where a file goes, also with force, or a file where a folder goes) and, unless
+// overwrite is set, an existing file.
+void CheckExisting(const fs::path& root, const UnpackPlan& plan, bool overwrite) {
+    auto kind = [](const fs::path& path) { return fs::symlink_status(path).type(); };
+    for (const auto& folder : plan.Folders) {
+        const fs::path path = root / folder;
+        if (kind(path) == fs::file_type::symlink)
+            throw THitFileError(path.string() +
+                                ": is a symbolic link; nothing is written through it");
+        if (kind(path) != fs::file_type::not_found && kind(path) != fs::file_type::directory)
+            throw THitFileError(path.string() + ": is in the way of a folder to unpack into");
+    }
+    for (const auto& file : plan.Files) {
+        const fs::path path = root / file.Path;
+        switch (kind(path)) {
+        case fs::file_type::not_found:
+            break;
+        case fs::file_type::regular:
+            if (!overwrite)
+                throw THitFileError(path.string() + ": exists (use --force to overwrite)");
+            break;
+        case fs::file_type::symlink:
+            throw THitFileError(path.string() +
+                                ": is a symbolic link; nothing is written through it");
+        default:
+            throw THitFileError(path.string() + ": is no file and cannot be overwritten");
+        }
+    }
+}
+
+// Creates the folders that are missing and removes them again, if they are still
+// empty, unless the unpacking was kept.
+class CreatedFolders {
+public:
+    void Create(const fs::path& folder) {
+        std::vector<fs::path> missing;
+        for (fs::path path = folder; !path.empty() && !fs::exists(path); path = path.parent_path())
+            missing.push_back(path);
+        for (auto it = missing.rbegin(); it != missing.rend(); ++it) {
+            fs::create_directory(*it);
+            Created.push_back(*it);
+        }
+    }
+    void Keep() { Created.clear(); }
+    ~CreatedFolders() {
+        std::error_code ignored;
+        for (auto it = Created.rbegin(); it != Created.rend(); ++it)
+            fs::remove(*it, ignored);
+    }
+
+private:
+    std::vector<fs::path> Created;
+};
 
 } // namespace
 
@@ -71,43 +170,28 @@ void PackFiles(const std::string& out, const std::vector<std::string>& files) {
     grouping.PackRecords(stream, members, fs::path(out).filename().string());
     for (const auto& group : groups)
         grouping.AppendGroup(stream, group);
+    try {
+        PlanUnpack(ReadGroupStream(stream));
+    } catch (const THitFileError& error) {
+        throw THitFileError(out + ": the group could not be unpacked again: " + error.what());
+    }
     WriteFileAtomically(out, std::string(stream.begin(), stream.end()));
 }
 
 void UnpackFile(const std::string& groupFile, const std::string& dir, bool overwrite) {
     const TGroupContents contents = ReadGroupFile(groupFile);
     const fs::path root(dir);
-    std::vector<PlannedFile> plan;
-    std::set<fs::path> folders{root};
-    auto planRecord = [&](const fs::path& folder, const TShootRec& rec, const std::string& name) {
-        std::string fileName = PlainFileName(name);
-        if (!IsHitFileName(fileName))
-            fileName += ".hit";
-        plan.push_back({folder / fileName, &rec});
-    };
-    for (const auto& member : contents.Members) {
-        if (!member.IsGroup) {
-            planRecord(root, member.Rec, member.Name);
-            continue;
-        }
-        const fs::path folder = root / PlainFileName(member.Name);
-        folders.insert(folder);
-        for (const auto& rec : member.Records)
-            planRecord(folder, rec, rec.Memo.FileName);
-    }
-
-    std::set<fs::path> seen;
-    for (const auto& folder : folders)
-        RefuseLink(folder);
-    for (const auto& file : plan) {
-        if (!seen.insert(file.Path).second)
-            throw THitFileError(file.Path.string() + ": two members would be written to this file");
-        RefuseLink(file.Path);
-        if (!overwrite && fs::exists(file.Path))
-            throw THitFileError(file.Path.string() + ": exists (use --force to overwrite)");
-    }
-    for (const auto& folder : folders)
-        fs::create_directories(folder);
-    for (const auto& file : plan)
-        THitSaver(*file.Rec).SaveToFile(file.Path.string());
+    const UnpackPlan plan = PlanUnpack(contents);
+    CheckExisting(root, plan, overwrite);
+    // Every file is written in full before the first is renamed into place, so
+    // that a failure (a full disk among others) leaves the folder as it was.
+    CreatedFolders folders;
+    for (const auto& folder : plan.Folders)
+        folders.Create(root / folder);
+    std::deque<TStagedFile> staged;
+    for (const auto& file : plan.Files)
+        staged.emplace_back((root / file.Path).string(), THitSaver(*file.Rec).FileBytes());
+    for (auto& file : staged)
+        file.Commit();
+    folders.Keep();
 }

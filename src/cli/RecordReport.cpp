@@ -44,11 +44,12 @@ std::vector<AnalysisRow> Analysis(const TShootRec& rec, TCalcMode mode) {
     TAnalyzeDataAry data(rec.EndLmtNum + 1);
     CalcAllShots(rec, mode, data);
     std::vector<AnalysisRow> rows;
+    int runningTotal = 0;
     for (int end = 1; end <= rec.EndOfShot(rec.ShotCount) && end < static_cast<int>(data.size());
          ++end) {
-        const int official =
-            mode == CalcTotal ? OfficialTotalScore(rec, end) : OfficialEndScore(rec, end);
-        rows.push_back({end, official, data[end]});
+        const int endScore = OfficialEndScore(rec, end);
+        runningTotal += endScore;
+        rows.push_back({end, mode == CalcTotal ? runningTotal : endScore, data[end]});
     }
     return rows;
 }

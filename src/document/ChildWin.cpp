@@ -178,15 +178,15 @@ QMdiSubWindow* TMDIChild::SubWindow() const {
 
 void TMDIChild::CreatePopupMenus() {
     PpMenu_TargetArrow = new QMenu(this);
-    ppEdit = PpMenu_TargetArrow->addAction(QStringLiteral("このショットを移動(&R)"), this,
+    ppEdit = PpMenu_TargetArrow->addAction(tr("このショットを移動(&R)"), this,
                                            &TMDIChild::Action_HitEditExecute);
     ppEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
     PpMenu_TargetArrow->addSeparator();
-    ppException = PpMenu_TargetArrow->addAction(QStringLiteral("このショットを例外指定(&E)"), this,
+    ppException = PpMenu_TargetArrow->addAction(tr("このショットを例外指定(&E)"), this,
                                                 &TMDIChild::Action_HitExceptionExecute);
     ppException->setCheckable(true);
     PpMenu_TargetArrow->addSeparator();
-    ppComment = PpMenu_TargetArrow->addAction(QStringLiteral("このショットのコメント入力(&M)..."),
+    ppComment = PpMenu_TargetArrow->addAction(tr("このショットのコメント入力(&M)..."),
                                               this, &TMDIChild::Action_HitCommentExecute);
     connect(PpMenu_TargetArrow, &QMenu::aboutToShow, this, [this] {
         TShotFlags flags{255, 0, 0};
@@ -199,7 +199,7 @@ void TMDIChild::CreatePopupMenus() {
     AddCopyMenu(PpMenu_TargetFace, TCopySubject::Target);
 
     PpMenu_ScoreGrid = new QMenu(this);
-    OfficialScoring = PpMenu_ScoreGrid->addAction(QStringLiteral("看的モード(&F)"), this,
+    OfficialScoring = PpMenu_ScoreGrid->addAction(tr("看的モード(&F)"), this,
                                                   &TMDIChild::Action_OfficialScrExecute);
     OfficialScoring->setCheckable(true);
     PpMenu_ScoreGrid->addSeparator();
@@ -211,9 +211,9 @@ void TMDIChild::CreatePopupMenus() {
 
     PpMenu_Analyzer = new QMenu(this);
     auto* modes = new QActionGroup(this);
-    ppMenu_AnaModeTotal = PpMenu_Analyzer->addAction(QStringLiteral("Total解析モード"), this,
+    ppMenu_AnaModeTotal = PpMenu_Analyzer->addAction(tr("Total解析モード"), this,
                                                      [this] { SetAnalyzeMode(CalcTotal); });
-    ppMenu_AnaModeEnd = PpMenu_Analyzer->addAction(QStringLiteral("End解析モード"), this,
+    ppMenu_AnaModeEnd = PpMenu_Analyzer->addAction(tr("End解析モード"), this,
                                                    [this] { SetAnalyzeMode(CalcEnd); });
     for (QAction* mode : {ppMenu_AnaModeTotal, ppMenu_AnaModeEnd}) {
         mode->setCheckable(true);
@@ -224,11 +224,11 @@ void TMDIChild::CreatePopupMenus() {
     AddCopyMenu(PpMenu_Analyzer, TCopySubject::Analysis);
 
     PpMenu_FloatWnd = new QMenu(this);
-    FExpandWnd = PpMenu_FloatWnd->addAction(QStringLiteral("伸ばしておく(&E)"));
+    FExpandWnd = PpMenu_FloatWnd->addAction(tr("伸ばしておく(&E)"));
     FExpandWnd->setCheckable(true);
     connect(FExpandWnd, &QAction::triggered, this,
             [this](bool pinned) { FScoreNote->SetPinned(pinned); });
-    PpMenu_FloatWnd->addAction(QStringLiteral("閉じる(&H)"), this,
+    PpMenu_FloatWnd->addAction(tr("閉じる(&H)"), this,
                                [this] { FScoreNote->HidePanel(); });
 }
 
@@ -252,7 +252,7 @@ void TMDIChild::CreateScoreBoard() {
     FScoreBoard->setGeometry(0, 0, 96, 67);
     FScoreBoard->SetSizeable(false);
     FScoreBoard->SetButtons(bkClose);
-    FScoreBoard->SetCaption(QStringLiteral("スコアボード"));
+    FScoreBoard->SetCaption(tr("スコアボード"));
     SetPanelFonts(FScoreBoard);
     QWidget* client = FScoreBoard->Client();
     auto* panel = new QFrame(client);
@@ -283,7 +283,7 @@ void TMDIChild::CreateScoreBoard() {
 QWidget* TMDIChild::CreateRealScorePage() {
     auto* page = new QWidget;
     auto* layout = FillingColumn(page);
-    StaticTxt_ScoreMode = ModeLabel(QStringLiteral("得点： "), PpMenu_ScoreGrid);
+    StaticTxt_ScoreMode = ModeLabel(tr("得点： "), PpMenu_ScoreGrid);
     layout->addWidget(StaticTxt_ScoreMode);
     FScoreGrid = new TScoreGrid;
     auto* scoreBox = BorderlessScrollBox(FScoreGrid, PpMenu_ScoreGrid);
@@ -293,7 +293,7 @@ QWidget* TMDIChild::CreateRealScorePage() {
     auto* scoreData = new QWidget;
     scoreData->setFixedHeight(55);
     AttachPopupMenu(scoreData, PpMenu_ScoreDataGrid);
-    Lbl_ScoreCollection = new QLabel(QStringLiteral("集計："), scoreData);
+    Lbl_ScoreCollection = new QLabel(tr("集計："), scoreData);
     // The label fills the space above the tally and stands on it, where a line
     // of 13 pixels from y = 7 would end; the Japanese glyphs, taller than
     // Tahoma's line, keep their tops.
@@ -310,7 +310,7 @@ QWidget* TMDIChild::CreateMemoPage() {
     auto* page = new QWidget;
     auto* layout = FillingColumn(page);
     FHitValueListGrid = new TValueListGrid;
-    FHitValueListGrid->SetTitleCaptions(QStringLiteral("項目"), QStringLiteral("設定"));
+    FHitValueListGrid->SetTitleCaptions(tr("項目"), tr("設定"));
     FHitValueListGrid->SetColWidths(0, 108);
     FHitValueListGrid->SetColWidths(1, 174);
     layout->addWidget(FHitValueListGrid);
@@ -330,7 +330,7 @@ QWidget* TMDIChild::CreateMemoPage() {
 QWidget* TMDIChild::CreateAnalyzerPage() {
     auto* page = new QWidget;
     auto* layout = FillingColumn(page);
-    StaticTxt_AnaMode = ModeLabel(QStringLiteral("解析："), PpMenu_Analyzer);
+    StaticTxt_AnaMode = ModeLabel(tr("解析："), PpMenu_Analyzer);
     layout->addWidget(StaticTxt_AnaMode);
     FAnalyzeGrid = new TAnalyzeGrid;
     FAnalyzeGrid->SetRowSelect(true);
@@ -342,7 +342,7 @@ void TMDIChild::CreateScoreNote() {
     FScoreNote = new TGtFloatWindow(this);
     FScoreNote->setGeometry(8, 96, 316, 246);
     FScoreNote->SetTitleBarPosition(tbLeft);
-    FScoreNote->SetCaption(QStringLiteral("スコアノート"));
+    FScoreNote->SetCaption(tr("スコアノート"));
     SetPanelFonts(FScoreNote);
     FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
     FPages = new QTabWidget(FScoreNote->Client());
@@ -351,9 +351,9 @@ void TMDIChild::CreateScoreNote() {
     FRealScoreTab = CreateRealScorePage();
     FMemoTab = CreateMemoPage();
     FAnalyzerTab = CreateAnalyzerPage();
-    FPages->addTab(FRealScoreTab, QStringLiteral("スコア"));
-    FPages->addTab(FMemoTab, QStringLiteral("メモ"));
-    FPages->addTab(FAnalyzerTab, QStringLiteral("アナライザー"));
+    FPages->addTab(FRealScoreTab, tr("スコア"));
+    FPages->addTab(FMemoTab, tr("メモ"));
+    FPages->addTab(FAnalyzerTab, tr("アナライザー"));
     connect(FPages, &QTabWidget::currentChanged, this, [this] {
         if (FPages->currentWidget() == FMemoTab)
             TabSheet2_MemoShow();
@@ -431,11 +431,11 @@ void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {
 void TMDIChild::AnalyzeGridChangeCalcMode() {
     switch (FAnalyzeGrid->CalcMode()) {
     case CalcTotal:
-        StaticTxt_AnaMode->setText(QStringLiteral("解析：  Total解析モード"));
+        StaticTxt_AnaMode->setText(tr("解析：  Total解析モード"));
         ppMenu_AnaModeTotal->setChecked(true);
         break;
     case CalcEnd:
-        StaticTxt_AnaMode->setText(QStringLiteral("解析：  END解析モード"));
+        StaticTxt_AnaMode->setText(tr("解析：  END解析モード"));
         ppMenu_AnaModeEnd->setChecked(true);
         break;
     }
@@ -482,7 +482,7 @@ void TMDIChild::UpdateTally() {
     const int shots = FTarget->GetShotCount();
     FScoreDataGrid->ShowTally(FTarget->Record(), shots);
     Lbl_ScoreCollection->setText(
-        QStringLiteral("集計：  %1点").arg(FTarget->Record().TotalPoints()));
+        tr("集計：  %1点").arg(FTarget->Record().TotalPoints()));
     UpdateBoard();
 }
 
@@ -490,9 +490,9 @@ void TMDIChild::UpdateBoard() {
     const int shots = FTarget->GetShotCount();
     sb_Score->setText(QString::number(FScoreGrid->CurEndTotal()));
     sb_Score2->setText(QStringLiteral("/%1").arg(FTarget->Record().TotalPoints()));
-    sb_HitCnt->setText(QStringLiteral("End\n%1").arg(FScoreGrid->CurEndRow()));
-    sb_HitCnt2->setText(QStringLiteral("Shot\n%1").arg(FScoreGrid->ShotInEnd(shots)));
-    sb_HitCnt3->setText(QStringLiteral("TotShot\n%1").arg(shots));
+    sb_HitCnt->setText(tr("End\n%1").arg(FScoreGrid->CurEndRow()));
+    sb_HitCnt2->setText(tr("Shot\n%1").arg(FScoreGrid->ShotInEnd(shots)));
+    sb_HitCnt3->setText(tr("TotShot\n%1").arg(shots));
 }
 
 void TMDIChild::MarkChanged() {
@@ -589,8 +589,11 @@ void TMDIChild::TargetClickArrow() {
 void TMDIChild::TargetDrawReady() {
     if (!FAnalyzer)
         return;
+    // The table is refilled only when the shots changed since it was last filled.
+    const bool changed = FAnalyzer->Refresh();
     FAnalyzer->Draw();
-    FAnalyzeGrid->UpdateValues();
+    if (changed)
+        FAnalyzeGrid->UpdateValues();
 }
 
 void TMDIChild::TargetClick() {
@@ -699,7 +702,7 @@ void TMDIChild::Action_HitCommentExecute() {
     const QString current = QString::fromStdString(comment);
     bool ok = false;
     const QString typed =
-        QInputDialog::getText(this, QStringLiteral("この射について"), QStringLiteral("コメント"),
+        QInputDialog::getText(this, tr("この射について"), tr("コメント"),
                               QLineEdit::Normal, current, &ok);
     FTarget->SetPendingComment((ok ? typed : current).toStdString());
     FTarget->ExchangeComment(comment);
@@ -710,6 +713,6 @@ void TMDIChild::Action_OfficialScrExecute() {
     const bool official = FScoreGrid->ScoringType() != TScoringType::Official;
     FScoreGrid->SetScoringType(official ? TScoringType::Official : TScoringType::RealHit);
     OfficialScoring->setChecked(official);
-    StaticTxt_ScoreMode->setText(official ? QStringLiteral("得点：  看的モード")
-                                          : QStringLiteral("得点： "));
+    StaticTxt_ScoreMode->setText(official ? tr("得点：  看的モード")
+                                          : tr("得点： "));
 }

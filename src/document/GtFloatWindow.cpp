@@ -67,6 +67,9 @@ void DrawEdge(QPainter& painter, const QRect& r, const QColor& topLeft, const QC
 
 TGtFloatWindow::TGtFloatWindow(QWidget* owner) : QWidget(owner), FClient(new QWidget(this)) {
     setMouseTracking(true);
+    // The panel paints every pixel it owns (frame, title bar, client ground), so
+    // what lies under it need not be painted, nor the panel with it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
     FClient->installEventFilter(this);
     FrameMetricsChanged();
     resize(315, 105);

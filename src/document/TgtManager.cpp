@@ -201,7 +201,7 @@ void TTgtManager::ChildKeyDown(QObject*, int key, Qt::KeyboardModifiers shift) {
 
     if (ctrlKey(Qt::Key_X, false) || key == Qt::Key_Delete)
         QMessageBox::information(Area->window(), QStringLiteral("Zendro"),
-                                 QStringLiteral("削除はできません"));
+                                 tr("削除はできません"));
     if (ctrl && key == Qt::Key_Z)
         EditUndoClick();
     if (ctrl && key == Qt::Key_Y)
@@ -310,6 +310,7 @@ void TTgtManager::WireCopyActions(const std::function<QAction*(const QString&)>&
         if (!action)
             continue;
         action->setShortcut(command.Shortcut);
+        action->setEnabled(true);
         connect(action, &QAction::triggered, this,
                 [this, command] { Copy(command.Subject, command.Form); });
     }

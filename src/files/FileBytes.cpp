@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -105,13 +106,8 @@ public:
         }
         return 0;
     }
-    // Renames the file over the target; returns errno or 0.
-    int RenameTo(const std::string& target) {
-        if (::rename(Path.c_str(), target.c_str()) != 0)
-            return errno;
-        Path.clear();
-        return 0;
-    }
+    // The name of the complete file, which the caller now owns.
+    std::string Release() { return std::exchange(Path, {}); }
 
 private:
     std::string NewName() {
@@ -120,7 +116,7 @@ private:
     }
 
     std::filesystem::path Folder;
-    std::string Path; // empty while unnamed and after the rename
+    std::string Path; // empty while unnamed and once released
     int Fd = -1;
 };
 
@@ -188,20 +184,20 @@ std::string ReadFileBytes(const std::string& fileName) {
     }
 }
 
-void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+TStagedFile::TStagedFile(const std::string& fileName, std::string_view bytes) : FileName(fileName) {
     if (fileName.empty())
         throw THitFileError("no file name to write to");
-    const std::filesystem::path target = WriteTarget(fileName);
-    const std::filesystem::path parent = target.parent_path();
-    const std::filesystem::path folder = parent.empty() ? std::filesystem::path(".") : parent;
+    Target = WriteTarget(fileName).string();
+    const std::filesystem::path parent = std::filesystem::path(Target).parent_path();
+    Folder = parent.empty() ? "." : parent.string();
     struct stat old {};
-    const bool exists = ::stat(target.c_str(), &old) == 0;
+    const bool exists = ::stat(Target.c_str(), &old) == 0;
     // Root may write anything; a file without any write permission is refused for
     // everyone, as its owner meant it to be kept.
-    if (exists && (::access(target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
+    if (exists && (::access(Target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
         throw THitFileError(fileName + ": is read-only; it is left as it was");
-    RemoveStaleTemporaries(folder);
-    TTemporaryFile temporary(folder);
+    RemoveStaleTemporaries(Folder);
+    TTemporaryFile temporary(Folder);
     if (temporary.Get() < 0)
         throw THitFileError(Failure(fileName, "cannot be written", errno));
     if (exists)
@@ -214,7 +210,21 @@ void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
         throw THitFileError(Failure(fileName, "cannot be written", error));
     if (const int error = temporary.Close())
         throw THitFileError(Failure(fileName, "cannot be written", error));
-    if (const int error = temporary.RenameTo(target.string()))
-        throw THitFileError(Failure(fileName, "cannot be replaced", error));
-    SyncFolder(folder);
+    Temporary = temporary.Release();
+}
+
+TStagedFile::~TStagedFile() {
+    if (!Temporary.empty())
+        ::unlink(Temporary.c_str());
+}
+
+void TStagedFile::Commit() {
+    if (::rename(Temporary.c_str(), Target.c_str()) != 0)
+        throw THitFileError(Failure(FileName, "cannot be replaced", errno));
+    Temporary.clear();
+    SyncFolder(Folder);
+}
+
+void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
+    TStagedFile(fileName, bytes).Commit();
 }

@@ -15,3 +15,23 @@ std::string ReadFileBytes(const std::string& fileName);
 // its permissions. Throws THitFileError when anything fails, and for an existing
 // file without write permission (for root too).
 void WriteFileAtomically(const std::string& fileName, std::string_view bytes);
+
+// The first step of WriteFileAtomically, kept apart so that several files can be
+// replaced together: each is written in full under a temporary name in its folder
+// (throwing as WriteFileAtomically does), and only when all are written is each
+// renamed into place by Commit. A file not committed is removed with its object.
+class TStagedFile {
+public:
+    TStagedFile(const std::string& fileName, std::string_view bytes);
+    ~TStagedFile();
+    TStagedFile(const TStagedFile&) = delete;
+    TStagedFile& operator=(const TStagedFile&) = delete;
+    // Renames the written file over the target. Throws THitFileError.
+    void Commit();
+
+private:
+    std::string FileName;  // as given, for messages
+    std::string Target;    // the file written: the end of any symbolic links
+    std::string Folder;    // the target's folder
+    std::string Temporary; // the written file's name until it is committed
+};

@@ -41,5 +41,12 @@ double RingValue(int d);
 bool CalcHitCircle(const TShootRec& rec, TCalcMode mode, int a, TAnalyzeDataAry& data);
 // Derives centre value, ring values of the radii, direction and spread in rings.
 void CalcHitParam(TAnalyzeData& data);
-// Recomputes shots 1..rec.ShotCount in order, as switching the mode does.
+// Whether the range of shot a holds a counted shot, that is whether
+// CalcHitCircle(a) gives a result.
+bool HasResult(const TShootRec& rec, TCalcMode mode, int a);
+// The results of switching the mode: every end reached by rec.ShotCount ends up
+// as CalcHitCircle of its last shot left it. Each end is computed once.
 void CalcAllShots(const TShootRec& rec, TCalcMode mode, TAnalyzeDataAry& data);
+// As CalcAllShots, for the ends from fromEnd on only: what a change to a shot of
+// end fromEnd calls for.
+void CalcEndsFrom(const TShootRec& rec, TCalcMode mode, int fromEnd, TAnalyzeDataAry& data);

@@ -45,7 +45,7 @@ int OfficialEndScore(const TShootRec& rec, int end) {
     if (s <= 0)
         return 0;
     int sum = 0;
-    for (int i = (end - 1) * s + 1; i <= end * s; ++i)
+    for (int i = (end - 1) * s + 1; i <= std::min(end * s, rec.ShotCount); ++i)
         if (HasSlot(rec, i))
             sum += ScoreToPoints(rec.Arrows[i].Score);
     return sum;

@@ -33,8 +33,8 @@ std::uint8_t SheetScoreCode(const TShootRec& rec, int index);
 // again after each shot joins the end, as happens while the shots are placed.
 std::vector<int> OfficialOrder(const TShootRec& rec, int first, int last);
 
-// Points of every slot of an end, placed or not, by the stored scores; 0 when the
-// record has no shots per end.
+// Points of the shots of an end up to the record's ShotCount, by the stored
+// scores (shots taken back count nothing); 0 when the record has no shots per end.
 int OfficialEndScore(const TShootRec& rec, int end);
 // Sum of OfficialEndScore over ends 1..end.
 int OfficialTotalScore(const TShootRec& rec, int end);

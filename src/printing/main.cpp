@@ -1,6 +1,7 @@
 // zendro-pdf: the drawing half of `zendro-cli pdf`, kept in a program of its
 // own so that the other commands of zendro-cli never load the drawing
-// libraries. zendro-cli checks the command line and runs it as
+// libraries. zendro-cli checks the command line and starts it, without a
+// shell, as
 //   zendro-pdf OUT.pdf MODE FILE...
 // It draws offscreen; no display is needed.
 #include "cli/RecordReport.h"

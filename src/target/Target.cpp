@@ -38,13 +38,13 @@ bool HaveOppositeSigns(int a, int b) {
 void TCenterPt::SetFcPosX(int value) {
     FPosX = value;
     if (Control)
-        Control->repaint();
+        Control->RepaintShown();
 }
 
 void TCenterPt::SetFcPosY(int value) {
     FPosY = value;
     if (Control)
-        Control->repaint();
+        Control->RepaintShown();
 }
 
 void TCenterPt::Assign(const TCenterPt& source) {
@@ -94,14 +94,14 @@ TTarget::TTarget(QWidget* parent) : QWidget(parent) {
 void TTarget::SetFaceSize(int value) {
     FFaceSize = value;
     Face.SetSize(value);
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceZoom(int value) {
     FFaceZoom = value;
     Face.SetZoom(value);
     ChooseCursor();
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::ChooseCursor() {
@@ -115,7 +115,7 @@ void TTarget::SetFaceCenter(const TCenterPt& value) {
 
 void TTarget::SetFaceCenter(QPoint value) {
     PlaceFaceCenter(value);
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetArrowSize(int value) {
@@ -125,37 +125,37 @@ void TTarget::SetArrowSize(int value) {
 
 void TTarget::SetKnockColor(const QColor& value) {
     FKnockColor = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetXTen(bool value) {
     FXTen = value;
     Face.SetXTen(value);
     FRecord.XTen = value;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceRingCount(int value) {
     FFaceRingCount = static_cast<std::uint8_t>(std::clamp(value, 2, 10));
     Face.SetRingCount(FFaceRingCount);
     FRecord.RingCount = FFaceRingCount;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetFaceColor(std::uint8_t value) {
     FFaceColor = value;
     Face.ColorScheme = value;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::SetShowArrowHoles(bool value) {
     FShowArrowHoles = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetShowArrowIndex(bool value) {
     FShowArrowIndex = value;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetScoreSize(const TScoreSize& value) {
@@ -172,7 +172,7 @@ void TTarget::SetScoreSize(int shotsPerEnd, int ends) {
 
 void TTarget::SetColor(const QColor& value) {
     FColor = value;
-    update();
+    UpdateShown();
 }
 
 int TTarget::CursorOffset(int cursorId) {
@@ -199,6 +199,16 @@ int TTarget::CursorForZoom(int zoom, bool moving) {
     return moving ? plain + 10 : plain;
 }
 
+// Panels standing over the control that paint every pixel they own are left
+// out: a repaint of the control would otherwise repaint each of them too.
+void TTarget::RepaintShown() {
+    repaint(visibleRegion());
+}
+
+void TTarget::UpdateShown() {
+    update(visibleRegion());
+}
+
 // ---- Record and shots ----
 
 void TTarget::SetRecord(const TShootRec& record) {
@@ -211,7 +221,7 @@ void TTarget::SetRecord(const TShootRec& record) {
         FLocked = true;
         Placed = false;
         Refused = true;
-        update();
+        UpdateShown();
     }
 }
 
@@ -219,7 +229,7 @@ void TTarget::SetShotCount(int n) {
     ShotCount = n;
     NextShot = n + 1;
     FRecord.ShotCount = n;
-    repaint();
+    RepaintShown();
 }
 
 int TTarget::GetShotCount() {
@@ -284,7 +294,7 @@ void TTarget::Shoot() {
     if (FMoving) {
         Refused = true;
         PlaceShot(MovingShot);
-        update();
+        UpdateShown();
     }
     emit OnHitTarget();
     if (!FMoving && !Refused)
@@ -343,13 +353,13 @@ void TTarget::GetShotFlags(TShotFlags& flags) const {
 void TTarget::SetSelShot(int n) {
     SelShot = n;
     FEndMarked = true;
-    update();
+    UpdateShown();
 }
 
 void TTarget::SetSelEnd(int e) {
     FSelEnd = e;
     FEndMarked = true;
-    update();
+    UpdateShown();
 }
 
 int TTarget::HitTest(int x, int y) {
@@ -373,7 +383,7 @@ int TTarget::HitTest(int x, int y) {
         if (!shot.Comment.empty())
             FHint += "\n" + QString::fromStdString(shot.Comment);
         if (shot.Counted == 0)
-            FHint += QStringLiteral("\n例外ショット");
+            FHint += "\n" + tr("例外ショット");
         FShowHint = true;
         emit OnCatchArrow();
     } else {
@@ -385,7 +395,7 @@ int TTarget::HitTest(int x, int y) {
     const bool crossed = HaveOppositeSigns(found, FHoverIndex);
     FHoverIndex = found;
     if (crossed)
-        repaint();
+        RepaintShown();
     return found;
 }
 
@@ -412,12 +422,19 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
     TArrow arrow(&painter, ArrowDivisor, scale);
     arrow.PenWidth = ArrowPenWidth;
     FHoleRadius = TArrow::HoleRadius(ArrowDivisor, scale);
-    // Marks that cannot reach the surface are passed over; at high zoom most are.
+    // Marks and numbers that cannot reach the surface are passed over; at high
+    // zoom most are.
+    const QRectF visible = VisibleArea(painter);
     const int reach = FHoleRadius + ArrowPenWidth + 1;
-    const QRectF markArea = VisibleArea(painter).adjusted(-reach, -reach, reach, reach);
-    QFont numberFont = painter.font();
-    numberFont.setPointSize(8);
+    const QRectF markArea = visible.adjusted(-reach, -reach, reach, reach);
     n = std::min(n, static_cast<int>(FRecord.Arrows.size()) - 1);
+    const QFont font = painter.font();
+    QFont numberFont = font;
+    numberFont.setPointSize(8);
+    if (FShowArrowIndex) {
+        ShotNumbers.Prepare(numberFont, CursorOffset(FCursorId), n);
+        painter.setFont(numberFont);
+    }
     for (int i = 1; i <= n; ++i) {
         const std::optional<QColor> color = MarkColor(i, currentEnd);
         if (!color)
@@ -427,22 +444,42 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
             arrow.SetColor(*color);
             arrow.Draw(mark, Nock(i), FRecord.Arrows[i].Counted);
         }
-        if (FShowArrowIndex)
-            DrawShotNumber(painter, numberFont, mark, i);
+        if (FShowArrowIndex && visible.intersects(ShotNumbers.Box(mark)))
+            ShotNumbers.Draw(painter, mark, i);
     }
+    painter.setFont(font);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TTarget::DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const {
-    const QFontMetrics metrics(font);
-    const int o = CursorOffset(FCursorId);
-    const QPoint topLeft(mark.x() + o - 1, mark.y() - o - metrics.height() + 2);
-    painter.save();
+void TTarget::TShotNumbers::Prepare(const QFont& font, int cursorOffset, int highest) {
+    if (font != Font || Texts.empty()) {
+        Font = font;
+        Metrics = QFontMetrics(font);
+        Texts.clear();
+    }
+    Offset = {cursorOffset - 1, -cursorOffset - Metrics.height() + 2};
+    Size = {Metrics.horizontalAdvance(QString::number(std::max(highest, 1))), Metrics.height()};
+    if (static_cast<int>(Texts.size()) <= highest)
+        Texts.resize(highest + 1);
+}
+
+QRect TTarget::TShotNumbers::Box(QPoint mark) const {
+    return {mark + Offset, Size};
+}
+
+// The number in grey, without background, its box's left edge at the mark's
+// x + o - 1 and its top at the mark's y - o - text height + 2.
+void TTarget::TShotNumbers::Draw(QPainter& painter, QPoint mark, int i) {
+    QStaticText& text = Texts[i];
+    if (text.text().isEmpty()) {
+        text.setTextFormat(Qt::PlainText);
+        text.setText(QString::number(i));
+        text.prepare(QTransform(), Font);
+    }
+    static const QPen pen(ShotNumberColor);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setFont(font);
-    painter.setPen(ShotNumberColor);
-    painter.drawText(topLeft + QPoint(0, metrics.ascent()), QString::number(i));
-    painter.restore();
+    painter.setPen(pen);
+    painter.drawStaticText(mark + Offset, text);
 }
 
 bool TTarget::CursorLabelShown() const {
@@ -523,7 +560,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
-        update(); // painted by the repaint just below
+        UpdateShown(); // painted by the repaint just below
         emit OnMoveTarget();
     }
     // The cursor values come first so that the label shows the score at this very point.
@@ -532,7 +569,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
     FCursorScore = TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
     MouseInside = true;
     MousePoint = pos;
-    repaint();
+    RepaintShown();
     // Where no label is shown the platform's cursor stands; a drag keeps its hand.
     if (!CursorLabelShown() && !Panning)
         setCursor(Qt::ArrowCursor);
@@ -556,7 +593,7 @@ void TTarget::mouseReleaseEvent(QMouseEvent* event) {
     // One repaint, after the whole release, shows the cursor and the selection.
     Panning = false;
     ChooseCursor();
-    update();
+    UpdateShown();
     const int shot = HitTest(pos.x(), pos.y());
     if (shot > 0 && !SkipClick) {
         SetSelShot(shot);
@@ -601,7 +638,7 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
         PlaceFaceCenter(FaceMiddle());
     } else if (keys == Qt::NoModifier) {
         Shoot();
-        update();
+        UpdateShown();
         SkipClick = true;
     }
 }
@@ -611,7 +648,7 @@ void TTarget::keyPressEvent(QKeyEvent* event) {
     emit OnKeyDown(key, event->modifiers());
     if (key == Qt::Key_Space && !ShotDone) {
         Shoot();
-        repaint();
+        RepaintShown();
     }
 }
 
@@ -622,13 +659,13 @@ bool TTarget::focusNextPrevChild(bool) {
 void TTarget::focusInEvent(QFocusEvent* event) {
     QWidget::focusInEvent(event);
     emit OnSetFocused();
-    update();
+    UpdateShown();
 }
 
 void TTarget::focusOutEvent(QFocusEvent* event) {
     QWidget::focusOutEvent(event);
     emit OnKillFocused();
-    update();
+    UpdateShown();
 }
 
 void TTarget::enterEvent(QEnterEvent* event) {
@@ -639,7 +676,7 @@ void TTarget::enterEvent(QEnterEvent* event) {
 void TTarget::leaveEvent(QEvent* event) {
     QWidget::leaveEvent(event);
     MouseInside = false;
-    repaint();
+    RepaintShown();
 }
 
 void TTarget::ShowShotHint(const QHelpEvent* event) {

@@ -8,6 +8,8 @@
 
 #include <QColor>
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QStaticText>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -145,6 +147,10 @@ public:
     QPoint FaceMiddle() const { return {width() / 2, height() / 2}; }
     // The shot whose mark holds the pixel (the newest where marks overlap), or -1.
     int HitTest(int x, int y);
+    // Repaint now, or schedule a repaint of, the part of the control not hidden
+    // under opaque widgets standing over it.
+    void RepaintShown();
+    void UpdateShown();
 
     // State read by the document window, the target manager and the analyzer.
     TShootRec& Record() { return FRecord; }
@@ -214,7 +220,24 @@ private:
     // The fill of shot i's mark; none when the shot is not drawn.
     std::optional<QColor> MarkColor(int i, int currentEnd) const;
     void DrawArrows(QPainter& painter, int n);
-    void DrawShotNumber(QPainter& painter, const QFont& font, QPoint mark, int i) const;
+    // Where and how shot numbers go beside their marks. The texts are laid out
+    // once and kept while the font stays: laying out a thousand numbers on every
+    // paint would cost more than drawing the marks.
+    class TShotNumbers {
+    public:
+        // Measures for a paint with the numbers' font up to the highest number.
+        void Prepare(const QFont& font, int cursorOffset, int highest);
+        // Holds the text of every shot number up to the highest.
+        QRect Box(QPoint mark) const;
+        void Draw(QPainter& painter, QPoint mark, int i);
+
+    private:
+        QFont Font;
+        QFontMetrics Metrics{QFont()};
+        QPoint Offset;
+        QSize Size;
+        std::vector<QStaticText> Texts; // Texts[i] for shot number i, laid out when first drawn
+    };
     bool CursorLabelShown() const;
     void DrawCursorLabel(QPainter& painter) const;
     // The cursor for the zoom, plain or for a move in progress, without a repaint.
@@ -282,4 +305,5 @@ private:
     bool ClickPending = false; // a left press began in the control (not a double-click)
     bool MouseInside = false;  // the mouse has moved over the control and not left it
     QPoint MousePoint;         // where the cursor label goes
+    TShotNumbers ShotNumbers;
 };

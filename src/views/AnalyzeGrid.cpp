@@ -83,10 +83,12 @@ void TAnalyzeGrid::UpdateValues() {
         return;
     const int ends = ShootRec->EndOfShot(ShootRec->ShotCount);
     const int rows = std::min({ends, RowCount() - 1, static_cast<int>(AnalyzeData->size()) - 1});
+    int runningTotal = 0;
     for (int row = 1; row <= rows; ++row) {
         const TAnalyzeData& data = (*AnalyzeData)[row];
-        const int official = Mode == CalcTotal ? OfficialTotalScore(row) : OfficialEndScore(row);
-        SetCells(1, row, Format(official, 0));
+        const int endScore = OfficialEndScore(row);
+        runningTotal += endScore;
+        SetCells(1, row, Format(Mode == CalcTotal ? runningTotal : endScore, 0));
         SetCells(2, row, Format(data.FitScore, 0));
         SetCells(3, row, Format(data.CenterValue, 2));
         SetCells(4, row, Format(data.Direction, 2));

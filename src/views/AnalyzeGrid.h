@@ -40,6 +40,7 @@ public:
     // Rewrites the values in the new mode and raises ChangeCalcMode.
     void SetCalcMode(TCalcMode mode);
     // Rewrites the value cells of every end reached; nothing without results.
+    // Called when the results or the mode changed, not on every repaint.
     void UpdateValues();
 
     int OfficialEndScore(int end) const;

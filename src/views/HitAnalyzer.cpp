@@ -47,16 +47,46 @@ void THitAnalyzer::SetCalcMode(std::uint8_t mode) {
     CalcMode = mode;
     if (!Target)
         return;
-    const int count = Target->GetShotCount();
-    for (int i = 1; i <= count; ++i)
-        CalcHitCircle(i);
+    Target->GetShotCount();
+    CalcAllShots(Target->Record(), Mode(), FAnalyzeData);
+    Analysed = ShotStates();
+}
+
+std::vector<THitAnalyzer::TShotState> THitAnalyzer::ShotStates() const {
+    const TShootRec& rec = Target->Record();
+    const int count = std::min(rec.ShotCount, static_cast<int>(rec.Arrows.size()) - 1);
+    std::vector<TShotState> states;
+    states.reserve(std::max(count, 0));
+    for (int i = 1; i <= count; ++i) {
+        const TArrowPosRec& a = rec.Arrows[i];
+        states.push_back({a.PosX, a.PosY, a.Score, a.Counted});
+    }
+    return states;
+}
+
+bool THitAnalyzer::Refresh() {
+    if (!Target)
+        return false;
+    Target->GetShotCount();
+    std::vector<TShotState> now = ShotStates();
+    if (now == Analysed)
+        return false;
+    const auto changed = std::mismatch(now.begin(), now.end(), Analysed.begin(), Analysed.end());
+    // Shots taken back change the end of the new last shot; ends after it keep
+    // their results, as they do when the mode is set.
+    const int from = static_cast<int>(std::min(changed.first - now.begin() + 1,
+                                               static_cast<std::ptrdiff_t>(now.size())));
+    const TShootRec& rec = Target->Record();
+    if (from >= 1)
+        CalcEndsFrom(rec, Mode(), rec.EndOfShot(from), FAnalyzeData);
+    Analysed = std::move(now);
+    return true;
 }
 
 bool THitAnalyzer::CalcHitCircle(int shot) {
     if (!Target)
         return false;
-    const TCalcMode mode = CalcMode == CalcEnd ? CalcEnd : CalcTotal;
-    return ::CalcHitCircle(Target->Record(), mode, shot, FAnalyzeData);
+    return ::CalcHitCircle(Target->Record(), Mode(), shot, FAnalyzeData);
 }
 
 void THitAnalyzer::CalcHitParam(int end) {
@@ -72,10 +102,9 @@ int THitAnalyzer::CirclePenWidth(int markRadius) {
     return std::clamp(markRadius, 3, 9);
 }
 
-// The shot whose result is shown (computing the others the choice needs), or 0.
-int THitAnalyzer::ShotToShow() {
+// The shot whose result is shown, or 0: its end's element holds that result.
+int THitAnalyzer::ShotToShow() const {
     const TShootRec& rec = Target->Record();
-    const int count = Target->GetShotCount();
     if (FromPage && CalcMode == CalcEnd) {
         int first = 0;
         int last = 0;
@@ -84,25 +113,26 @@ int THitAnalyzer::ShotToShow() {
         // into an earlier end.
         return last >= first ? last : 0;
     }
-    if (Target->EndMarked()) {
-        CalcHitCircle(count);
+    if (Target->EndMarked())
         return rec.LastShotOfEnd(Target->GetSelShot());
-    }
-    return count;
+    return rec.ShotCount;
 }
 
 void THitAnalyzer::Draw() {
     if (!Target || Target->GetShotCount() == 0)
         return;
+    if (!FromPage)
+        Refresh();
     const int shot = ShotToShow();
     // A range of exception shots only gives no result, and nothing is drawn.
-    if (shot <= 0 || !CalcHitCircle(shot))
+    if (shot <= 0 || !HasResult(Target->Record(), Mode(), shot))
         return;
     if (!FromPage)
         RefreshGeometry();
+    const int end = Target->Record().EndOfShot(shot);
     QPainter* canvas = FromPage ? PageCanvas : Target->Canvas();
-    if (canvas)
-        DrawResult(*canvas, FAnalyzeData[Target->Record().EndOfShot(shot)]);
+    if (canvas && end < static_cast<int>(FAnalyzeData.size()))
+        DrawResult(*canvas, FAnalyzeData[end]);
 }
 
 void THitAnalyzer::DrawResult(QPainter& painter, const TAnalyzeData& result) const {

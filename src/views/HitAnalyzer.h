@@ -9,6 +9,7 @@
 #include <QPointer>
 
 #include <cstdint>
+#include <vector>
 
 class QPainter;
 class TTarget;
@@ -45,10 +46,15 @@ public:
 
     // Takes the face centre, size, zoom and hole radius from the live target.
     void RefreshGeometry();
-    // Sets the mode and recomputes every shot placed, in order.
+    // Sets the mode and computes the result of every end reached.
     void SetCalcMode(std::uint8_t mode);
     std::uint8_t GetCalcMode() const { return CalcMode; }
-    // Recomputes the shot on show and draws its circles and centre cross.
+    // Brings the results in step with the target's shots: the ends from the
+    // first changed shot's end on are computed again, so that the results equal
+    // those of SetCalcMode. True when a shot (its place, score or exception flag)
+    // or the shot count changed since the results were last computed.
+    bool Refresh();
+    // Draws the circles and centre cross of the shot on show, after Refresh.
     void Draw();
     const TAnalyzeDataAry& AnalyzeData() const { return FAnalyzeData; }
     // Computes the result of the shots up to `shot` into its end's element;
@@ -62,9 +68,20 @@ public:
     static int CirclePenWidth(int markRadius);
 
 private:
+    // What the results were computed from, shot by shot.
+    struct TShotState {
+        std::int32_t PosX;
+        std::int32_t PosY;
+        std::uint8_t Score;
+        std::uint8_t Counted;
+        bool operator==(const TShotState&) const = default;
+    };
+
     // One empty result per end of the target, plus the unused element 0.
     void ClearResults();
-    int ShotToShow();
+    TCalcMode Mode() const { return CalcMode == CalcEnd ? CalcEnd : CalcTotal; }
+    std::vector<TShotState> ShotStates() const;
+    int ShotToShow() const;
     void DrawResult(QPainter& painter, const TAnalyzeData& result) const;
 
     TPageItem Layout;
@@ -77,4 +94,5 @@ private:
     QPointer<TTarget> Target;
     std::uint8_t CalcMode = CalcTotal;
     TAnalyzeDataAry FAnalyzeData;
+    std::vector<TShotState> Analysed;
 };

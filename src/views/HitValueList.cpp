@@ -1,16 +1,25 @@
 #include "views/HitValueList.h"
 
 #include <QDateTime>
+#include <QMessageBox>
 #include <QRegularExpression>
+#include <QSignalBlocker>
 
 #include <cmath>
 #include <stdexcept>
 
 namespace {
 const char* const KeyTexts[THitValueList::ItemCount] = {
-    "的中ファイル名(.hit)", "日時",     "コンディション", "距離(m)",
-    "的面(size)",           "記録内容", "エンド数(回)",   "ショット数(本)／エンド",
-    "ショット合計数(本)",   "メモ",
+    QT_TRANSLATE_NOOP("THitValueList", "的中ファイル名(.hit)"),
+    QT_TRANSLATE_NOOP("THitValueList", "日時"),
+    QT_TRANSLATE_NOOP("THitValueList", "コンディション"),
+    QT_TRANSLATE_NOOP("THitValueList", "距離(m)"),
+    QT_TRANSLATE_NOOP("THitValueList", "的面(size)"),
+    QT_TRANSLATE_NOOP("THitValueList", "記録内容"),
+    QT_TRANSLATE_NOOP("THitValueList", "エンド数(回)"),
+    QT_TRANSLATE_NOOP("THitValueList", "ショット数(本)／エンド"),
+    QT_TRANSLATE_NOOP("THitValueList", "ショット合計数(本)"),
+    QT_TRANSLATE_NOOP("THitValueList", "メモ"),
 };
 const char* const KindTexts[] = {"Practice", "Game", "Imaging", "Template"};
 constexpr int MemoRow = THitValueList::ItemMemo + 1;
@@ -75,7 +84,9 @@ QString FromUtf8(const std::string& text) {
 } // namespace
 
 THitValueList::THitValueList(TValueListGrid* grid, TShootRec* rec, const TReadOnlyItems& readOnly)
-    : Grid(grid), ShootRec(rec), ReadOnly(readOnly) {
+    : Grid(grid), ShootRec(rec), ReadOnly(readOnly), ReportRefusal([grid](const QString& reason) {
+          QMessageBox::warning(grid->window(), grid->window()->windowTitle(), reason);
+      }) {
     DistanceList = {"18", "25", "30", "50", "60", "70", "90"};
     FaceList = {"F40", "F60", "F80", "F122"};
     KindList = {"Practice", "Game", "Imaging", "Template"};
@@ -99,7 +110,7 @@ THitValueList::~THitValueList() {
 }
 
 QString THitValueList::KeyText(int item) {
-    return QString::fromUtf8(KeyTexts[item]);
+    return tr(KeyTexts[item]);
 }
 
 void THitValueList::SetupItems() {
@@ -170,6 +181,24 @@ TShootRec THitValueList::ReadShootRec() const {
     rec.ShtLmtInEnd = ShotsPerEnd;
     rec.Memo.MemoText = GetMemo();
     return rec;
+}
+
+QString THitValueList::DistanceRule() {
+    return tr("距離は 0 から %1 までの整数で入力してください。").arg(MaxDistance);
+}
+
+std::optional<THitValueList::TInvalidItem> THitValueList::InvalidItem() const {
+    try {
+        GetDate();
+    } catch (const std::invalid_argument&) {
+        return TInvalidItem{ItemDate, tr("日時は「2024/03/05 14:07:09」の形で入力してください。")};
+    }
+    try {
+        GetDistance();
+    } catch (const std::invalid_argument&) {
+        return TInvalidItem{ItemDistance, DistanceRule()};
+    }
+    return std::nullopt;
 }
 
 void THitValueList::SetFileName(const std::string& name) {
@@ -281,34 +310,62 @@ bool THitValueList::RefuseDistanceOutOfRange() {
         AcceptedDistance = text;
         return true;
     }
-    SetItem(ItemDistance, AcceptedDistance);
+    RestoreItem(ItemDistance, AcceptedDistance);
+    ReportRefusal(DistanceRule());
     return false;
 }
 
-// Takes over changed counts (the total item follows on Enter) and copies the
-// items into the bound record. An item that does not convert stops the copy.
-void THitValueList::ListStringsChange() {
-    if (!RefuseDistanceOutOfRange())
-        return;
+void THitValueList::RestoreItem(int item, const QString& text) {
+    const QSignalBlocker quiet(Grid);
+    SetItem(item, text);
+    Grid->viewport()->update();
+}
+
+// Takes over typed counts (the total item follows on Enter). Counts that are not
+// positive whole numbers, or more shots than a record can hold, are refused: the
+// items show the previous counts again and the user is told why.
+bool THitValueList::AcceptCounts() {
     const QString endsText = Item(ItemEnds);
     const QString shotsText = Item(ItemShotsPerEnd);
     if (endsText.isEmpty() || shotsText.isEmpty())
+        return false;
+    bool endsOk = false;
+    bool shotsOk = false;
+    const int a = endsText.toInt(&endsOk);
+    const int b = shotsText.toInt(&shotsOk);
+    QString refusal;
+    if (!endsOk || !shotsOk || a <= 0 || b <= 0)
+        refusal = tr("エンド数とショット数は 1 以上の整数で入力してください。");
+    else if (static_cast<long long>(a) * b > MaxShotsInRecord)
+        refusal = tr("ショット合計数は %1 本までです（%2 × %3 = %4 本）。")
+                      .arg(MaxShotsInRecord)
+                      .arg(a)
+                      .arg(b)
+                      .arg(static_cast<long long>(a) * b);
+    if (!refusal.isEmpty()) {
+        RestoreItem(ItemEnds, QString::number(Ends));
+        RestoreItem(ItemShotsPerEnd, QString::number(ShotsPerEnd));
+        ReportRefusal(refusal);
+        return false;
+    }
+    if (a * b != ShotTotal) {
+        Ends = a;
+        ShotsPerEnd = b;
+        ShotTotal = a * b;
+    }
+    return true;
+}
+
+// Copies the items into the bound record. An item that does not convert stops
+// the copy, and the record keeps what it had.
+void THitValueList::ListStringsChange() {
+    if (!RefuseDistanceOutOfRange() || !AcceptCounts())
         return;
     try {
-        const int a = ParseInteger(endsText);
-        const int b = ParseInteger(shotsText);
-        const long long total = static_cast<long long>(a) * b;
-        if (total != static_cast<int>(total))
-            throw std::invalid_argument("too many shots");
-        if (total != ShotTotal) {
-            Ends = a;
-            ShotsPerEnd = b;
-            ShotTotal = static_cast<int>(total);
-        }
         if (ShootRec)
             CopyMemoItems(ReadShootRec(), *ShootRec);
     } catch (const std::invalid_argument&) {
-        // Left as it was, like any conversion error inside an event.
+        // Left as it was; the new hit data dialog names the item on OK.
     }
 }
 

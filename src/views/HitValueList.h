@@ -6,12 +6,17 @@
 #include "model/HitDataType.h"
 #include "views/ValueListGrid.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 
 #include <array>
+#include <functional>
+#include <optional>
 #include <vector>
 
 class THitValueList {
+    Q_DECLARE_TR_FUNCTIONS(THitValueList)
+
 public:
     static constexpr int ItemCount = 10;
     enum TItem {
@@ -27,6 +32,13 @@ public:
         ItemMemo
     };
     using TReadOnlyItems = std::array<bool, ItemCount>;
+    // An item whose text a record cannot take, and why.
+    struct TInvalidItem {
+        int Item;
+        QString Reason;
+    };
+    // Tells the user why a typed value was refused.
+    using TRefusalReport = std::function<void(const QString& reason)>;
 
     // Fills the grid's items, shows rec if given and takes over the grid's events.
     THitValueList(TValueListGrid* grid, TShootRec* rec, const TReadOnlyItems& readOnly);
@@ -43,6 +55,10 @@ public:
     // A record holding the items' memo values and counts. Throws std::invalid_argument
     // when the date or the distance is not valid.
     TShootRec ReadShootRec() const;
+    // The first item that ReadShootRec cannot read, if any.
+    std::optional<TInvalidItem> InvalidItem() const;
+    // By default a warning box over the grid's window says why.
+    void SetRefusalReport(TRefusalReport report) { ReportRefusal = std::move(report); }
 
     void SetFileName(const std::string& name);
     std::string GetFileName() const;
@@ -75,6 +91,10 @@ private:
     QString Item(int item) const;
     void SetItem(int item, const QString& text);
     bool RefuseDistanceOutOfRange();
+    static QString DistanceRule();
+    bool AcceptCounts();
+    // Puts the item's text back without raising the change handler again.
+    void RestoreItem(int item, const QString& text);
 
     TValueListGrid* Grid;
     TShootRec* ShootRec;
@@ -86,4 +106,5 @@ private:
     QString AcceptedDistance; // the last distance text that fits the record
     TShootRec DefaultRec;
     std::vector<QMetaObject::Connection> Connections;
+    TRefusalReport ReportRefusal;
 };

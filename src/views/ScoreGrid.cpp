@@ -11,8 +11,8 @@ constexpr int ShotColumnWidth = 25;
 constexpr int TotalColumnWidth = 40;
 constexpr int HeaderHeight = 25;
 constexpr int EndRowHeight = 15;
-const QString EndTotalHeader = QStringLiteral("    End\r\n   Total");
-const QString RunningTotalHeader = QStringLiteral("Running\r\n   Total");
+const char* const EndTotalHeader = QT_TRANSLATE_NOOP("TScoreGrid", "    End\r\n   Total");
+const char* const RunningTotalHeader = QT_TRANSLATE_NOOP("TScoreGrid", "Running\r\n   Total");
 } // namespace
 
 void TScoreGrid::TGridSize::SetGsShtLmtInEnd(int shots) {
@@ -73,7 +73,7 @@ void TScoreGrid::UpdateLayout() {
             SetCells(col, 0, QString::number(col));
             SetColWidths(col, ShotColumnWidth);
         } else {
-            SetCells(col, 0, col == cols - 2 ? EndTotalHeader : RunningTotalHeader);
+            SetCells(col, 0, tr(col == cols - 2 ? EndTotalHeader : RunningTotalHeader));
             SetColWidths(col, TotalColumnWidth);
         }
     }

@@ -1,4 +1,5 @@
 #include "../common/PortsmouthRound.h"
+#include "../core/file_fixtures.h"
 #include "cli/GroupArchive.h"
 #include "cli/RecordReport.h"
 #include "files/HitSaveAndLoad.h"
@@ -6,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
+#include <map>
 #include <sstream>
 
 namespace fs = std::filesystem;
@@ -126,6 +129,145 @@ TEST_F(CliFiles, UnpackRefusesToWriteThroughASymbolicLink) {
     fs::create_symlink(elsewhere / "one.hit", out / "one.hit");
     EXPECT_THROW(UnpackFile(group, out.string(), true), THitFileError);
     EXPECT_FALSE(fs::exists(elsewhere / "one.hit"));
+}
+
+// The names of everything under a folder with the content of each file.
+std::map<std::string, std::string> FolderContents(const fs::path& folder) {
+    std::map<std::string, std::string> contents;
+    if (!fs::exists(folder))
+        return contents;
+    for (const auto& entry : fs::recursive_directory_iterator(folder))
+        contents[fs::relative(entry.path(), folder).string()] =
+            entry.is_regular_file() ? ReadFileBytes(entry.path().string()) : "<folder>";
+    return contents;
+}
+
+// A group written without the checks of pack: records first, then nested groups.
+std::string CraftedGroup(const fs::path& file, const std::vector<TShootRec>& records,
+                         const std::vector<std::vector<TShootRec>>& nested = {}) {
+    auto pointers = [](const std::vector<TShootRec>& recs) {
+        std::vector<const TShootRec*> out;
+        for (const auto& rec : recs)
+            out.push_back(&rec);
+        return out;
+    };
+    TFileGrouping grouping;
+    TByteStream stream;
+    grouping.PackRecords(stream, pointers(records), file.filename().string());
+    for (std::size_t i = 0; i < nested.size(); ++i) {
+        TByteStream group;
+        grouping.PackRecords(group, pointers(nested[i]), "n" + std::to_string(i) + ".hgr");
+        grouping.AppendGroup(stream, group);
+    }
+    WriteFileAtomically(file.string(), std::string(stream.begin(), stream.end()));
+    return file.string();
+}
+
+TEST_F(CliFiles, UnpackThatFailsLeavesTheFolderAsItWas) {
+    TShootRec big = SmallRecord("big");
+    big.SetGridSize(100, 100);
+    const std::string longName(300, 'n');
+    struct Case {
+        const char* what;
+        std::string group;
+        bool force;
+        void (*prepare)(const fs::path& out);
+        rlim_t sizeLimit; // 0: none
+    };
+    const Case cases[] = {
+        {"a nested record's name is too long for the file system",
+         CraftedGroup(Dir / "long.hgr", {SmallRecord("one"), SmallRecord("two")},
+                      {{SmallRecord("three"), SmallRecord(longName)}}),
+         true, [](const fs::path&) {}, 0},
+        {"a folder where a member's file goes",
+         CraftedGroup(Dir / "folder.hgr", {SmallRecord("one"), SmallRecord("two")}), false,
+         [](const fs::path& out) { fs::create_directories(out / "two.hit"); }, 0},
+        {"a folder where a member's file goes, forced",
+         CraftedGroup(Dir / "folder.hgr", {SmallRecord("one"), SmallRecord("two")}), true,
+         [](const fs::path& out) { fs::create_directories(out / "two.hit"); }, 0},
+        {"a file where a nested group's folder goes",
+         CraftedGroup(Dir / "file.hgr", {SmallRecord("one")}, {{SmallRecord("two")}}), true,
+         [](const fs::path& out) { std::ofstream(out / "n0.hgr") << "in the way"; }, 0},
+        {"the disk fills up, forced over old files",
+         CraftedGroup(Dir / "full.hgr", {SmallRecord("one"), big}), true,
+         [](const fs::path& out) {
+             std::ofstream(out / "one.hit") << "old one";
+             std::ofstream(out / "big.hit") << "old big";
+         },
+         100'000},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const fs::path out = Dir / "out";
+        fs::remove_all(out);
+        fs::create_directories(out);
+        c.prepare(out);
+        const auto before = FolderContents(out);
+        if (c.sizeLimit) {
+            FileSizeLimit limit(c.sizeLimit);
+            EXPECT_THROW(UnpackFile(c.group, out.string(), c.force), THitFileError);
+        } else {
+            EXPECT_THROW(UnpackFile(c.group, out.string(), c.force), THitFileError);
+        }
+        EXPECT_EQ(FolderContents(out), before);
+    }
+}
+
+TEST_F(CliFiles, PackRefusesWhatUnpackWouldRefuseNamingTheMember) {
+    const std::string longName(300, 'n');
+    struct Case {
+        const char* what;
+        std::vector<TShootRec> records;
+        std::vector<TShootRec> nested;
+        const char* named;
+    };
+    const Case cases[] = {
+        {"two records of one stored name", {SmallRecord("same"), SmallRecord("same")}, {}, "same"},
+        {"a record without a name", {SmallRecord("one"), SmallRecord("")}, {}, "''"},
+        {"a record named ..", {SmallRecord("..")}, {}, "'..'"},
+        {"a nested record whose name is too long",
+         {SmallRecord("one")},
+         {SmallRecord(longName)},
+         "nnnnnnnn"},
+        {"a record and a nested record of one name",
+         {},
+         {SmallRecord("a"), SmallRecord("a.hit")},
+         "a.hit"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < c.records.size(); ++i)
+            files.push_back(SaveRecord(c.records[i], "r" + std::to_string(i) + ".hit"));
+        if (!c.nested.empty()) {
+            std::vector<std::string> nested;
+            for (std::size_t i = 0; i < c.nested.size(); ++i)
+                nested.push_back(SaveRecord(c.nested[i], "n" + std::to_string(i) + ".hit"));
+            const std::string inner = (Dir / "inner.hgr").string();
+            fs::remove(inner);
+            try {
+                PackFiles(inner, nested);
+            } catch (const THitFileError&) {
+                CraftedGroup(inner, c.nested); // the nested group alone is refused too
+            }
+            files.push_back(inner);
+        }
+        const std::string group = (Dir / "out.hgr").string();
+        try {
+            PackFiles(group, files);
+            FAIL() << "packed";
+        } catch (const THitFileError& error) {
+            EXPECT_NE(std::string(error.what()).find(c.named), std::string::npos) << error.what();
+        }
+        EXPECT_FALSE(fs::exists(group));
+        // Written without those checks, the same group is refused by unpack.
+        const std::string crafted =
+            CraftedGroup(Dir / "crafted.hgr", c.records,
+                         c.nested.empty() ? std::vector<std::vector<TShootRec>>{}
+                                          : std::vector<std::vector<TShootRec>>{c.nested});
+        EXPECT_THROW(UnpackFile(crafted, (Dir / "unpacked").string(), true), THitFileError);
+        fs::remove_all(Dir / "unpacked");
+    }
 }
 
 TEST_F(CliFiles, PackRefusesMoreThanTwentyMembersAndWritesNothing) {

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <random>
 
 namespace {
 
@@ -151,6 +153,65 @@ TEST(AnalyzeData, CalcAllShotsFillsEveryEndInBothModes) {
     EXPECT_EQ(total[2].Center, (TPoint{-400, 188})); // mean of all 8 shots: (-3200, 1500) / 8
     EXPECT_EQ(byEnd[2].Center, (TPoint{200, 0}));
     EXPECT_EQ(total[3].Center, TPoint{});
+}
+
+// The results of switching the mode as the analysis defines them: every shot in turn.
+TAnalyzeDataAry EveryShotInTurn(const TShootRec& rec, TCalcMode mode) {
+    TAnalyzeDataAry data(rec.EndLmtNum + 1);
+    for (int i = 1; i <= rec.ShotCount; ++i)
+        CalcHitCircle(rec, mode, i, data);
+    return data;
+}
+
+// Bit for bit: the report prints every digit of the doubles.
+void ExpectSameBits(const TAnalyzeDataAry& actual, const TAnalyzeDataAry& expected) {
+    ASSERT_EQ(actual.size(), expected.size());
+    for (std::size_t e = 0; e < actual.size(); ++e)
+        EXPECT_EQ(std::memcmp(&actual[e], &expected[e], sizeof(TAnalyzeData)), 0) << "end " << e;
+}
+
+// 7 shots per end over 60 ends in a group whose centre drifts; the first end all
+// exceptions, every 5th shot after it an exception, and end 30 all exceptions.
+TShootRec DriftingGroup() {
+    TShootRec rec;
+    rec.SetGridSize(7, 60);
+    std::mt19937 random(5);
+    std::normal_distribution<double> spread(0, 300);
+    for (int i = 1; i <= rec.TotalShots(); ++i) {
+        rec.PlaceArrow(i, {static_cast<int>(spread(random)) + i, static_cast<int>(spread(random))});
+        const int end = rec.EndOfShot(i);
+        rec.Arrows[i].Counted = end != 1 && end != 30 && i % 5 != 0;
+    }
+    rec.ShotCount = rec.TotalShots();
+    return rec;
+}
+
+TEST(AnalyzeData, OncePerEndGivesTheResultsOfEveryShotInTurn) {
+    TShootRec rec = DriftingGroup();
+    for (const int count : {rec.TotalShots(), 200, 1}) {
+        rec.ShotCount = count;
+        for (const TCalcMode mode : {CalcTotal, CalcEnd}) {
+            SCOPED_TRACE(testing::Message() << count << " shots, mode " << int(mode));
+            TAnalyzeDataAry data(rec.EndLmtNum + 1);
+            CalcAllShots(rec, mode, data);
+            ExpectSameBits(data, EveryShotInTurn(rec, mode));
+        }
+    }
+}
+
+TEST(AnalyzeData, EndsFromAChangedShotOnEqualAFreshComputation) {
+    for (const TCalcMode mode : {CalcTotal, CalcEnd}) {
+        TShootRec rec = DriftingGroup();
+        TAnalyzeDataAry data(rec.EndLmtNum + 1);
+        CalcAllShots(rec, mode, data);
+        // A shot of end 12 moves, one of end 40 becomes an exception, end 30's come back.
+        rec.Arrows[80].PosX += 700;
+        rec.Arrows[276].Counted = 0;
+        for (int i = 204; i <= 210; ++i)
+            rec.Arrows[i].Counted = 1;
+        CalcEndsFrom(rec, mode, 12, data);
+        ExpectSameBits(data, EveryShotInTurn(rec, mode));
+    }
 }
 
 TEST(AnalyzeData, GrowsTheResultsForEndsAddedLater) {

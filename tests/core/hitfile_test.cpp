@@ -361,26 +361,6 @@ TEST(HitFileWriting, EmptyNameWritesNothing) {
     EXPECT_TRUE(fs::is_empty(folder.Path));
 }
 
-// The file size limit makes the write itself fail half-way, even for root.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes) {
-        getrlimit(RLIMIT_FSIZE, &Old);
-        OldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = Old;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit() {
-        setrlimit(RLIMIT_FSIZE, &Old);
-        std::signal(SIGXFSZ, OldHandler);
-    }
-
-private:
-    rlimit Old{};
-    void (*OldHandler)(int);
-};
-
 // The id of a process that has ended.
 pid_t DeadProcess() {
     const pid_t child = fork();

@@ -105,15 +105,16 @@ TEST(ScoreSheet, SortKeyComesFromThePositionNotTheStoredScore) {
     EXPECT_EQ(SheetScoreCode(rec, 2), ScoreOutside);
 }
 
-TEST(ScoreSheet, OfficialScoresCountEverySlot) {
-    // 3 per end; shots 5 and 6 were taken back but still hold their scores.
+TEST(ScoreSheet, OfficialScoresCountTheShotsUpToTheShotCount) {
+    // 3 per end; shots 5 and 6 were taken back but still hold their scores,
+    // which count nothing, as on the score sheet.
     TShootRec rec = MakeRecord(3, 3, {11, 10, 0, 9, 8, 7});
     rec.ShotCount = 4;
     rec.Arrows[9].Score = ScoreOutside;
     struct Case {
         int end, endScore, totalScore;
     };
-    for (const Case c : {Case{1, 20, 20}, Case{2, 24, 44}, Case{3, 0, 44}, Case{0, 0, 0}}) {
+    for (const Case c : {Case{1, 20, 20}, Case{2, 9, 29}, Case{3, 0, 29}, Case{0, 0, 0}}) {
         EXPECT_EQ(OfficialEndScore(rec, c.end), c.endScore) << "end " << c.end;
         EXPECT_EQ(OfficialTotalScore(rec, c.end), c.totalScore) << "end " << c.end;
     }

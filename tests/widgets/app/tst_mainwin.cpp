@@ -50,6 +50,13 @@ private:
     QAction* Action(const char* name) { return Session.Action(name); }
     TMDIChild* NewRecord() { return Session.NewRecord(); }
     QString InDir(const QString& name) const { return Session.InDir(name); }
+    // The status bar panel of the analysis mode, the first of the 80-pixel panels.
+    QLabel* AnalyzerPanel() const {
+        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
+            if (label->minimumWidth() == 80)
+                return label;
+        return nullptr;
+    }
 
 private slots:
     void init() { Session.Start(); }
@@ -280,7 +287,7 @@ private slots:
         PlaceShot(*child->Target(), {0, 0});
         const QString path = InDir("marked.hit");
         QVERIFY(Form->DatMgr()->SaveChildAs(child, path));
-        Action("EditUndo")->trigger();
+        Action("Edit_Undo")->trigger();
         QCOMPARE(child->TabButton()->text(), QStringLiteral("marked *"));
         {
             TMessageBoxAnswer answer(QMessageBox::Ok);
@@ -291,7 +298,7 @@ private slots:
         QVERIFY(!child->Modified());
 
         // A folder where the file was: the write fails and the mark stays.
-        Action("EditRedo")->trigger();
+        Action("Edit_ReDo")->trigger();
         QVERIFY(QFile::remove(path));
         QVERIFY(QDir().mkdir(path));
         {
@@ -357,10 +364,7 @@ private slots:
     void analyzerCycleWithCtrlA() {
         Form->OpenFile(WriteHitFile(InDir("round.hit"), Record(6, 2, 12)));
         TMDIChild* child = Form->ActiveChild();
-        QLabel* panel = nullptr;
-        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
-            if (label->minimumWidth() == 80 && !panel)
-                panel = label;
+        QLabel* panel = AnalyzerPanel();
         QVERIFY(panel);
         auto press = [&] { QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier); };
         press();
@@ -395,12 +399,9 @@ private slots:
     void analysisModeFromThePopupReachesTheStatusBar() {
         Form->OpenFile(WriteHitFile(InDir("round.hit"), Record(6, 2, 12)));
         TMDIChild* child = Form->ActiveChild();
-        QLabel* panel = nullptr;
-        for (QLabel* label : Form->statusBar()->findChildren<QLabel*>())
-            if (label->minimumWidth() == 80 && !panel)
-                panel = label;
+        QLabel* panel = AnalyzerPanel();
         QVERIFY(panel);
-        QTest::keyClick(Form.get(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(child->Target(), Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(panel->text(), QStringLiteral("Total解析"));
         auto popupItem = [&](const QString& text) {
             for (QAction* action : child->findChildren<QAction*>())
@@ -434,7 +435,7 @@ private slots:
         QTRY_VERIFY(centred(first));
         second->TabButton()->click();
         QTRY_VERIFY(centred(second));
-        Action("EditUndo")->trigger();
+        Action("Edit_Undo")->trigger();
         QCOMPARE(Form->ActiveChild(), first);
         QTRY_VERIFY(centred(first));
     }

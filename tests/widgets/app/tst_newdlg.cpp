@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
@@ -19,6 +20,8 @@ private slots:
     void showsTheDefaultsWithOnlyTheTotalReadOnly();
     void nineEndsOfThreeMakeTwentySeven();
     void okAndCancelCloseWithTheirResults();
+    void okOnAnInvalidItemKeepsTheDialogOpen_data();
+    void okOnAnInvalidItemKeepsTheDialogOpen();
 };
 
 void TestNewDlg::showsTheDefaultsWithOnlyTheTotalReadOnly() {
@@ -65,6 +68,44 @@ void TestNewDlg::okAndCancelCloseWithTheirResults() {
         });
         QCOMPARE(dialog.exec(), ok ? QDialog::Accepted : QDialog::Rejected);
     }
+}
+
+// A date or distance that does not read: OK leaves the dialog open with that
+// item current and a warning naming it and the reason; once mended, OK closes.
+void TestNewDlg::okOnAnInvalidItemKeepsTheDialogOpen_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("mended");
+    QTest::newRow("date") << int(THitValueList::ItemDate) << "2024/13/40" << "2024/3/6";
+    QTest::newRow("distance") << int(THitValueList::ItemDistance) << "far" << "70";
+}
+
+void TestNewDlg::okOnAnInvalidItemKeepsTheDialogOpen() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, mended);
+    TNewFace dialog;
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&dialog));
+    TValueListGrid& grid = *dialog.ShootValueListGrid();
+    grid.SetValues(THitValueList::KeyText(item), typed);
+    QString warning;
+    QTimer::singleShot(0, &dialog, [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            warning = box->text();
+            box->accept();
+        }
+    });
+    dialog.OkButton()->click();
+    QVERIFY(dialog.isVisible());
+    QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    QCOMPARE(grid.Row(), item + 1);
+    QVERIFY2(warning.startsWith("「" + THitValueList::KeyText(item) + "」"), qPrintable(warning));
+
+    grid.SetValues(THitValueList::KeyText(item), mended);
+    dialog.OkButton()->click();
+    QCOMPARE(dialog.result(), int(QDialog::Accepted));
+    QVERIFY(!dialog.isVisible());
 }
 
 QTEST_MAIN(TestNewDlg)

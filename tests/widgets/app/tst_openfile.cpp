@@ -70,7 +70,7 @@ private slots:
         QMimeData data;
         data.setUrls(
             {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
-             // Neither a hit nor a group file by its letter case.
+             // Neither a hit nor a group file by its letter case: the user is told.
              QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
         {
             // The user is told why three.Hit stays closed.
@@ -79,6 +79,8 @@ private slots:
             QVERIFY(refused.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit")));
         }
         QCOMPARE(Titles(), QStringList({"one", "two"}));
+        QCOMPARE(refused.Count, 1);
+        QVERIFY(refused.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit")));
 
         // A drop of a name that is open already is refused with the warning.
         QMimeData again;

@@ -5,10 +5,12 @@
 #include "PdfPages.h"
 #include "printing/PictureClipboard.h"
 #include "printing/PrintJob.h"
+#include "files/HitSaveAndLoad.h"
 #include "target/Face.h"
 
 #include <QDir>
 #include <QPrinter>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,9 +76,11 @@ private slots:
     void tablePicturesAreAThirdOfTheirTables();
     void targetPictureShowsMarksOnlyWhereThereAreShots();
     void analysisPictureIsEmptyWithoutTheAnalyzer();
+    void perEndTargetPictureShowsTheLastEndReached();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
+    void theCommandLineToolWritesTheSamePages();
 };
 
 void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
@@ -222,6 +226,25 @@ void TestTargetPreview::analysisPictureIsEmptyWithoutTheAnalyzer() {
     }
 }
 
+void TestTargetPreview::perEndTargetPictureShowsTheLastEndReached() {
+    // End 1 to the left of the centre, the one shot of end 2 to the right.
+    TShootRec rec = MakeRecord(3, 2);
+    for (const TPoint pos : {TPoint{-500, 0}, TPoint{-500, 200}, TPoint{-500, -200}, TPoint{500, 0}})
+        rec.PlaceArrow(++rec.ShotCount, pos);
+    TTestTargets targets;
+    targets.Add(rec);
+    // The picture's face: 400 units across, centred at (250, 250).
+    const QPoint left(150, 250);
+    const QPoint right(350, 250);
+    const QColor mark(0, 255, 0);
+    for (int mode : {0, 10, 12}) {
+        TTargetPreview preview(targets.List(), mode);
+        const QImage image = ImageOf(preview.TargetPicture());
+        QCOMPARE(image.pixelColor(left) == mark, mode != 12);
+        QCOMPARE(image.pixelColor(right), mark);
+    }
+}
+
 void TestTargetPreview::pdfFilesHaveOnePagePerThreeItems() {
     QTemporaryDir dir;
     const TShootRec a = TwoEndsWithShots();
@@ -274,6 +297,52 @@ void TestTargetPreview::aCancelledRunLeavesNoFile() {
     QCOMPARE(outcome.Result, TPrintOutcome::Cancelled);
     QCOMPARE(told, (std::vector<int>{0, 1}));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestTargetPreview::theCommandLineToolWritesTheSamePages() {
+    QTemporaryDir dir;
+    auto save = [&](TShootRec rec, const QString& name) {
+        rec.Memo.FileName = name.toStdString();
+        rec.Memo.Version = "1.2";
+        THitSaver(rec).SaveToFile(dir.filePath(name).toStdString());
+        return dir.filePath(name);
+    };
+    const QString a = save(TwoEndsWithShots(), "a.hit");
+    const QString b = save(TwoEndsWithoutShots(), "b.hit");
+    const QString c = save(MakeRecord(6, 6, {10, 9, 8}), "c.hit");
+    auto run = [&](const QStringList& arguments, QByteArray* errors = nullptr) {
+        QProcess cli;
+        cli.start(QStringLiteral(ZENDRO_CLI), arguments);
+        cli.waitForFinished(60000);
+        if (errors)
+            *errors = cli.readAllStandardError();
+        return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
+    };
+    QCOMPARE(run({"pack", dir.filePath("g.hgr"), a, b}), 0);
+    const struct {
+        const char* Name;
+        QStringList Arguments;
+        int Pages;
+    } cases[] = {
+        {"three records", {a, b, c}, 1},
+        {"four records", {a, b, c, a}, 2},
+        {"a group for its members", {dir.filePath("g.hgr"), c, a}, 2},
+        {"ends, empty ones too", {"--mode", "2", b, b}, 2},
+        {"ends of six-end records", {"--mode", "12", c, c}, 4},
+        {"targets only", {"--mode", "11", a, b, c, a}, 2},
+    };
+    for (const auto& test : cases) {
+        const QString out = dir.filePath(QString::fromLatin1(test.Name) + ".pdf");
+        QCOMPARE(run(QStringList{"pdf", out} + test.Arguments), 0);
+        QVERIFY2(PdfPageCount(out) == test.Pages, test.Name);
+    }
+    QByteArray errors;
+    const QString refused = dir.filePath("refused.pdf");
+    QCOMPARE(run({"pdf", "--mode", "3", refused, a}, &errors), 2);
+    QVERIFY(errors.contains("--mode"));
+    QCOMPARE(run({"pdf", refused, dir.filePath("missing.hit")}, &errors), 2);
+    QVERIFY(errors.startsWith("zendro-cli"));
+    QVERIFY(!QFile::exists(refused));
 }
 
 QTEST_MAIN(TestTargetPreview)

@@ -90,11 +90,11 @@ void TestAnalyzeGrid::officialScoresInBothModes_data() {
     QTest::addColumn<TCalcMode>("mode");
     QTest::addColumn<QString>("end1");
     QTest::addColumn<QString>("end2");
+    // End 2 counts shots 7 to 9 only: the taken-back shots 10 to 12 count nothing.
     QTest::newRow("Total") << CalcTotal << "56"
-                           << "110";
-    // End 2 counts every slot of shots 7 to 12, the taken-back ones too.
+                           << "80";
     QTest::newRow("End") << CalcEnd << "56"
-                         << "54";
+                         << "24";
 }
 
 void TestAnalyzeGrid::officialScoresInBothModes() {
@@ -123,7 +123,7 @@ void TestAnalyzeGrid::switchingModeRewritesAndSignalsOnce() {
     QCOMPARE(changed.count(), 1);
     QCOMPARE(a.grid.CalcMode(), CalcEnd);
     QCOMPARE(a.grid.Cells(1, 1), QStringLiteral("56"));
-    QCOMPARE(a.grid.Cells(1, 2), QStringLiteral("54"));
+    QCOMPARE(a.grid.Cells(1, 2), QStringLiteral("24"));
 }
 
 void TestAnalyzeGrid::valueFormats_data() {

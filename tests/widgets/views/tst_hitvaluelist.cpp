@@ -36,6 +36,7 @@ TShootRec BoundRecord() {
 
 struct Window {
     explicit Window(const TItems& items, TShootRec* rec = nullptr) : list(&grid, rec, items) {
+        list.SetRefusalReport([this](const QString& reason) { refusals << reason; });
         grid.resize(286, 220);
         grid.SetColWidths(0, 108);
         grid.show();
@@ -45,6 +46,7 @@ struct Window {
     }
     TValueListGrid grid;
     THitValueList list;
+    QStringList refusals; // what the user was told about refused values
 };
 } // namespace
 
@@ -64,6 +66,9 @@ private slots:
     void f2PutsTheCaretAtTheEnd();
     void editsGoIntoTheBoundRecord();
     void reshowingKeepsTheRecord();
+    void countsNoRecordCanHoldAreRefused_data();
+    void countsNoRecordCanHoldAreRefused();
+    void invalidItemNamesTheDateOrDistance();
     void distanceAbove255IsRefused_data();
     void distanceAbove255IsRefused();
     void invalidDateLeavesTheRecord();
@@ -282,6 +287,63 @@ void TestHitValueList::distanceAbove255IsRefused() {
     QCOMPARE(Value(w.grid, THitValueList::ItemDistance), shown);
     QCOMPARE(int(rec.Memo.Distance), recorded);
     QCOMPARE(w.list.GetDistance(), recorded);
+    QCOMPARE(w.refusals.size(), shown == typed ? 0 : 1);
+}
+
+// Counts that are not positive, or more shots than a record holds (10,000), are
+// refused: both count items show the previous counts and the user is told why.
+void TestHitValueList::countsNoRecordCanHoldAreRefused_data() {
+    QTest::addColumn<QString>("shots");
+    QTest::addColumn<QString>("ends");
+    QTest::addColumn<int>("expectedShots");
+    QTest::addColumn<int>("expectedEnds");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("five million ends") << "" << "5000000" << 6 << 6 << "10000";
+    QTest::newRow("no ends") << "" << "0" << 6 << 6 << "1 以上";
+    QTest::newRow("negative shots") << "-6" << "" << 6 << 6 << "1 以上";
+    QTest::newRow("not a number") << "" << "six" << 6 << 6 << "1 以上";
+    QTest::newRow("1000 ends of 12") << "12" << "1000" << 12 << 6 << "10000";
+    QTest::newRow("1000 ends of 10 fit") << "10" << "1000" << 10 << 1000 << "";
+}
+
+void TestHitValueList::countsNoRecordCanHoldAreRefused() {
+    QFETCH(QString, shots);
+    QFETCH(QString, ends);
+    QFETCH(int, expectedShots);
+    QFETCH(int, expectedEnds);
+    QFETCH(QString, reason);
+    Window w(DialogItems);
+    w.list.SetDefaults();
+    if (!shots.isEmpty())
+        TypeValue(w.grid, THitValueList::ItemShotsPerEnd, shots);
+    if (!ends.isEmpty())
+        TypeValue(w.grid, THitValueList::ItemEnds, ends);
+    QCOMPARE(Value(w.grid, THitValueList::ItemShotsPerEnd), QString::number(expectedShots));
+    QCOMPARE(Value(w.grid, THitValueList::ItemEnds), QString::number(expectedEnds));
+    const TShootRec rec = w.list.ReadShootRec();
+    QCOMPARE(rec.ShtLmtInEnd, expectedShots);
+    QCOMPARE(rec.EndLmtNum, expectedEnds);
+    if (reason.isEmpty()) {
+        QVERIFY(w.refusals.isEmpty());
+    } else {
+        QCOMPARE(w.refusals.size(), 1);
+        QVERIFY2(w.refusals[0].contains(reason), qPrintable(w.refusals[0]));
+    }
+}
+
+void TestHitValueList::invalidItemNamesTheDateOrDistance() {
+    Window w(DialogItems);
+    w.list.SetDefaults();
+    QVERIFY(!w.list.InvalidItem());
+    TypeValue(w.grid, THitValueList::ItemDistance, "far");
+    QCOMPARE(w.list.InvalidItem()->Item, int(THitValueList::ItemDistance));
+    TypeValue(w.grid, THitValueList::ItemDate, "2024/13/40");
+    QCOMPARE(w.list.InvalidItem()->Item, int(THitValueList::ItemDate));
+    QVERIFY(w.list.InvalidItem()->Reason.contains(QStringLiteral("日時")));
+    TypeValue(w.grid, THitValueList::ItemDate, "2024/3/6 8:05");
+    QVERIFY(w.list.InvalidItem()->Reason.contains(QStringLiteral("距離")));
+    TypeValue(w.grid, THitValueList::ItemDistance, "70");
+    QVERIFY(!w.list.InvalidItem());
 }
 
 void TestHitValueList::invalidDateLeavesTheRecord() {

@@ -1,0 +1,141 @@
+// The print dialog: its texts and places, the mode its choices give, and how it
+// ends after a print run that succeeded, failed or was never started.
+#include "PdfPages.h"
+#include "PrintTargets.h"
+#include "printing/PrintJob.h"
+#include "printing/PrnDlg.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QMessageBox>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+// Closes the next message box, keeping its text.
+void CloseNextMessageBox(QString* text) {
+    QTimer::singleShot(20, qApp, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+        } else {
+            CloseNextMessageBox(text);
+        }
+    });
+}
+
+QList<QRadioButton*> RadioItems(const TPrnDlgForm& dialog) {
+    return dialog.RadioGr_Print->findChildren<QRadioButton*>();
+}
+
+} // namespace
+
+class TestPrnDlg : public QObject {
+    Q_OBJECT
+
+private:
+    TTestTargets Targets;
+    QTemporaryDir Dir;
+    QPrinter Printer{QPrinter::HighResolution};
+    std::vector<int> Modes; // the modes of the print runs started
+
+    // A print run of the test targets, as the target manager runs it.
+    TPrnDlgForm::TPrintRun PrintRun() {
+        return [this](int mode, QPrinter& printer, const TPageProgress& progress) {
+            Modes.push_back(mode);
+            TTargetPreview preview(Targets.List(), mode);
+            return RunPrintJob(preview, printer, progress);
+        };
+    }
+
+private slots:
+    void initTestCase() {
+        for (int i = 0; i < 4; ++i)
+            Targets.Add(MakeRecord(3, 2, {10, 9, 8}));
+    }
+    void init() { Modes.clear(); }
+
+    void textsAndPlacesAreTheDialogs() {
+        TPrnDlgForm dialog(Printer, PrintRun());
+        QCOMPARE(dialog.windowTitle(), QStringLiteral("印刷"));
+        QCOMPARE(dialog.size(), QSize(308, 179));
+        QCOMPARE(dialog.RadioGr_Print->title(), QStringLiteral("印刷対象の選択"));
+        QCOMPARE(dialog.RadioGr_Print->geometry(), QRect(8, 8, 292, 97));
+        const QList<QRadioButton*> items = RadioItems(dialog);
+        QCOMPARE(items.size(), 3);
+        QCOMPARE(items[0]->text(), QStringLiteral("ターゲットとスコアノートを印刷する"));
+        QCOMPARE(items[1]->text(), QStringLiteral("ターゲットのみ印刷する"));
+        QCOMPARE(items[2]->text(), QStringLiteral("エンド毎に分解して印刷する"));
+        QVERIFY(items[0]->isChecked());
+        QCOMPARE(dialog.cb_IsPrnAnalyzer->text(), QStringLiteral("アナライザーを印刷"));
+        QCOMPARE(dialog.cb_IsPrnAnalyzer->geometry(), QRect(16, 117, 161, 17));
+        QVERIFY(!dialog.cb_IsPrnAnalyzer->isChecked());
+        QCOMPARE(dialog.Btn_PrnSet->text(), QStringLiteral("設定(&T)..."));
+        QCOMPARE(dialog.Btn_PrnSet->geometry(), QRect(8, 147, 75, 25));
+        QCOMPARE(dialog.BitBtn_PrnOK->geometry(), QRect(144, 147, 75, 25));
+        QCOMPARE(dialog.BitBtn_PrnCancel->geometry(), QRect(225, 147, 75, 25));
+    }
+
+    void choicesGiveTheModes() {
+        TPrnDlgForm dialog(Printer, PrintRun());
+        dialog.show();
+        const QList<QRadioButton*> items = RadioItems(dialog);
+        const struct {
+            int Item;
+            bool Analyzer;
+            int Mode;
+            bool BoxEnabled;
+        } cases[] = {{0, false, 0, true},  {1, false, 1, false}, {2, false, 2, true},
+                     {0, true, 10, true},  {1, true, 11, false}, {2, true, 12, true}};
+        for (const auto& test : cases) {
+            dialog.cb_IsPrnAnalyzer->setChecked(test.Analyzer);
+            QTest::mouseClick(items[test.Item], Qt::LeftButton);
+            QCOMPARE(dialog.PrintMode(), test.Mode);
+            QCOMPARE(dialog.cb_IsPrnAnalyzer->isEnabled(), test.BoxEnabled);
+            // Greying the box out keeps its tick.
+            QCOMPARE(dialog.cb_IsPrnAnalyzer->isChecked(), test.Analyzer);
+        }
+    }
+
+    void okPrintsAndClosesOnlyOnceEveryPageIsOut() {
+        const QString file = Dir.filePath("printed.pdf");
+        SetUpPdfPrinter(Printer, file);
+        TPrnDlgForm dialog(Printer, PrintRun());
+        dialog.show();
+        QTest::mouseClick(RadioItems(dialog)[2], Qt::LeftButton);
+        QTest::mouseClick(dialog.BitBtn_PrnOK, Qt::LeftButton);
+        QCOMPARE(Modes, std::vector<int>{2});
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(PdfPageCount(file), 3); // 8 ends, three to a page
+    }
+
+    void aFailedRunIsReportedAndTheDialogStays() {
+        const QString file = Dir.filePath("no such folder/out.pdf");
+        SetUpPdfPrinter(Printer, file);
+        TPrnDlgForm dialog(Printer, PrintRun());
+        dialog.show();
+        QString message;
+        CloseNextMessageBox(&message);
+        QTest::mouseClick(dialog.BitBtn_PrnOK, Qt::LeftButton);
+        QCOMPARE(Modes.size(), std::size_t(1));
+        QVERIFY(message.contains(file));
+        QVERIFY(dialog.isVisible());
+        QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    void cancelPrintsNothing() {
+        TPrnDlgForm dialog(Printer, PrintRun());
+        dialog.show();
+        QTest::mouseClick(dialog.BitBtn_PrnCancel, Qt::LeftButton);
+        QVERIFY(Modes.empty());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+    }
+};
+
+QTEST_MAIN(TestPrnDlg)
+#include "tst_prndlg.moc"

@@ -1,0 +1,84 @@
+// Shot numbers beside the marks: drawn wherever any of a number reaches the
+// surface, also when its mark lies just off it.
+#include "target/Canvas.h"
+#include "target/Target.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QTest>
+
+namespace {
+
+// `shots` shots at the face centre, drawn by a 200 x 200 target whose face centre
+// is at (centreX, 100): every mark and number at the same place.
+QImage Render(int centreX, bool numbers, int shots = 11) {
+    TShootRec rec;
+    rec.Memo.RecordKind = Game;
+    rec.SetGridSize(shots, 1);
+    for (int i = 1; i <= shots; ++i)
+        rec.PlaceArrow(i, {0, 0});
+    rec.ShotCount = shots;
+    TTarget target;
+    target.resize(200, 200);
+    target.SetColor(MoneyGreen);
+    target.SetFaceSize(120);
+    target.SetFaceZoom(2);
+    target.SetScoreSize(shots, 1);
+    target.SetRecord(rec);
+    target.SetFaceCenter(QPoint(centreX, 100));
+    target.SetShowArrowIndex(numbers);
+    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    target.render(&image);
+    return image;
+}
+
+int DifferingPixels(const QImage& a, const QImage& b) {
+    int count = 0;
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            count += a.pixel(x, y) != b.pixel(x, y);
+    return count;
+}
+
+} // namespace
+
+class TestShotNumbers : public QObject {
+    Q_OBJECT
+
+private slots:
+    void numbersReachingTheSurfaceAreDrawn_data() {
+        QTest::addColumn<int>("centreX");
+        QTest::addColumn<bool>("seen");
+        QTest::newRow("mark on the surface") << 50 << true;
+        QTest::newRow("mark off the left edge, number reaching in") << -6 << true;
+        QTest::newRow("mark and number off the left edge") << -60 << false;
+    }
+
+    void numbersReachingTheSurfaceAreDrawn() {
+        QFETCH(int, centreX);
+        QFETCH(bool, seen);
+        const int differing = DifferingPixels(Render(centreX, true), Render(centreX, false));
+        QCOMPARE(differing > 0, seen);
+    }
+
+    // The number is grey text of 8 points in the target's font, its box's left
+    // edge at the mark's x + o - 1 and its top at the mark's y - o - height + 2.
+    void numberIsGreyTextBesideTheMark() {
+        QImage expected = Render(100, false, 1);
+        {
+            QPainter painter(&expected);
+            QFont font = TTarget().font();
+            font.setPointSize(8);
+            const QFontMetrics metrics(font);
+            const int o = TTarget::CursorOffset(TTarget::CursorForZoom(2, false));
+            painter.setFont(font);
+            painter.setPen(QColor(128, 128, 128));
+            painter.drawText(QPoint(100 + o - 1, 100 - o - metrics.height() + 2 + metrics.ascent()),
+                             QStringLiteral("1"));
+        }
+        QCOMPARE(Render(100, true, 1), expected);
+    }
+};
+
+QTEST_MAIN(TestShotNumbers)
+#include "tst_shotnumbers.moc"
