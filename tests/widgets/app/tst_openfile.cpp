@@ -72,12 +72,8 @@ private slots:
             {QUrl::fromLocalFile(HitFile("one.hit")), QUrl::fromLocalFile(HitFile("two.hit")),
              // Neither a hit nor a group file by its letter case: the user is told.
              QUrl::fromLocalFile(HitFile("three.Hit")), QUrl("https://example.org/x.hit")});
-        {
-            // The user is told why three.Hit stays closed.
-            TMessageBoxAnswer refused(QMessageBox::Ok);
-            QVERIFY(Drop(data));
-            QVERIFY(refused.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit")));
-        }
+        TMessageBoxAnswer refused(QMessageBox::Ok);
+        QVERIFY(Drop(data));
         QCOMPARE(Titles(), QStringList({"one", "two"}));
         QCOMPARE(refused.Count, 1);
         QVERIFY(refused.Text.startsWith(QStringLiteral("このファイルは開けません\nthree.Hit")));
