@@ -2,6 +2,9 @@
 
 #include "app/AboutDlg.h"
 #include "app/NewDlg.h"
+#include "app/NewGrDlg.h"
+#include "datamanager/DatManager.h"
+#include "datamanager/TvManager.h"
 #include "app/OptionDlg.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
@@ -19,6 +22,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDir>
@@ -344,14 +348,6 @@ const TBandSpec BandTable[] = {
 // The actions that show or hide each band.
 const char* const BandActions[] = {"ViewStdBar", "ViewViewBar", "ViewToolsBar", "ViewWindowBar"};
 
-// The commands that act on the active document window.
-const char* const ViewCommands[] = {"ViewZoomin",          "ViewZoomout",
-                                    "ViewScoreGrid",       "ViewScoreBoard",
-                                    "ViewTreeViewOfFiles", "ToolAnalizer",
-                                    "ToolArrowHoles",      "ToolArrowIndex",
-                                    "WindowCascade",       "WindowTileHorizontal",
-                                    "WindowTileVertical",  "WindowMinimizeAll",
-                                    "ViewWindowBar",       "Edit_Move"};
 #undef TR
 
 QIcon ProgramIcon(const char* name) {
@@ -381,6 +377,7 @@ TMainForm::TMainForm(QWidget* parent)
             &TMainForm::ToolArrowIndexExecute);
     connect(FTgtMgr, &TTgtManager::ToolAnalizerRequested, this, &TMainForm::ToolAnalizerExecute);
     connect(FTgtMgr, &TTgtManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
+    ConnectDataCommands();
     MenuUpdate();
 }
 
@@ -553,6 +550,12 @@ void TMainForm::CreateFileListPanel() {
     caption->addWidget(label, 1);
     caption->addWidget(close, 0, Qt::AlignTop | Qt::AlignRight);
     layout->addLayout(caption);
+    FTreeViewOfFiles = new TFilesTreeView;
+    FTreeViewOfFiles->setObjectName(QStringLiteral("TreeViewOfFiles"));
+    FTvMgr = new TTvManager(FTreeViewOfFiles, this);
+    FDatMgr = new TDatManager(this, FMdiArea, FTvMgr);
+    layout->addWidget(FTvMgr->CreateToolBar(FPanelOfFileList));
+    layout->addWidget(FTreeViewOfFiles, 1);
     // The caption row stays at the top; what the data manager adds fills the rest.
     layout->setAlignment(caption, Qt::AlignTop);
     FSplitterOfFileList->addWidget(FMdiArea);
@@ -586,17 +589,79 @@ QMenu* TMainForm::createPopupMenu() {
 }
 
 void TMainForm::MenuUpdate() {
-    const bool windows = !Children().isEmpty();
-    for (const char* name : ViewCommands)
-        Action(QLatin1String(name))->setEnabled(windows);
-    // A new record or an opened hit file: a top-level record that can be saved.
-    Action("FileSave")->setEnabled(windows);
-    Action("FileSaveAs")->setEnabled(windows);
-    Action("Printing")->setEnabled(windows && HasPrintChecked);
-    ToolBar_Window->setVisible(windows);
-    Action("ViewWindowBar")->setChecked(windows);
-    if (!windows)
+    FDatMgr->MenuUpdate();
+}
+
+void TMainForm::ViewCommandsEnabled(bool enabled) {
+    ToolBar_Window->setVisible(enabled);
+    Action("ViewWindowBar")->setChecked(enabled);
+    if (!enabled)
         ShowFileListPanel(false);
+}
+
+void TMainForm::ConnectDataCommands() {
+    TDatManager* data = FDatMgr;
+    TTvManager* tree = FTvMgr;
+    const std::pair<const char*, std::function<void()>> commands[] = {
+        {"FileSaveGroup", [data] { data->SaveSelectedGroup(); }},
+        {"FileSaveAsGroup",
+         [data, this] { data->SaveGroupAs(FTreeViewOfFiles->SelectedNode()); }},
+        {"FileSaveAll", [data] { data->SaveAll(); }},
+        {"FileCloseAll", [data] { data->CloseAll(); }},
+        {"FileClose", [this] { Tab_CloseExecute(); }},
+        {"Tab_Select",
+         [data, tree, this] {
+             tree->SetChecks(tree->NodeOfWindow(ActiveChild()), true);
+             data->MenuUpdate();
+         }},
+        {"TreeViewNewGr", [tree, this] { TreeViewNewGrExecute(this, *tree, NewGroupNumber); }},
+    };
+    for (const auto& [name, run] : commands) {
+        QAction* action = Action(QLatin1String(name));
+        action->setEnabled(true);
+        connect(action, &QAction::triggered, this, run);
+    }
+    FDatMgr->SetWindowCreator(
+        [this](const QString& fileName, bool isNew) { return CreateChildWindow(fileName, isNew); });
+    connect(FDatMgr, &TDatManager::ViewCommandsEnabled, this, &TMainForm::ViewCommandsEnabled);
+    // What was opened shows in the data manager.
+    connect(FDatMgr, &TDatManager::FileOpened, this, [this] {
+        if (!Action("ViewTreeViewOfFiles")->isChecked())
+            Action("ViewTreeViewOfFiles")->trigger();
+    });
+    connect(FDatMgr, &TDatManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
+    connect(FDatMgr, &TDatManager::StatusMessage, statusBar(), [this](const QString& text) {
+        SaveMessageChild = ActiveChild();
+        statusBar()->showMessage(text);
+    });
+    connect(FTgtMgr, &TTgtManager::RefreshTreeRequested, this,
+            [this] { FDatMgr->RecordEdited(ActiveChild()); });
+    connect(FTreeViewOfFiles, &QTreeWidget::itemSelectionChanged, this,
+            &TMainForm::UpdateSaveButton);
+    // The popup's entry point of the window bar button shows the print tick it would set.
+    connect(PpMenu_ToolWindow, &QMenu::aboutToShow, this, [this] {
+        const TFileNode* node = FTvMgr->NodeOfWindow(ActiveChild());
+        if (node && node->IsHit())
+            Action("Tab_Select")->setText(node->IsChecked() ? tr("印刷選択解除") : tr("印刷選択"));
+    });
+}
+
+void TMainForm::UpdateSaveButton() {
+    const TFileNode* node = FTreeViewOfFiles->SelectedNode();
+    auto* button = qobject_cast<QToolButton*>(Bands[0]->widgetForAction(Action("FileSave")));
+    if (!button || !node)
+        return;
+    if (node->IsGroup())
+        button->setDefaultAction(Action("FileSaveGroup"));
+    else if (node->IsHit())
+        button->setDefaultAction(Action("FileSave"));
+}
+
+void TMainForm::closeEvent(QCloseEvent* event) {
+    if (FDatMgr->CloseQueryAll())
+        event->accept();
+    else
+        event->ignore();
 }
 
 void TMainForm::ShowFileListPanel(bool show) {
@@ -617,6 +682,10 @@ void TMainForm::ShowFileListPanel(bool show) {
 
 void TMainForm::ViewTreeViewOfFilesExecute() {
     ShowFileListPanel(FPanelOfFileList->isHidden());
+    if (FPanelOfFileList->isVisibleTo(this)) {
+        FTvMgr->RefreshTree();
+        FTreeViewOfFiles->expandAll();
+    }
     RepeatTiling();
 }
 
@@ -772,8 +841,10 @@ void TMainForm::ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec) {
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
     auto* child = window ? qobject_cast<TMDIChild*>(window->widget()) : nullptr;
-    if (child)
+    if (child) {
         child->SelectWindow(true);
+        FDatMgr->WindowActivated(child);
+    }
     // "Save! path" speaks of the window saved; another window clears it.
     if (child && child != SaveMessageChild)
         statusBar()->clearMessage();
@@ -796,49 +867,8 @@ void TMainForm::UpdateStatusPanels() {
 
 // ---- Opening ----
 
-bool TMainForm::NameAlreadyOpen(const QString& fileName) const {
-    const std::string name = QFileInfo(fileName).fileName().toStdString();
-    const QList<TMDIChild*> children = Children();
-    return std::any_of(children.begin(), children.end(), [&](const TMDIChild* child) {
-        return child->Target()->Record().Memo.FileName == name;
-    });
-}
-
 void TMainForm::OpenFile(const QString& fileName) {
-    if (fileName.isEmpty())
-        return;
-    if (NameAlreadyOpen(fileName)) {
-        QMessageBox::warning(this, ProgramTitle,
-                             QStringLiteral("同名のファイルが既に開かれています."));
-        return;
-    }
-    // Only hit files open here; the extension decides, in exact letter case.
-    if (!IsHitFileName(fileName.toStdString())) {
-        ShowOpenError(fileName, IsGroupFileName(fileName.toStdString())
-                                    ? tr("グループファイルはここでは開けません。")
-                                    : tr("的中ファイル(.hit)ではありません。"));
-        return;
-    }
-    THitLoader loader;
-    try {
-        loader.LoadFromFile(fileName.toStdString());
-    } catch (const std::exception& error) {
-        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
-        return;
-    }
-    const QString version = QString::fromStdString(loader.ShootRec().Memo.Version);
-    if (version != QStringLiteral("1.2")) {
-        ShowOpenError(fileName,
-                      tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。").arg(version));
-        return;
-    }
-    OpenHitFile(fileName, loader.ShootRec());
-    if (TMDIChild* child = ActiveChild()) {
-        child->ScoreNotePages()->setCurrentWidget(child->RealScoreTab());
-        if (!Action("ViewTreeViewOfFiles")->isChecked())
-            Action("ViewTreeViewOfFiles")->trigger();
-        child->Target()->setFocus();
-    }
+    FDatMgr->OpenFile(fileName);
 }
 
 QStringList TMainForm::CommandLineFiles(const QStringList& arguments) {
@@ -871,33 +901,6 @@ void TMainForm::dropEvent(QDropEvent* event) {
     for (const QUrl& url : event->mimeData()->urls())
         if (url.isLocalFile())
             OpenFile(url.toLocalFile());
-}
-
-void TMainForm::OpenHitFile(const QString& fileName, const TShootRec& rec) {
-    TMDIChild* child = CreateChildWindow(fileName, false);
-    if (!child)
-        return;
-    LoadRecordIntoWindow(rec, child);
-    child->SetPath(fileName);
-    child->SetSaved(true);
-    child->SetFromGroup(false);
-}
-
-void TMainForm::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
-    // A template keeps its notes and grid size but starts without shots.
-    if (rec.Memo.RecordKind == Template)
-        rec.Arrows.assign(static_cast<std::size_t>(std::max(0, rec.TotalShots())) + 1, {});
-    rec.RingCount = 10;
-    rec.XTen = true;
-    ApplyScoreSizeTo(window, rec);
-    TTarget* target = window->Target();
-    target->SetRecord(rec);
-    // A round saved part way through opens for shooting on after its last shot.
-    if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
-        target->ResumeShooting(rec.ShotCount);
-    window->ScoreGrid()->LoadShootRec(&target->Record());
-    window->UpdateTally();
-    target->Record().Owner = window;
 }
 
 void TMainForm::FileOpenExecute() {
@@ -933,6 +936,8 @@ void TMainForm::OpenFilesFromDialog(int filterIndex, const QString& suffix) {
 // ---- New data ----
 
 void TMainForm::FileNewExecute() {
+    if (!FDatMgr->PrepareTargetGroup())
+        return;
     ++NewHitNumber;
     TNewFace dialog(this);
     dialog.MemoList().SetFileName(QStringLiteral("NONAMEHIT%1").arg(NewHitNumber).toStdString());
@@ -945,9 +950,10 @@ void TMainForm::FileNewExecute() {
                      QStringLiteral(".hit");
     // The dialog closes with OK only on values that read.
     const TShootRec rec = dialog.MemoList().ReadShootRec();
-    TMDIChild* child = CreateChildWindow(NewHitFileName, true);
+    TMDIChild* child = FDatMgr->CreateChildWindow(NewHitFileName, true);
     if (!child)
         return;
+    FDatMgr->AddRecordNode(child, NewHitFileName);
     TShootRec& held = child->Target()->Record();
     CopyMemoItems(rec, held);
     // Scored with every ring and the X ring, as loaded records are.
@@ -977,109 +983,12 @@ void TMainForm::ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog) {
 
 // ---- Saving ----
 
-bool TMainForm::ConfirmOverwrite(const QString& name) {
-    QMessageBox box(QMessageBox::Warning, QStringLiteral("上書き保存の確認"),
-                    QStringLiteral("\"%1\" は既に存在します。\n上書きしますか?").arg(name),
-                    QMessageBox::Ok | QMessageBox::Cancel, this);
-    return box.exec() == QMessageBox::Ok;
-}
-
-// The program's text for the kind of file, its name once and the reason; the
-// reader's own words, where there are any, under the message's details.
-void TMainForm::ShowOpenError(const QString& fileName, const QString& reason,
-                              const QString& details) {
-    const std::string name = fileName.toStdString();
-    const QString kind = IsHitFileName(name)     ? tr("このHitファイルは開けません")
-                         : IsGroupFileName(name) ? tr("このHgrファイルは開けません")
-                                                 : tr("このファイルは開けません");
-    QMessageBox box(QMessageBox::Warning, ProgramTitle,
-                    QStringLiteral("%1\n%2\n%3").arg(kind, QFileInfo(fileName).fileName(), reason),
-                    QMessageBox::Ok, this);
-    box.setDetailedText(details);
-    box.exec();
-}
-
-QString TMainForm::UnreadableReason(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
-        return tr("ファイルが見つかりません。");
-    if (!info.isFile() || !info.isReadable())
-        return tr("ファイルを読み込めません。");
-    return tr("Hitファイルの内容として読めない箇所があります。");
-}
-
-void TMainForm::ShowFileError(const QString& fileName, const QString& reason) {
-    QMessageBox::warning(this, ProgramTitle, QStringLiteral("%1\n%2").arg(fileName, reason));
-}
-
-bool TMainForm::WriteRecord(TMDIChild* child, const QString& fileName) {
-    TTarget* target = child->Target();
-    target->GetShotCount(); // brings the record's shot count up to date
-    try {
-        // Shots taken back stay in memory for redo but are not part of the file.
-        THitSaver(target->Record().WithoutTakenBackShots()).SaveToFile(fileName.toStdString());
-        return true;
-    } catch (const std::exception& error) {
-        ShowFileError(fileName, QString::fromStdString(error.what()));
-        return false;
-    }
-}
-
 void TMainForm::FileSaveExecute() {
-    TMDIChild* child = ActiveChild();
-    if (!child)
-        return;
-    const QString path = child->Path();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
-        SaveActiveAs();
-        return;
-    }
-    if (ConfirmOverwrite(path) && WriteRecord(child, path)) {
-        child->SetSaved(true);
-        child->SetModified(false);
-        child->UpdateCaption();
-        SaveMessageChild = child;
-        statusBar()->showMessage(QStringLiteral("Save! ") + path);
-    }
+    FDatMgr->SaveActive();
 }
 
 void TMainForm::FileSaveAsExecute() {
-    SaveActiveAs();
-}
-
-bool TMainForm::SaveActiveAs() {
-    TMDIChild* child = ActiveChild();
-    if (!child)
-        return false;
-    QFileDialog dialog(this);
-    dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({QStringLiteral("的中ファイル (*.hit *.HIT)"),
-                           QStringLiteral("的中Grデータ(*.hgr *.HGR)")});
-    dialog.setDefaultSuffix(QStringLiteral("HIT"));
-    dialog.selectFile(child->Title());
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
-        return false;
-    return SaveChildAs(child, dialog.selectedFiles().first());
-}
-
-bool TMainForm::SaveChildAs(TMDIChild* child, const QString& fileName) {
-    const QFileInfo info(fileName);
-    TShootRec& rec = child->Target()->Record();
-    const std::string previousName = rec.Memo.FileName;
-    rec.Memo.FileName = info.fileName().toStdString();
-    // The window takes the new name only once the file is written.
-    if (!WriteRecord(child, fileName)) {
-        rec.Memo.FileName = previousName;
-        return false;
-    }
-    child->SetPath(fileName);
-    child->SetTitle(info.completeBaseName());
-    if (QMdiSubWindow* window = child->SubWindow())
-        window->setWindowTitle(fileName);
-    child->SetSaved(true);
-    child->SetModified(false);
-    child->UpdateCaption();
-    return true;
+    FDatMgr->SaveActiveAs();
 }
 
 // ---- View and tool commands ----

@@ -28,9 +28,12 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class TMDIChild;
+class TDatManager;
+class TFilesTreeView;
 class TNewFace;
 class TOptionForm;
 class TTgtManager;
+class TTvManager;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
@@ -60,15 +63,13 @@ public:
     QList<TMDIChild*> Children() const;
     QMdiArea* MdiArea() const { return FMdiArea; }
     TTgtManager* TgtMgr() const { return FTgtMgr; }
+    TTvManager* TvMgr() const { return FTvMgr; }
+    TDatManager* DatMgr() const { return FDatMgr; }
+    TFilesTreeView* TreeViewOfFiles() const { return FTreeViewOfFiles; }
     std::uint8_t AnalyzerStep() const { return FAnalyzerStep; }
     // The last window arrangement: 0 side by side, 1 one above the other,
     // 2 cascaded, maximized or minimized.
     std::uint8_t WindowLayout() const { return FWindowLayout; }
-    // Writes the record of a window to fileName and takes that name as the
-    // window's path, title and the record's file name; false (after a warning)
-    // when the file cannot be written.
-    bool SaveChildAs(TMDIChild* child, const QString& fileName);
-
     // The data manager panel right of the document windows: a caption row with
     // its close button, then what the data manager adds to its layout.
     QFrame* PanelOfFileList() const { return FPanelOfFileList; }
@@ -83,10 +84,8 @@ public:
     bool DefShowScoreNote = false;
     bool DefShowScoreBoard = false;
     int DefFaceColor = 1;
-    // Data manager tree state.
-    int SortKind = 0;
-    int InfoGridKind = 0;
-    bool HasPrintChecked = false;
+    // The number in the name offered for the next new group.
+    int NewGroupNumber = 0;
 
     // Which commands can run now.
     void MenuUpdate();
@@ -98,7 +97,6 @@ public:
     void FileOpenOfGroupExecute();
     void FileSaveExecute();
     void FileSaveAsExecute();
-    bool SaveActiveAs();
     void ViewTreeViewOfFilesExecute();
     void ViewZoominExecute();
     void ViewZoomoutExecute();
@@ -125,9 +123,6 @@ public:
     // Applies the display options dialog to every window and keeps them for new ones.
     void OptionCheckClick(const TOptionForm& options);
 
-    // The question before a file is overwritten; true for OK.
-    bool ConfirmOverwrite(const QString& name);
-
     // Where the read-me is looked for: beside the program, then in its
     // installed documentation folder.
     static QStringList ReadmeCandidates();
@@ -135,6 +130,8 @@ public:
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    // Quitting asks about every changed record and group; Cancel keeps the program open.
+    void closeEvent(QCloseEvent* event) override;
     QMenu* createPopupMenu() override;
 
 private:
@@ -164,16 +161,12 @@ private:
     void ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec);
     // The panels of a new window as the new-data dialog asked for them.
     void ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog);
-    void OpenHitFile(const QString& fileName, const TShootRec& rec);
-    void LoadRecordIntoWindow(TShootRec rec, TMDIChild* window);
-    // Writes the window's record; shows a warning with the reason on failure.
-    bool WriteRecord(TMDIChild* child, const QString& fileName);
-    void ShowFileError(const QString& fileName, const QString& reason);
-    // Why an open failed, told in the program's words for the kind of file.
-    void ShowOpenError(const QString& fileName, const QString& reason,
-                       const QString& details = {});
-    static QString UnreadableReason(const QString& fileName);
-    bool NameAlreadyOpen(const QString& fileName) const;
+    // Connects the file and tree commands that the data manager runs.
+    void ConnectDataCommands();
+    // The view commands became usable or not: the window bar and the panel follow.
+    void ViewCommandsEnabled(bool enabled);
+    // The save button saves the selected group while a group is selected.
+    void UpdateSaveButton();
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateStatusPanels();
     void PopupWindowTabMenu(TMDIChild* child, QPoint globalPos);
@@ -191,6 +184,9 @@ private:
     QLabel* ArrowHolesPanel = nullptr;
     QLabel* ArrowIndexPanel = nullptr;
     TTgtManager* FTgtMgr;
+    TFilesTreeView* FTreeViewOfFiles = nullptr;
+    TTvManager* FTvMgr = nullptr;
+    TDatManager* FDatMgr = nullptr;
     int NewHitNumber = 0;
     QString NewHitFileName;
     std::uint8_t FAnalyzerStep = 0;

@@ -63,7 +63,7 @@ const char* const ViewCommands[] = {
     "ViewZoomin",    "ViewZoomout",     "ViewScoreGrid",        "ViewScoreBoard",
     "ViewTreeViewOfFiles", "ToolAnalizer", "ToolArrowHoles",    "ToolArrowIndex",
     "WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll",
-    "ViewWindowBar", "Edit_Move",        "FileCloseAll"};
+    "ViewWindowBar", "Edit_Move",       "FileCloseAll", "FileClose"};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
@@ -153,6 +153,13 @@ void TDatManager::Watch(TMDIChild* window) {
     });
 }
 
+void TDatManager::WindowActivated(TMDIChild* window) {
+    if (TFileNode* node = FTvMgr->NodeOfWindow(window); node && Tree->SelectedNode() != node)
+        Tree->SelectNode(node);
+    MenuUpdate();
+    UpdateMainCaption();
+}
+
 void TDatManager::RecordEdited(TMDIChild* window) {
     if (!window)
         return;
@@ -161,7 +168,7 @@ void TDatManager::RecordEdited(TMDIChild* window) {
     MenuUpdate();
 }
 
-TMDIChild* TDatManager::NewWindow(const QString& fileName, bool isNew) {
+TMDIChild* TDatManager::CreateChildWindow(const QString& fileName, bool isNew) {
     TMDIChild* window = CreateWindow(fileName, isNew);
     if (window)
         Watch(window);
@@ -191,10 +198,6 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
     return box.exec();
 }
 
-void TDatManager::ShowError(const QString& what, const QString& reason) {
-    QMessageBox::warning(Frame, ProgramTitle, QStringLiteral("%1\n%2").arg(what, reason));
-}
-
 namespace {
 
 // Runs a command step; a failure is shown with its reason and answers false.
@@ -217,65 +220,74 @@ void TDatManager::OpenFile(const QString& fileName) {
     if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
         return;
     const std::string name = fileName.toStdString();
-    bool opened = false;
-    Reported(Frame, fileName, [&] {
-        if (!CheckVersion(fileName))
-            throw THitFileError(RefusalOf(fileName).toStdString());
+    try {
+        if (!CheckVersion(fileName)) {
+            ShowOpenError(fileName, RefusalOf(fileName));
+            return;
+        }
         if (IsHitFileName(name))
             OpenHitFile(fileName);
-        else if (IsGroupFileName(name))
+        else
             FTvMgr->TvFileOpenToTree(fileName);
-        opened = true;
-    });
-    if (opened) {
-        if (TMDIChild* window = ActiveChild()) {
-            window->ScoreNotePages()->setCurrentWidget(window->RealScoreTab());
-            window->Target()->setFocus();
-        }
-        emit FileOpened();
+    } catch (const std::exception& error) {
+        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
+        return;
     }
+    if (TMDIChild* window = ActiveChild()) {
+        window->ScoreNotePages()->setCurrentWidget(window->RealScoreTab());
+        window->Target()->setFocus();
+    }
+    emit FileOpened();
     MenuUpdate();
     UpdateMainCaption();
 }
 
-namespace {
-
-template <typename Check> bool CheckedAs(const char* refusal, Check check) {
-    try {
-        return check();
-    } catch (const std::exception& error) {
-        throw THitFileError(Translated(refusal).toStdString() + "\n" + error.what());
-    }
+// The program's words for the kind of file, its name and the reason; the
+// reader's own words, where there are any, under the message's details.
+void TDatManager::ShowOpenError(const QString& fileName, const QString& reason,
+                                const QString& details) {
+    const std::string name = fileName.toStdString();
+    const QString kind = IsHitFileName(name)     ? tr("このHitファイルは開けません")
+                         : IsGroupFileName(name) ? tr("このHgrファイルは開けません")
+                                                 : tr("このファイルは開けません");
+    QMessageBox box(QMessageBox::Warning, ProgramTitle,
+                    QStringLiteral("%1\n%2\n%3").arg(kind, QFileInfo(fileName).fileName(), reason),
+                    QMessageBox::Ok, Frame);
+    box.setDetailedText(details);
+    box.exec();
 }
 
-} // namespace
+QString TDatManager::UnreadableReason(const QString& fileName) {
+    const QFileInfo info(fileName);
+    if (!info.exists())
+        return tr("ファイルが見つかりません。");
+    if (!info.isFile() || !info.isReadable())
+        return tr("ファイルを読み込めません。");
+    return IsGroupFileName(fileName.toStdString())
+               ? tr("グループか、その中の的中データに読めない箇所があります。")
+               : tr("Hitファイルの内容として読めない箇所があります。");
+}
 
+// Whether the file may be opened: a hit file of version 1.2 or a group whose
+// every member can be read. Throws THitFileError when the file cannot be read.
 bool TDatManager::CheckVersion(const QString& fileName) {
     const std::string name = fileName.toStdString();
     if (IsGroupFileName(name))
-        return CheckedAs(QT_TRANSLATE_NOOP("TDatManager", "このHgrファイルは開けません"),
-                         [&] { return CheckVersionTypeInHgr(fileName); });
-    const bool hit = IsHitFileName(name);
-    return CheckedAs(hit ? QT_TRANSLATE_NOOP("TDatManager", "このHitファイルは開けません")
-                         : QT_TRANSLATE_NOOP("TDatManager", "このファイルは開けません"),
-                     [&] {
-                         THitLoader loader;
-                         loader.LoadFromFile(name);
-                         return hit && loader.ShootRec().Memo.Version == "1.2";
-                     });
+        return CheckVersionTypeInHgr(fileName);
+    THitLoader loader;
+    loader.LoadFromFile(name);
+    return IsHitFileName(name) && loader.ShootRec().Memo.Version == "1.2";
 }
 
 // Why CheckVersion refused a file it could read: a hit file of another version,
 // or a file that is no hit or group file by its extension.
 QString TDatManager::RefusalOf(const QString& fileName) {
     if (!IsHitFileName(fileName.toStdString()))
-        return tr("このファイルは開けません") + QLatin1Char('\n') +
-               tr("開けるのは .hit/.HIT と .hgr/.HGR のファイルです");
+        return tr("的中ファイル(.hit)ではありません。");
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
-    return tr("このHitファイルは開けません") + QLatin1Char('\n') +
-           tr("バージョン \"%1\" のファイルです（開けるのはバージョン 1.2）")
-               .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
+    return tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。")
+        .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
 }
 
 bool TDatManager::CheckVersionTypeInHgr(const QString& fileName) {
@@ -295,6 +307,9 @@ void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
     window->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
     window->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
     target->SetRecord(rec);
+    // A round saved part way through opens for shooting on after its last shot.
+    if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
+        target->ResumeShooting(rec.ShotCount);
     window->ScoreGrid()->LoadShootRec(&target->Record());
     window->UpdateTally();
     target->Record().Owner = window;
@@ -318,7 +333,7 @@ void TDatManager::OpenHitFile(const QString& fileName) {
         return;
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
-    TMDIChild* window = NewWindow(fileName, false);
+    TMDIChild* window = CreateChildWindow(fileName, false);
     if (!window)
         return;
     LoadRecordIntoWindow(loader.ShootRec(), window);
@@ -331,7 +346,7 @@ void TDatManager::OpenHitFile(const QString& fileName) {
 
 TMDIChild* TDatManager::OpenMember(const TShootRec& rec) {
     const QString name = QString::fromStdString(rec.Memo.FileName);
-    TMDIChild* window = NewWindow(name, false);
+    TMDIChild* window = CreateChildWindow(name, false);
     LoadRecordIntoWindow(rec, window);
     window->SetPath(name);
     window->SetSaved(true);
@@ -376,8 +391,10 @@ bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
     if (!window)
         return false;
     const QString fileName = AskSaveName(preset, false);
-    if (fileName.isEmpty())
-        return false;
+    return !fileName.isEmpty() && SaveChildAs(window, fileName);
+}
+
+bool TDatManager::SaveChildAs(TMDIChild* window, const QString& fileName) {
     const QFileInfo info(fileName);
     TShootRec& rec = window->Target()->Record();
     const std::string previousName = rec.Memo.FileName;
@@ -403,7 +420,8 @@ bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
 
 bool TDatManager::SaveActiveAs() {
     TMDIChild* window = ActiveChild();
-    return window && SaveWindowAs(window, window->Title());
+    const TFileNode* node = FTvMgr->NodeOfWindow(window);
+    return window && SaveWindowAs(window, node ? node->Text() : window->Title());
 }
 
 bool TDatManager::SaveHitNodeAs(TFileNode* node) {
@@ -546,15 +564,16 @@ bool TDatManager::RemoveFromGroup(TFileNode* node) {
 
 bool TDatManager::ConfirmCloseHit(TMDIChild* window, TFileNode* node) {
     Tree->SelectNode(node);
+    const QString name = WithoutExtension(node->Text());
     if (window->Saved()) {
-        if (Ask(AskHitDelete, window->Title()) != QMessageBox::Ok)
+        if (Ask(AskHitDelete, name) != QMessageBox::Ok)
             return false;
         RemoveClosingNode(node);
         return true;
     }
-    switch (Ask(AskHitChanged, window->Title())) {
+    switch (Ask(AskHitChanged, name)) {
     case QMessageBox::Yes:
-        if (!SaveWindowAs(window, window->Title()))
+        if (!SaveWindowAs(window, node->Text()))
             return false;
         RemoveClosingNode(node);
         return true;
@@ -583,12 +602,13 @@ bool TDatManager::DeleteHitNode() {
     if (!window || node->parent())
         return false;
     bool remove = false;
+    const QString name = WithoutExtension(node->Text());
     if (window->Saved()) {
-        remove = Ask(AskHitDelete, window->Title()) == QMessageBox::Ok;
+        remove = Ask(AskHitDelete, name) == QMessageBox::Ok;
     } else {
-        switch (Ask(AskHitChanged, window->Title())) {
+        switch (Ask(AskHitChanged, name)) {
         case QMessageBox::Yes:
-            remove = SaveWindowAs(window, window->Title());
+            remove = SaveWindowAs(window, node->Text());
             break;
         case QMessageBox::No:
             remove = true;

@@ -37,8 +37,10 @@ public:
 
     // The frame's own window creation; without one, plain windows are made in the area.
     void SetWindowCreator(TWindowCreator creator) { CreateWindow = std::move(creator); }
-    // Lets the data manager ask before the window closes, by any path.
-    void Watch(TMDIChild* window);
+    // Creates a document window that the data manager asks about before it closes.
+    TMDIChild* CreateChildWindow(const QString& fileName, bool isNew);
+    // A window became the active one: its node is selected, the commands follow.
+    void WindowActivated(TMDIChild* window);
     // A shot placed, moved or taken back: the record is no longer saved and the
     // totals and marks follow.
     void RecordEdited(TMDIChild* window);
@@ -66,6 +68,9 @@ public:
     bool SaveGroupAs(TFileNode* node);
     bool SaveAll();
     bool ConfirmOverwrite(const QString& name);
+    // Writes the window's record under fileName, which becomes its name; false
+    // (after saying why) when the file cannot be written.
+    bool SaveChildAs(TMDIChild* window, const QString& fileName);
     // The save command: overwrites the active window's file after asking, or
     // asks for a name when it has none.
     void SaveActive();
@@ -114,9 +119,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    TMDIChild* NewWindow(const QString& fileName, bool isNew);
+    // Lets the data manager ask before the window closes, by any path.
+    void Watch(TMDIChild* window);
     void OpenHitFile(const QString& fileName);
     static QString RefusalOf(const QString& fileName);
+    static QString UnreadableReason(const QString& fileName);
+    void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
     TMDIChild* OpenMember(const TShootRec& rec);
     // Asks for a file name with the save dialog; empty when cancelled.
     QString AskSaveName(const QString& preset, bool group);
@@ -130,7 +138,6 @@ private:
     void RemoveNodesWithoutWindow();
     void EnableViewCommands(bool value);
     void SetEnabled(const char* action, bool value);
-    void ShowError(const QString& what, const QString& reason);
 
     QWidget* Frame;
     QMdiArea* Area;

@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
@@ -19,41 +20,14 @@
 
 namespace {
 
-struct TActionSpec {
-    const char* Name;
-    const char* Caption;
-    const char* Hint; // "short|long", or one text for both
-};
-
-// The commands of the tree.
-const TActionSpec TreeActions[] = {
-    {"TreeViewNewGr", QT_TRANSLATE_NOOP("TTvManager", "グループ(.HGR)を新規追加"),
-     QT_TRANSLATE_NOOP("TTvManager", "新規作成|新しいグループを作成")},
-    {"TreeViewNewNode", "TreeViewNewNode", ""},
-    {"TreeViewDeleteNode", QT_TRANSLATE_NOOP("TTvManager", "削除..."), ""},
-    {"TreeViewSort", QT_TRANSLATE_NOOP("TTvManager", "並べ替え"),
-     QT_TRANSLATE_NOOP("TTvManager", "データを並び替える")},
-    {"TreeViewInfoGridShow", "TreeViewInfoGrid", QT_TRANSLATE_NOOP("TTvManager", "合計点を表示")},
-    {"TreeViewInfoGridHide", QT_TRANSLATE_NOOP("TTvManager", "グリッドを隠す"), ""},
-    {"TreeViewInfoGridPoints", QT_TRANSLATE_NOOP("TTvManager", "合計点"),
-     QT_TRANSLATE_NOOP("TTvManager", "合計点を表示")},
-    {"TreeViewInfoGridHits", QT_TRANSLATE_NOOP("TTvManager", "ヒット数"),
-     QT_TRANSLATE_NOOP("TTvManager", "ヒット数を表示")},
-    {"TreeViewInfoGridXs", QT_TRANSLATE_NOOP("TTvManager", "X金数"),
-     QT_TRANSLATE_NOOP("TTvManager", "X金数を表示")},
-    {"TreeViewInfoGridTens", QT_TRANSLATE_NOOP("TTvManager", "10金数"),
-     QT_TRANSLATE_NOOP("TTvManager", "10金数を表示")},
-    {"TreeViewInfoGridNines", QT_TRANSLATE_NOOP("TTvManager", "9金数"),
-     QT_TRANSLATE_NOOP("TTvManager", "9金数を表示")},
-    {"TreeViewExpand", QT_TRANSLATE_NOOP("TTvManager", "ツリーを展開する"),
-     QT_TRANSLATE_NOOP("TTvManager", "ノードを展開する")},
-    {"TreeViewCollapse", QT_TRANSLATE_NOOP("TTvManager", "ツリーを折りたたむ"),
-     QT_TRANSLATE_NOOP("TTvManager", "ノードを折りたたむ")},
-    {"TreeViewChkBoxSelect", QT_TRANSLATE_NOOP("TTvManager", "全てを選択"), ""},
-    {"TreeViewChkBoxNotSelect", QT_TRANSLATE_NOOP("TTvManager", "全てを選択解除"), ""},
-    {"TreeViewSave", QT_TRANSLATE_NOOP("TTvManager", "保存する..."), ""},
-    {"TreeViewRename", QT_TRANSLATE_NOOP("TTvManager", "名前の変更"), ""},
-};
+// The commands of the tree, which the frame's action table holds.
+const char* const TreeActions[] = {
+    "TreeViewNewGr",          "TreeViewNewNode",       "TreeViewDeleteNode",
+    "TreeViewSort",           "TreeViewInfoGridShow",  "TreeViewInfoGridHide",
+    "TreeViewInfoGridPoints", "TreeViewInfoGridHits",  "TreeViewInfoGridXs",
+    "TreeViewInfoGridTens",   "TreeViewInfoGridNines", "TreeViewExpand",
+    "TreeViewCollapse",       "TreeViewChkBoxSelect",  "TreeViewChkBoxNotSelect",
+    "TreeViewSave",           "TreeViewRename"};
 
 // The info grid kinds 0 to 4: their commands and the hint of the grid button.
 const char* const InfoGridKindActions[] = {"TreeViewInfoGridPoints", "TreeViewInfoGridHits",
@@ -117,12 +91,17 @@ TTvManager::TTvManager(TFilesTreeView* tree, QWidget* frame) : QObject(frame), F
 
 // ---- Commands, tool bar and popups ----
 
+// The frame's tree commands; a frame without one gets a plain command of that name.
 void TTvManager::CreateActions(QWidget* frame) {
-    for (const TActionSpec& spec : TreeActions) {
-        auto* action = new QAction(Translated(spec.Caption), frame);
-        action->setObjectName(QString::fromLatin1(spec.Name));
-        SetHint(action, Translated(spec.Hint));
-        Actions[action->objectName()] = action;
+    for (const char* name : TreeActions) {
+        const QString objectName = QString::fromLatin1(name);
+        auto* action = frame->findChild<QAction*>(objectName);
+        if (!action) {
+            action = new QAction(objectName, frame);
+            action->setObjectName(objectName);
+        }
+        action->setEnabled(true);
+        Actions[objectName] = action;
     }
     connect(Action("TreeViewNewNode"), &QAction::triggered, this, [this, frame] {
         const char* command = MakesGroup() ? "TreeViewNewGr" : "FileNew";
@@ -637,16 +616,25 @@ TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
     return found;
 }
 
+// A window keeps its folder: the renamed record is saved beside the old file,
+// and a record never saved still asks for a place.
 void TTvManager::SyncChildName(TFileNode* node) {
     TMDIChild* window = ChildOfNode(node);
     const QString text = node->Text();
-    const QString title = text.left(text.lastIndexOf(QLatin1Char('.')));
-    if (!window || title == window->Title())
+    const QString title = QFileInfo(text).completeBaseName();
+    if (!window || title == QFileInfo(window->Title()).completeBaseName())
         return;
+    // Renamed through the memo: the window and its record carry the new name, the node follows.
+    const QString recorded = QString::fromStdString(window->Target()->Record().Memo.FileName);
+    if (recorded == window->Title() && window->Path() == recorded + QStringLiteral(".hit")) {
+        node->SetText(window->Title() + text.mid(text.lastIndexOf(QLatin1Char('.'))));
+        return;
+    }
     window->SetTitle(title);
-    window->SetPath(text);
+    if (!window->Path().isEmpty())
+        window->SetPath(QFileInfo(window->Path()).dir().filePath(text));
     if (QMdiSubWindow* sub = window->SubWindow())
-        sub->setWindowTitle(text);
+        sub->setWindowTitle(window->Path().isEmpty() ? text : window->Path());
     window->Target()->Record().Memo.FileName = text.toStdString();
     window->SetSaved(false);
     window->UpdateCaption();

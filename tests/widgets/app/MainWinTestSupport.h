@@ -4,6 +4,7 @@
 
 #include "app/MainWin.h"
 #include "app/NewDlg.h"
+#include "datamanager/DatManager.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Target.h"

@@ -39,7 +39,7 @@ const TExpectedAction Expected[] = {
     {"FileOpenOfHit", "Hitデータを開く(&O)...", "Ctrl+O", "開く|Hitデータを開く", true, true},
     {"FileOpenOfGroup", "グループを開く(&G)...", "Ctrl+G", "開く|グループを開く", true, true},
     {"FileOpen", "FileOpen", "", "開く|データを開く", true, true},
-    {"FileClose", "閉じる(&C)", "", "閉じる|現在のファイルを閉じる", false, false},
+    {"FileClose", "閉じる(&C)", "", "閉じる|現在のファイルを閉じる", false, true},
     {"FileSave", "上書き保存(&S)", "Ctrl+S", "上書き保存|現在のファイルを保存", false, true},
     {"FileSaveAs", "名前を付けて保存", "", "名前を付けて保存|現在のファイルを別名で保存", false,
      true},
@@ -47,8 +47,8 @@ const TExpectedAction Expected[] = {
      false, false},
     {"FileSaveAsGroup", "グループに名前を付けて保存(&E)...", "",
      "グループに名前を付けて保存|選択したグループに名前を付けて保存", false, false},
-    {"FileSaveAll", "すべて保存(&V)", "", "", false, false},
-    {"FileCloseAll", "すべて閉じる(&L)", "", "すべて閉じる|すべてのファイルを閉じる", false, false},
+    {"FileSaveAll", "すべて保存(&V)", "", "", false, true},
+    {"FileCloseAll", "すべて閉じる(&L)", "", "すべて閉じる|すべてのファイルを閉じる", false, true},
     {"Printing", "印刷(&P)...", "Ctrl+P", "印刷|選択した的中データを印刷", false, false},
     {"FileExit", "終了(&X)", "", "終了|アプリケーションを終了", true, true},
     {"Edit_Undo", "元に戻す(&Z)", "Ctrl+Z", "元に戻す|元に戻します", true, true},
@@ -90,26 +90,25 @@ const TExpectedAction Expected[] = {
     {"HelpReadme", "Readme.txtを表示する...", "", "", true, true},
     {"HelpAbout1", "バージョン情報(&A)...", "",
      "バージョン情報|プログラムの情報，バージョン番号，および著作権を表示します", true, true},
-    {"Tab_Select", "印刷選択", "", "", false, false},
+    {"Tab_Select", "印刷選択", "", "", true, true},
     {"Tab_Close", "閉じる", "", "", true, true},
-    {"TreeViewNewGr", "グループ(.HGR)を新規追加", "", "新規作成|新しいグループを作成", false,
-     false},
-    {"TreeViewNewNode", "TreeViewNewNode", "", "", false, false},
-    {"TreeViewDeleteNode", "削除...", "", "", false, false},
-    {"TreeViewSort", "並べ替え", "", "データを並び替える", false, false},
-    {"TreeViewInfoGridShow", "TreeViewInfoGrid", "", "合計点を表示", false, false},
-    {"TreeViewInfoGridHide", "グリッドを隠す", "", "", false, false},
-    {"TreeViewInfoGridPoints", "合計点", "", "合計点を表示", false, false},
-    {"TreeViewInfoGridHits", "ヒット数", "", "ヒット数を表示", false, false},
-    {"TreeViewInfoGridXs", "X金数", "", "X金数を表示", false, false},
-    {"TreeViewInfoGridTens", "10金数", "", "10金数を表示", false, false},
-    {"TreeViewInfoGridNines", "9金数", "", "9金数を表示", false, false},
-    {"TreeViewExpand", "ツリーを展開する", "", "ノードを展開する", false, false},
-    {"TreeViewCollapse", "ツリーを折りたたむ", "", "ノードを折りたたむ", false, false},
-    {"TreeViewChkBoxSelect", "全てを選択", "", "", false, false},
-    {"TreeViewChkBoxNotSelect", "全てを選択解除", "", "", false, false},
-    {"TreeViewSave", "保存する...", "", "", false, false},
-    {"TreeViewRename", "名前の変更", "", "", false, false},
+    {"TreeViewNewGr", "グループ(.HGR)を新規追加", "", "新規作成|新しいグループを作成", true, true},
+    {"TreeViewNewNode", "TreeViewNewNode", "", "", true, true},
+    {"TreeViewDeleteNode", "削除...", "", "", true, true},
+    {"TreeViewSort", "並べ替え", "", "データを並び替える", true, true},
+    {"TreeViewInfoGridShow", "TreeViewInfoGrid", "", "合計点を表示", true, true},
+    {"TreeViewInfoGridHide", "グリッドを隠す", "", "", true, true},
+    {"TreeViewInfoGridPoints", "合計点", "", "合計点を表示", true, true},
+    {"TreeViewInfoGridHits", "ヒット数", "", "ヒット数を表示", true, true},
+    {"TreeViewInfoGridXs", "X金数", "", "X金数を表示", true, true},
+    {"TreeViewInfoGridTens", "10金数", "", "10金数を表示", true, true},
+    {"TreeViewInfoGridNines", "9金数", "", "9金数を表示", true, true},
+    {"TreeViewExpand", "ツリーを展開する", "", "ノードを展開する", true, true},
+    {"TreeViewCollapse", "ツリーを折りたたむ", "", "ノードを折りたたむ", true, true},
+    {"TreeViewChkBoxSelect", "全てを選択", "", "", true, true},
+    {"TreeViewChkBoxNotSelect", "全てを選択解除", "", "", true, true},
+    {"TreeViewSave", "保存する...", "", "", true, true},
+    {"TreeViewRename", "名前の変更", "", "", true, true},
 };
 
 // The entries of a menu by action name, submenus by their own name, "-" for separators.
@@ -167,8 +166,10 @@ private slots:
         CheckEnabledStates(false);
         Session.NewRecord();
         CheckEnabledStates(true);
-        // The last window closed: the frame is back to the first state.
+        // The last window closed (its record not kept): the frame is back to the first state.
+        TMessageBoxAnswer discard(QMessageBox::No);
         Form->MdiArea()->closeAllSubWindows();
+        QCOMPARE(discard.Count, 1);
         QTRY_VERIFY(Form->Children().isEmpty());
         QTRY_VERIFY(!Form->Action("FileSave")->isEnabled());
         CheckEnabledStates(false);
@@ -312,7 +313,9 @@ private slots:
         QVERIFY(menu);
         QCOMPARE(Entries(menu).join(' '), QStringLiteral("Tab_Select - Tab_Close"));
         menu->close();
+        TMessageBoxAnswer discard(QMessageBox::No);
         Form->Action("Tab_Close")->trigger();
+        QCOMPARE(discard.Count, 1);
         QTRY_COMPARE(Form->Children(), QList<TMDIChild*>({first}));
     }
 

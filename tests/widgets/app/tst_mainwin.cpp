@@ -253,7 +253,7 @@ private slots:
         TMDIChild* child = NewRecord();
         PlaceShot(*child->Target(), {0, 300});
         const QString path = InDir("first.hit");
-        QVERIFY(Form->SaveChildAs(child, path));
+        QVERIFY(Form->DatMgr()->SaveChildAs(child, path));
         QCOMPARE(child->Path(), path);
         QCOMPARE(child->Title(), QStringLiteral("first"));
         QVERIFY(child->Saved());
@@ -301,7 +301,7 @@ private slots:
         PlaceShot(*child->Target(), {0, 300});
         PlaceShot(*child->Target(), {0, 0});
         const QString path = InDir("marked.hit");
-        QVERIFY(Form->SaveChildAs(child, path));
+        QVERIFY(Form->DatMgr()->SaveChildAs(child, path));
         Action("Edit_Undo")->trigger();
         QCOMPARE(child->TabButton()->text(), QStringLiteral("marked *"));
         {
@@ -329,7 +329,7 @@ private slots:
         TMDIChild* child = NewRecord();
         const QString path = InDir("no/such/folder/x.hit");
         TMessageBoxAnswer answer(QMessageBox::Ok);
-        QVERIFY(!Form->SaveChildAs(child, path));
+        QVERIFY(!Form->DatMgr()->SaveChildAs(child, path));
         QCOMPARE(answer.Count, 1);
         QVERIFY(answer.Text.startsWith(path + "\n"));
         QVERIFY(child->Path().isEmpty());

@@ -340,6 +340,7 @@ private slots:
         QCOMPARE(Manager().RedoList().size(), std::size_t(1));
 
         const QPointer<TMDIChild> closing(a);
+        TMessageBoxAnswer discard(QMessageBox::No);
         a->SubWindow()->close();
         QTRY_VERIFY(closing.isNull());
         QCOMPARE(Manager().UndoList().size(), std::size_t(1));
@@ -356,7 +357,7 @@ private slots:
             PlaceShot(target, {0, 100 * i});
         Key(child, Qt::Key_Z);
         const QString path = Dir->filePath("a.hit");
-        QVERIFY(Form->SaveChildAs(child, path));
+        QVERIFY(Form->DatMgr()->SaveChildAs(child, path));
         THitLoader loader;
         loader.LoadFromFile(path.toStdString());
         QCOMPARE(loader.ShootRec().Arrows[2], target.Record().Arrows[2]);

@@ -257,6 +257,7 @@ private slots:
 
     void noWindowsNoList() {
         OpenWindows(1);
+        TMessageBoxAnswer remove(QMessageBox::Ok);
         Form->MdiArea()->closeAllSubWindows();
         QTRY_VERIFY(Form->Children().isEmpty());
         QMenu* menu = WindowMenu();

@@ -70,6 +70,7 @@ public:
     }
 
     QStringList Texts;
+    QStringList Details;
     QStringList Captions;
     QList<QMessageBox::Icon> Icons;
     int Answered = 0;
@@ -89,6 +90,7 @@ private:
             Last = modal;
             if (auto* box = qobject_cast<QMessageBox*>(modal)) {
                 Texts << box->text();
+                Details << box->detailedText();
                 Captions << box->windowTitle();
                 Icons << box->icon();
             }

@@ -143,19 +143,26 @@ private slots:
         THitFileCombine().Pack(stream, {"r9\r\n1.2\r\n"}, "member.hgr");
         WriteFileAtomically(frame.InDir("member.hgr").toStdString(),
                             std::string(stream.begin(), stream.end()));
+        // The kind, the file's name and the reason; the reader's words (naming a
+        // member that cannot be read) under the details.
         const struct {
             QString File;
-            QString Said;
+            QString Text;
+            QString Details;
         } cases[] = {
-            {frame.InDir("bad.hgr"), "このHgrファイルは開けません"},
-            {frame.InDir("member.hgr"), "member 1"},
-            {frame.InDir("missing.hit"), "このHitファイルは開けません"},
+            {"bad.hgr",
+             "このHgrファイルは開けません\nbad.hgr\nグループか、その中の的中データに読めない箇所があります。",
+             "bytes for its header"},
+            {"member.hgr",
+             "このHgrファイルは開けません\nmember.hgr\nグループか、その中の的中データに読めない箇所があります。",
+             "member 1 'r9"},
+            {"missing.hit", "このHitファイルは開けません\nmissing.hit\nファイルが見つかりません。", ""},
         };
         for (const auto& c : cases) {
             TModalAnswers answers({Ok});
-            frame.DatMgr->OpenFile(c.File);
-            QVERIFY2(answers.Texts.value(0).contains(c.Said), qPrintable(answers.Texts.value(0)));
-            QVERIFY(answers.Texts.value(0).contains(c.File));
+            frame.DatMgr->OpenFile(frame.InDir(c.File));
+            QCOMPARE(answers.Texts.value(0), c.Text);
+            QVERIFY2(answers.Details.value(0).contains(c.Details), qPrintable(answers.Details.value(0)));
         }
         QCOMPARE(frame.Tree->topLevelItemCount(), 0);
         QVERIFY(frame.DatMgr->Children().isEmpty());

@@ -1,0 +1,117 @@
+// The data manager in the main frame: its panel, files opened into the tree,
+// closing a window and quitting with changed records.
+#include "MainWinTestSupport.h"
+
+#include "../datamanager/DataManagerTestSupport.h"
+
+#include <QFrame>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QToolBar>
+
+class TDataManagerPanelTest : public QObject {
+    Q_OBJECT
+
+private:
+    TMainFormSession Session;
+    std::unique_ptr<TMainForm>& Form = Session.Form;
+
+    // A record made new in the frame, with one shot placed.
+    TMDIChild* ChangedRecord(const std::string& name) {
+        TMDIChild* child = Session.NewRecord(name);
+        PlaceShot(*child->Target(), {0, 100});
+        return child;
+    }
+    QStringList Titles() {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QStringList titles;
+        for (TMDIChild* child : Form->Children())
+            titles << child->Title();
+        titles.sort();
+        return titles;
+    }
+
+private slots:
+    void init() { Session.Start(); }
+    void cleanup() { Session.Stop(); }
+
+    void panelHoldsTheTreeAndItsToolBar() {
+        QFrame* panel = Form->PanelOfFileList();
+        QVERIFY(panel->findChild<QToolBar*>("ToolBar_Tree"));
+        QCOMPARE(Form->TreeViewOfFiles()->parentWidget(), panel);
+        QVERIFY(panel->isHidden());
+        const QString group = Session.InDir("g.hgr");
+        TFileGrouping grouping;
+        TByteStream stream;
+        const TShootRec a = ScoredRecord("a.hit", {9, 9});
+        const TShootRec b = ScoredRecord("b.hit", {10});
+        grouping.PackRecords(stream, {&a, &b}, "g.hgr");
+        WriteFileAtomically(group.toStdString(), std::string(stream.begin(), stream.end()));
+        Form->OpenFile(group);
+        QVERIFY(panel->isVisible());
+        QVERIFY(panel->geometry().left() > Form->MdiArea()->geometry().right());
+        QCOMPARE(Titles(), (QStringList{"a", "b"}));
+        QCOMPARE(Form->TreeViewOfFiles()->topLevelItem(0)->text(0), QStringLiteral("g.hgr"));
+        QVERIFY(Form->Action("FileSaveAll")->isEnabled() == false);
+        QVERIFY(Form->Action("TreeViewSort")->isEnabled());
+    }
+
+    void aNewRecordGetsItsNode() {
+        TMDIChild* child = Session.NewRecord("first");
+        const TFileNode* node = Form->TvMgr()->NodeOfWindow(child);
+        QVERIFY(node);
+        QCOMPARE(node->Text(), QStringLiteral("first.hit"));
+        QVERIFY(Form->Action("FileSave")->isEnabled());
+    }
+
+    void closingAChangedWindowAsks() {
+        TMDIChild* child = ChangedRecord("kept");
+        QVERIFY(!child->Saved());
+        {
+            TModalAnswers answers({TModalAnswers::Box(QMessageBox::Cancel)});
+            Form->Action("FileClose")->trigger();
+            QCOMPARE(answers.Texts,
+                     QStringList{"\"kept.hit\" は変更されています。\nHitデータを保存しますか？"});
+        }
+        QCOMPARE(Titles(), QStringList{"kept.hit"});
+        {
+            TModalAnswers answers({TModalAnswers::Box(QMessageBox::No)});
+            // The window's own menu closes it with Ctrl+F4.
+            const QList<QAction*> items = Form->MdiArea()->activeSubWindow()->systemMenu()->actions();
+            const auto close = std::find_if(items.begin(), items.end(), [](QAction* item) {
+                return item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4);
+            });
+            QVERIFY(close != items.end());
+            (*close)->trigger();
+            QCOMPARE(answers.Answered, 1);
+        }
+        QTRY_VERIFY(Titles().isEmpty());
+        QCOMPARE(Form->TreeViewOfFiles()->topLevelItemCount(), 0);
+    }
+
+    // Quitting asks about each changed record; Cancel keeps everything open.
+    void quittingWithThreeChangedRecords() {
+        for (const char* name : {"a", "b", "c"})
+            ChangedRecord(name);
+        {
+            TModalAnswers answers({TModalAnswers::Box(QMessageBox::No),
+                                   TModalAnswers::Box(QMessageBox::Cancel)});
+            QVERIFY(!Form->close());
+            QCOMPARE(answers.Answered, 2);
+        }
+        QVERIFY(Form->isVisible());
+        QCOMPARE(Titles().size(), 3);
+        TModalAnswers answers({TModalAnswers::Box(QMessageBox::No),
+                               TModalAnswers::Box(QMessageBox::Yes),
+                               TModalAnswers::Save(Session.InDir("b.hit")),
+                               TModalAnswers::Box(QMessageBox::No)});
+        QVERIFY(Form->close());
+        QCOMPARE(answers.Answered, 4);
+        THitLoader saved;
+        saved.LoadFromFile(Session.InDir("b.hit").toStdString());
+        QCOMPARE(saved.ShootRec().Arrows[1].PosY, 100);
+    }
+};
+
+QTEST_MAIN(TDataManagerPanelTest)
+#include "tst_datamanagerpanel.moc"
