@@ -17,12 +17,12 @@ private:
     TMainFormSession Session;
     std::unique_ptr<TMainForm>& Form = Session.Form;
 
-    // A command that fails when it runs.
-    QAction* FailingCommand(const char* name) {
-        QAction* action = Form->Action(name);
-        action->setEnabled(true);
-        // Its own handler gives way to one that fails.
-        disconnect(action, &QAction::triggered, nullptr, nullptr);
+    // A command of the frame, on its menu key and a tool button, that fails when it runs.
+    QAction* FailingCommand() {
+        auto* action = new QAction(QStringLiteral("失敗(&F)..."), Form.get());
+        action->setShortcut(QKeySequence(QStringLiteral("Ctrl+Shift+F9")));
+        Form->addAction(action);
+        Form->ToolBar(0)->addAction(action);
         connect(action, &QAction::triggered, this, [] { throw std::runtime_error("disk full"); });
         return action;
     }
@@ -32,22 +32,22 @@ private slots:
     void cleanup() { Session.Stop(); }
 
     void commandByShortcut() {
-        FailingCommand("Printing");
+        FailingCommand();
         TMessageBoxAnswer answer(QMessageBox::Ok);
-        QTest::keyClick(Form.get(), Qt::Key_P, Qt::ControlModifier);
+        QTest::keyClick(Form.get(), Qt::Key_F9, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(answer.Count, 1);
-        QCOMPARE(answer.Text, QStringLiteral("「印刷...」を実行できませんでした.\ndisk full"));
+        QCOMPARE(answer.Text, QStringLiteral("「失敗...」を実行できませんでした.\ndisk full"));
         // The program goes on: the next command runs.
         QVERIFY(Session.NewRecord());
     }
 
     void commandByToolButton() {
-        QAction* print = FailingCommand("Printing");
+        QAction* print = FailingCommand();
         auto* button = qobject_cast<QToolButton*>(Form->ToolBar(0)->widgetForAction(print));
         TMessageBoxAnswer answer(QMessageBox::Ok);
         QTest::mouseClick(button, Qt::LeftButton);
         QCOMPARE(answer.Count, 1);
-        QVERIFY(answer.Text.startsWith(QStringLiteral("「印刷...」")));
+        QVERIFY(answer.Text.startsWith(QStringLiteral("「失敗...」")));
     }
 
     void eventOfAnyObject() {
