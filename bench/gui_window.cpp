@@ -19,18 +19,6 @@
 
 namespace {
 
-// A window holding rec as the main window loads one.
-void LoadRecord(TMDIChild& child, const TShootRec& rec) {
-    TTarget* target = child.Target();
-    target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-    child.ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-    child.ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-    child.AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
-    target->SetRecord(rec);
-    child.ScoreGrid()->LoadShootRec(&target->Record());
-    child.UpdateTally();
-}
-
 void MoveMouse(QWidget& widget, QPoint pos) {
     QMouseEvent event(QEvent::MouseMove, pos, widget.mapToGlobal(pos), Qt::NoButton,
                       Qt::NoButton, Qt::NoModifier);
@@ -51,7 +39,7 @@ void MoveOverTarget(benchmark::State& state, TMDIChild& child) {
 void BM_MouseMoveLargeRecord(benchmark::State& state) {
     EnsureApplication();
     TMDIChild child;
-    LoadRecord(child, GroupRecord(10000, 10));
+    child.LoadRecord(GroupRecord(10000, 10));
     if (state.range(0))
         child.CreateAnalyzer(CalcTotal);
     MoveOverTarget(state, child);
@@ -63,7 +51,7 @@ BENCHMARK(BM_MouseMoveLargeRecord)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond
 void BM_MouseMoveScoreNote(benchmark::State& state) {
     EnsureApplication();
     TMDIChild child;
-    LoadRecord(child, GroupRecord(60, 6, Game));
+    child.LoadRecord(GroupRecord(60, 6, Game));
     if (state.range(0)) {
         child.TogglePanel(child.ScoreNote());
         child.ScoreNote()->SetPinned(true);

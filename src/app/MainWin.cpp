@@ -829,14 +829,7 @@ void TMainForm::BindKeyboardCommands(TMDIChild* child) {
 
 void TMainForm::ApplyScoreSize(const TShootRec& rec) {
     if (TMDIChild* child = ActiveChild())
-        ApplyScoreSizeTo(child, rec);
-}
-
-void TMainForm::ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec) {
-    child->Target()->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-    child->ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-    child->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-    child->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
+        child->ApplyScoreSize(rec);
 }
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
@@ -959,7 +952,7 @@ void TMainForm::FileNewExecute() {
     // Scored with every ring and the X ring, as loaded records are.
     held.RingCount = 10;
     held.XTen = true;
-    ApplyScoreSizeTo(child, rec);
+    child->ApplyScoreSize(rec);
     child->ScoreGrid()->AttachShootRec(&held);
     child->UpdateTally();
     ShowNewChildPanels(child, dialog);

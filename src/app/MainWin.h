@@ -158,7 +158,6 @@ private:
     void BindKeyboardCommands(TMDIChild* child);
     // A new window takes the display options of the options dialog.
     void ApplyDisplayDefaults(TMDIChild* child);
-    void ApplyScoreSizeTo(TMDIChild* child, const TShootRec& rec);
     // The panels of a new window as the new-data dialog asked for them.
     void ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog);
     // Connects the file and tree commands that the data manager runs.

@@ -301,18 +301,8 @@ void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
         rec.Arrows.assign(static_cast<std::size_t>(std::max(0, rec.TotalShots())) + 1, {});
     rec.RingCount = 10;
     rec.XTen = true;
-    TTarget* target = window->Target();
-    target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-    window->ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-    window->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-    window->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
-    target->SetRecord(rec);
-    // A round saved part way through opens for shooting on after its last shot.
-    if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
-        target->ResumeShooting(rec.ShotCount);
-    window->ScoreGrid()->LoadShootRec(&target->Record());
-    window->UpdateTally();
-    target->Record().Owner = window;
+    window->LoadRecord(rec);
+    window->Target()->Record().Owner = window;
 }
 
 bool TDatManager::PrepareTargetGroup() {

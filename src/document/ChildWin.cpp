@@ -478,6 +478,22 @@ void TMDIChild::BringToFront() {
         raise();
 }
 
+void TMDIChild::ApplyScoreSize(const TShootRec& rec) {
+    FTarget->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
+    FScoreGrid->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
+    FScoreGrid->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
+    FAnalyzeGrid->GridSize().SetEndCount(rec.EndLmtNum);
+}
+
+void TMDIChild::LoadRecord(const TShootRec& rec) {
+    ApplyScoreSize(rec);
+    FTarget->SetRecord(rec);
+    if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
+        FTarget->ResumeShooting(rec.ShotCount);
+    FScoreGrid->LoadShootRec(&FTarget->Record());
+    UpdateTally();
+}
+
 void TMDIChild::UpdateTally() {
     const int shots = FTarget->GetShotCount();
     FScoreDataGrid->ShowTally(FTarget->Record(), shots);

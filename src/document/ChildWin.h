@@ -26,6 +26,7 @@ class TScoreGrid;
 class TTarget;
 class TTgtManager;
 class TValueListGrid;
+struct TShootRec;
 enum class TCopySubject : std::uint8_t;
 
 class TMDIChild : public QWidget {
@@ -81,6 +82,12 @@ public:
     void UpdateCaption();
     void SelectWindow(bool value);
     void BringToFront();
+    // Sizes the target, the score sheet and the analysis table for the record's ends
+    // and shots per end.
+    void ApplyScoreSize(const TShootRec& rec);
+    // Shows a loaded record: sized, on the target, in the score sheet and tally. A
+    // round saved part way through opens for shooting on after its last shot.
+    void LoadRecord(const TShootRec& rec);
     // Score board and tally.
     void UpdateTally();
     void UpdateBoard();

@@ -26,9 +26,9 @@ void OpenSampleGroup(TDataFrame& frame, const QString& name = QStringLiteral("g.
     frame.DatMgr->OpenFile(frame.WriteGroup(name, {R1(), R2()}, {{"s.hgr", {R3()}}}));
 }
 
-// An edit of an opened record: shot 5 becomes an X, as the target reports a placed shot.
+// An edit of an opened record: shot 2 is scored a 1, as the target reports a changed shot.
 void EditRecord(TDataFrame& frame, TMDIChild* window) {
-    window->Target()->Record().Arrows[5] = {5, 0, 0, ScoreX, 1, 0, 0, {}};
+    window->Target()->Record().Arrows[2] = {2, 0, 0, 1, 1, 0, 0, {}};
     frame.DatMgr->RecordEdited(window);
 }
 
@@ -216,18 +216,18 @@ private slots:
         const TGroupContents contents = ReadGroupFile(frame.InDir("saved.hgr").toStdString());
         QCOMPARE(contents.Title, std::string("saved.hgr"));
         QCOMPARE(contents.Members.size(), std::size_t(3));
-        QCOMPARE(contents.Members[0].Rec.Arrows[5].Score, ScoreX);
-        QCOMPARE(contents.Members[0].Rec.Arrows[5].Index, 5);
+        QCOMPARE(contents.Members[0].Rec.Arrows[2].Score, std::uint8_t(1));
+        QCOMPARE(contents.Members[0].Rec.Arrows[2].Index, 2);
         QCOMPARE(contents.Members[1].Rec.Arrows, R2().Arrows);
         QVERIFY(contents.Members[2].IsGroup);
         QCOMPARE(contents.Members[2].Name, std::string("s.hgr"));
-        QCOMPARE(contents.Members[2].Records.at(0).Arrows[5].Score, ScoreX);
+        QCOMPARE(contents.Members[2].Records.at(0).Arrows[2].Score, std::uint8_t(1));
 
         TDataFrame again;
         again.DatMgr->OpenFile(frame.InDir("saved.hgr"));
         QCOMPARE(again.Texts(),
                  (QStringList{"saved.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
-        QCOMPARE(GridTexts(again), (QStringList{"115", "39", "46", "30", "30"}));
+        QCOMPARE(GridTexts(again), (QStringList{"77", "20", "46", "11", "11"}));
     }
 
     // A failed write leaves the group and its members changed and says why.
@@ -440,7 +440,7 @@ private slots:
 
     void OverwritingAsksFirst() {
         TDataFrame frame;
-        const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9}));
+        const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9}));
         frame.DatMgr->OpenFile(path);
         EditRecord(frame, frame.DatMgr->ActiveChild());
         {
@@ -451,7 +451,7 @@ private slots:
         }
         THitLoader before;
         before.LoadFromFile(path.toStdString());
-        QCOMPARE(before.ShootRec().Arrows[5].Index, 0);
+        QCOMPARE(before.ShootRec().Arrows[2].Score, std::uint8_t(9));
         QVERIFY(!frame.DatMgr->ActiveChild()->Saved());
         {
             TModalAnswers answers({Ok});
@@ -459,7 +459,7 @@ private slots:
         }
         THitLoader after;
         after.LoadFromFile(path.toStdString());
-        QCOMPARE(after.ShootRec().Arrows[5].Index, 5);
+        QCOMPARE(after.ShootRec().Arrows[2].Score, std::uint8_t(1));
         QVERIFY(frame.DatMgr->ActiveChild()->Saved());
     }
 

@@ -54,13 +54,7 @@ struct TWindow {
         Area.addSubWindow(Child)->showMaximized();
         Area.show();
         QVERIFY(QTest::qWaitForWindowExposed(&Area));
-        TTarget* target = Child->Target();
-        target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-        Child->ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-        Child->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-        Child->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
-        target->SetRecord(rec);
-        Child->ScoreGrid()->LoadShootRec(&target->Record());
+        Child->LoadRecord(rec);
         Child->SetTargetManager(&Manager);
         Child->CenterFace();
     }

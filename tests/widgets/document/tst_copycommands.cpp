@@ -79,14 +79,7 @@ void TestCopyCommands::init() {
     // As the main window loads a record into its window.
     TShootRec rec = PortsmouthRound();
     rec.Memo.MemoText = "Cold hands,  wind from the left";
-    TTarget* target = Child->Target();
-    target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-    Child->ScoreGrid()->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-    Child->ScoreGrid()->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-    Child->AnalyzeGrid()->GridSize().SetEndCount(rec.EndLmtNum);
-    target->SetRecord(rec);
-    Child->ScoreGrid()->LoadShootRec(&target->Record());
-    Child->UpdateTally();
+    Child->LoadRecord(rec);
     ClearClipboard();
 }
 
