@@ -454,12 +454,12 @@ void TMainForm::CreateMenus() {
 void TMainForm::ConnectPrintingAndCopies() {
     FTgtMgr->WireCopyActions([this](const QString& name) { return Action(name); });
     connect(Action("Printing"), &QAction::triggered, this, &TMainForm::PrintingExecute);
-    // The records ticked for printing, in the order of their windows.
+    // The records ticked for printing in the data manager tree, in the tree's order.
     FTgtMgr->SetCheckedTargets([this] {
         QList<TTarget*> targets;
-        for (TMDIChild* child : Children())
-            if (child->Target()->Record().PrintCheck)
-                targets << child->Target();
+        for (const QPointer<TTarget>& target : FTvMgr->PrintTargets())
+            if (target)
+                targets << target.data();
         return targets;
     });
 }
