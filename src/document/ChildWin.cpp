@@ -445,8 +445,9 @@ void TMDIChild::AnalyzeGridChangeCalcMode() {
 // ---- Window bar, caption, board and tally ----
 
 void TMDIChild::CreateTabButton(QToolBar* bar) {
-    bar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     FTabButton = new QToolButton;
+    // A widget on a tool bar keeps its own style: the caption beside the print tick image.
+    FTabButton->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     FTabButton->setCheckable(true);
     FTabButton->setAutoExclusive(true);
     // Down only once it is on the bar, so that the other buttons come up.
