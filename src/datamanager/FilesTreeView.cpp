@@ -65,7 +65,6 @@ TFilesTreeView::TFilesTreeView(QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setItemDelegate(new TRenameDelegate(this));
-    setViewportMargins(0, 0, TInfoGrid::GridWidth, 0);
 
     connect(this, &QTreeWidget::itemExpanded, this, &TFilesTreeView::RefreshView);
     connect(this, &QTreeWidget::itemCollapsed, this, &TFilesTreeView::RefreshView);
@@ -82,8 +81,13 @@ TFilesTreeView::TFilesTreeView(QWidget* parent)
 
 void TFilesTreeView::SetShowGrid(bool value) {
     FShowGrid = value;
-    setViewportMargins(0, 0, value ? TInfoGrid::GridWidth : 0, 0);
     FInfoGrid->setVisible(value);
+    updateGeometries();
+}
+
+void TFilesTreeView::updateGeometries() {
+    QTreeWidget::updateGeometries();
+    setViewportMargins(0, 0, FShowGrid ? TInfoGrid::GridWidth : 0, 0);
     PlaceInfoGrid();
 }
 

@@ -79,6 +79,9 @@ protected:
     void dragMoveEvent(QDragMoveEvent* event) override;
     void dropEvent(QDropEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    // The tree view sets its margins for its header here; the info grid's margin is
+    // put back each time.
+    void updateGeometries() override;
 
 private:
     QTreeWidgetItem* ParentOf(const QTreeWidgetItem* node) const;

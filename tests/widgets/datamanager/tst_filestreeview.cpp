@@ -171,6 +171,21 @@ private slots:
                  sample.Tree.viewport()->geometry().right() + 1);
     }
 
+    // The tree view lays out its header margins again and again; the totals keep
+    // their strip inside the tree's right edge all the same.
+    void InfoGridStaysInsideTheTree() {
+        TSampleTree sample;
+        QVERIFY(QTest::qWaitForWindowExposed(&sample.Tree));
+        sample.G1->setExpanded(false);
+        sample.Tree.resize(220, 300);
+        QTRY_COMPARE(sample.Tree.viewport()->width(),
+                     sample.Tree.contentsRect().width() - TInfoGrid::GridWidth);
+        QVERIFY(sample.Tree.InfoGrid()->isVisible());
+        QCOMPARE(sample.Tree.InfoGrid()->geometry().right(), sample.Tree.contentsRect().right());
+        sample.Tree.SetShowGrid(false);
+        QCOMPARE(sample.Tree.viewport()->width(), sample.Tree.contentsRect().width());
+    }
+
     void InfoGridDrawsTheRowKinds() {
         TSampleTree sample;
         sample.Tree.SyncInfoRows();
