@@ -131,6 +131,32 @@ void TTvManager::CreateActions(QWidget* frame) {
     });
 }
 
+namespace {
+
+// The node popup: item name, command, and the caption where it is not the
+// command's own; an empty row is a separator.
+struct TNodeMenuItem {
+    const char* Name;
+    const char* Command;
+    const char* Caption;
+};
+const TNodeMenuItem NodeMenuItems[] = {
+    {"HIT1", "FileNew", QT_TRANSLATE_NOOP("TTvManager", "的中データ(.HIT)を新規作成...")},
+    {"NdClk_Add", "FileOpenOfHit", QT_TRANSLATE_NOOP("TTvManager", "的中データ(.HIT)を追加(&O)...")},
+    {"NdClk_Delete", "TreeViewDeleteNode", nullptr},
+    {},
+    {"NdClk_Save", "TreeViewSave", nullptr},
+    {"NdClk_Rename", "TreeViewRename", nullptr},
+    {},
+    {"NdClk_Expand", "TreeViewExpand", nullptr},
+    {"NdClk_Collapse", "TreeViewCollapse", nullptr},
+    {},
+    {"NdClk_SelectAll", "TreeViewChkBoxSelect", nullptr},
+    {"NdClk_NotSelectAll", "TreeViewChkBoxNotSelect", nullptr},
+};
+
+} // namespace
+
 void TTvManager::CreateMenus(QWidget* frame) {
     // A menu item that runs a command; frame commands are looked up when chosen.
     auto item = [this, frame](QMenu* menu, const char* name, const QString& caption,
@@ -147,28 +173,16 @@ void TTvManager::CreateMenus(QWidget* frame) {
     };
     PpMenu_TvNodeClickEdit = new QMenu(frame);
     PpMenu_TvNodeClickEdit->setObjectName(QStringLiteral("PpMenu_TvNodeClickEdit"));
-    QAction* newHit = item(PpMenu_TvNodeClickEdit, "HIT1", tr("的中データ(.HIT)を新規作成..."),
-                           QStringLiteral("FileNew"));
-    SetHint(newHit, tr("新規作成|新しいデータファイルを作成"));
-    item(PpMenu_TvNodeClickEdit, "NdClk_Add", tr("的中データ(.HIT)を追加(&O)..."),
-         QStringLiteral("FileOpenOfHit"));
-    item(PpMenu_TvNodeClickEdit, "NdClk_Delete", Action("TreeViewDeleteNode")->text(),
-         QStringLiteral("TreeViewDeleteNode"));
-    PpMenu_TvNodeClickEdit->addSeparator();
-    item(PpMenu_TvNodeClickEdit, "NdClk_Save", Action("TreeViewSave")->text(),
-         QStringLiteral("TreeViewSave"));
-    item(PpMenu_TvNodeClickEdit, "NdClk_Rename", Action("TreeViewRename")->text(),
-         QStringLiteral("TreeViewRename"));
-    PpMenu_TvNodeClickEdit->addSeparator();
-    item(PpMenu_TvNodeClickEdit, "NdClk_Expand", Action("TreeViewExpand")->text(),
-         QStringLiteral("TreeViewExpand"));
-    item(PpMenu_TvNodeClickEdit, "NdClk_Collapse", Action("TreeViewCollapse")->text(),
-         QStringLiteral("TreeViewCollapse"));
-    PpMenu_TvNodeClickEdit->addSeparator();
-    item(PpMenu_TvNodeClickEdit, "NdClk_SelectAll", Action("TreeViewChkBoxSelect")->text(),
-         QStringLiteral("TreeViewChkBoxSelect"));
-    item(PpMenu_TvNodeClickEdit, "NdClk_NotSelectAll", Action("TreeViewChkBoxNotSelect")->text(),
-         QStringLiteral("TreeViewChkBoxNotSelect"));
+    for (const TNodeMenuItem& entry : NodeMenuItems) {
+        if (!entry.Name) {
+            PpMenu_TvNodeClickEdit->addSeparator();
+            continue;
+        }
+        const QString command = QString::fromLatin1(entry.Command);
+        item(PpMenu_TvNodeClickEdit, entry.Name,
+             entry.Caption ? tr(entry.Caption) : Action(command)->text(), command);
+    }
+    SetHint(PpMenu_TvNodeClickEdit->actions().first(), tr("新規作成|新しいデータファイルを作成"));
 
     PpMenu_TvNodePlus = new QMenu(frame);
     PpMenu_TvNodePlus->setObjectName(QStringLiteral("PpMenu_TvNodePlus"));
