@@ -2,10 +2,22 @@
 
 #include <QDataStream>
 #include <QDir>
-#include <QLocalServer>
-#include <QLocalSocket>
+#include <QFile>
+#include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <optional>
+#include <utility>
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 namespace {
 
@@ -17,16 +29,101 @@ constexpr int TransferMilliseconds = 3000;
 // The running instance answers with this byte once it took the names.
 constexpr char Taken = '!';
 
+// The socket's address; none when the path does not fit into one.
+std::optional<sockaddr_un> AddressOf(const QString& path) {
+    const QByteArray name = QFile::encodeName(path);
+    sockaddr_un address{};
+    if (name.size() >= static_cast<qsizetype>(sizeof(address.sun_path)))
+        return std::nullopt;
+    address.sun_family = AF_UNIX;
+    std::memcpy(address.sun_path, name.constData(), name.size());
+    return address;
+}
+
+// A socket descriptor closed when it goes out of scope.
+class TSocket {
+public:
+    // flags: SOCK_NONBLOCK for one the event loop watches.
+    explicit TSocket(int flags = 0)
+        : Descriptor(::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | flags, 0)) {}
+    ~TSocket() {
+        if (Descriptor >= 0)
+            ::close(Descriptor);
+    }
+    TSocket(const TSocket&) = delete;
+    TSocket& operator=(const TSocket&) = delete;
+    int Get() const { return Descriptor; }
+    // Gives the descriptor away; this no longer closes it.
+    int Release() { return std::exchange(Descriptor, -1); }
+
+private:
+    int Descriptor;
+};
+
+bool ConnectTo(const TSocket& socket, const sockaddr_un& address) {
+    return ::connect(socket.Get(), reinterpret_cast<const sockaddr*>(&address),
+                     sizeof(address)) == 0;
+}
+
+// Waits until the socket can be read from or written to; false on a timeout or an error.
+bool AwaitReady(int socket, short events) {
+    pollfd watched{socket, events, 0};
+    int ready;
+    do
+        ready = ::poll(&watched, 1, TransferMilliseconds);
+    while (ready < 0 && errno == EINTR);
+    return ready == 1 && (watched.revents & events);
+}
+
+bool SendAll(int socket, const QByteArray& message) {
+    for (qsizetype sent = 0; sent < message.size();) {
+        if (!AwaitReady(socket, POLLOUT))
+            return false;
+        const ssize_t written =
+            ::send(socket, message.constData() + sent, message.size() - sent, MSG_NOSIGNAL);
+        if (written < 0 && errno != EINTR && errno != EAGAIN)
+            return false;
+        sent += std::max<ssize_t>(written, 0);
+    }
+    return true;
+}
+
+// Sends the message and waits for the running instance to say it took it.
+bool Deliver(int socket, const QByteArray& message) {
+    char answer = 0;
+    return SendAll(socket, message) && AwaitReady(socket, POLLIN) &&
+           ::recv(socket, &answer, 1, 0) == 1 && answer == Taken;
+}
+
+// The file names in a complete message; none while part of it is still to come.
+std::optional<QStringList> FileNamesIn(const QByteArray& received) {
+    QDataStream in(received);
+    QStringList fileNames;
+    in >> fileNames;
+    if (in.status() != QDataStream::Ok)
+        return std::nullopt;
+    return fileNames;
+}
+
 } // namespace
 
+// The notifier may be the one whose signal is being handled, so it goes later;
+// it stops watching before its socket is closed.
+TSingleInstance::TConnection::~TConnection() {
+    Readable->setEnabled(false);
+    Readable->deleteLater();
+    ::close(Socket);
+}
+
 TSingleInstance::TSingleInstance(const QString& folder, QObject* parent)
-    : QObject(parent), Folder(folder),
-      Lock(QDir(folder).filePath(QStringLiteral("Tarvenmok.lock"))) {
+    : QObject(parent), Folder(folder), Lock(LockPath()) {
     // Only a lock whose process is gone is stale; a long-running instance keeps its lock.
     Lock.setStaleLockTime(0);
 }
 
-TSingleInstance::~TSingleInstance() = default;
+TSingleInstance::~TSingleInstance() {
+    StopListening();
+}
 
 QString TSingleInstance::DefaultFolder() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
@@ -44,53 +141,84 @@ QString TSingleInstance::ServerPath() const {
 bool TSingleInstance::Start() {
     if (!Lock.tryLock(0))
         return false;
-    // The lock is ours, so a socket left there is from a process that is gone.
-    QLocalServer::removeServer(ServerPath());
-    Server = std::make_unique<QLocalServer>();
-    Server->setSocketOptions(QLocalServer::UserAccessOption);
-    connect(Server.get(), &QLocalServer::newConnection, this, [this] {
-        while (QLocalSocket* socket = Server->nextPendingConnection()) {
-            connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
-            connect(socket, &QLocalSocket::readyRead, this,
-                    [this, socket] { ReceiveFrom(socket); });
-        }
-    });
-    // Without the server the program still runs; later starts then cannot hand over.
-    Server->listen(ServerPath());
+    // Without the socket the program still runs; later starts then cannot hand over.
+    Listen();
     return true;
 }
 
-void TSingleInstance::ReceiveFrom(QLocalSocket* socket) {
-    QDataStream in(socket);
-    in.startTransaction();
-    QStringList fileNames;
-    in >> fileNames;
-    if (!in.commitTransaction())
-        return; // the rest has not arrived yet
-    socket->write(&Taken, 1);
-    socket->flush();
-    emit FilesHandedOver(fileNames);
+bool TSingleInstance::Listen() {
+    const auto address = AddressOf(ServerPath());
+    TSocket server(SOCK_NONBLOCK);
+    if (!address || server.Get() < 0)
+        return false;
+    // The lock is ours, so a socket left there is from a process that is gone.
+    QFile::remove(ServerPath());
+    if (::bind(server.Get(), reinterpret_cast<const sockaddr*>(&*address), sizeof(*address)) != 0)
+        return false;
+    // Only this user may connect; nobody can before listen() below.
+    if (::chmod(address->sun_path, S_IRUSR | S_IWUSR) != 0 || ::listen(server.Get(), 8) != 0) {
+        QFile::remove(ServerPath());
+        return false;
+    }
+    Server = server.Release();
+    Incoming = std::make_unique<QSocketNotifier>(Server, QSocketNotifier::Read);
+    connect(Incoming.get(), &QSocketNotifier::activated, this,
+            &TSingleInstance::AcceptConnections);
+    return true;
+}
+
+void TSingleInstance::StopListening() {
+    Connections.clear();
+    if (Server < 0)
+        return;
+    Incoming.reset();
+    ::close(std::exchange(Server, -1));
+    QFile::remove(ServerPath());
+}
+
+void TSingleInstance::AcceptConnections() {
+    int socket;
+    while ((socket = ::accept4(Server, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        auto* readable = new QSocketNotifier(socket, QSocketNotifier::Read, this);
+        auto connection = std::make_unique<TConnection>(socket, readable);
+        connect(readable, &QSocketNotifier::activated, this,
+                [this, accepted = connection.get()] { ReadFrom(accepted); });
+        Connections.push_back(std::move(connection));
+    }
+}
+
+void TSingleInstance::ReadFrom(TConnection* connection) {
+    char buffer[4096];
+    ssize_t count;
+    while ((count = ::recv(connection->Socket, buffer, sizeof(buffer), 0)) > 0)
+        connection->Received.append(buffer, count);
+    const bool closed = count == 0 || (errno != EAGAIN && errno != EINTR);
+    const auto fileNames = FileNamesIn(connection->Received);
+    if (fileNames)
+        ::send(connection->Socket, &Taken, 1, MSG_NOSIGNAL);
+    if (fileNames || closed)
+        Drop(connection);
+    if (fileNames)
+        emit FilesHandedOver(*fileNames);
+}
+
+void TSingleInstance::Drop(TConnection* connection) {
+    std::erase_if(Connections, [connection](const auto& kept) { return kept.get() == connection; });
 }
 
 bool TSingleInstance::HandOver(const QStringList& fileNames) const {
-    QLocalSocket socket;
-    for (int attempt = 0; attempt < ConnectAttempts; ++attempt) {
-        socket.connectToServer(ServerPath());
-        if (socket.waitForConnected(AttemptMilliseconds))
-            break;
-        QThread::msleep(AttemptMilliseconds);
-    }
-    if (socket.state() != QLocalSocket::ConnectedState)
+    const auto address = AddressOf(ServerPath());
+    if (!address)
         return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << fileNames;
-    socket.write(message);
-    if (!socket.waitForBytesWritten(TransferMilliseconds))
-        return false;
-    while (socket.bytesAvailable() < 1)
-        if (!socket.waitForReadyRead(TransferMilliseconds))
+    for (int attempt = 1;; ++attempt) {
+        const TSocket socket;
+        if (ConnectTo(socket, *address))
+            return Deliver(socket.Get(), message);
+        if (attempt == ConnectAttempts)
             return false;
-    char answer = 0;
-    return socket.read(&answer, 1) == 1 && answer == Taken;
+        QThread::msleep(AttemptMilliseconds);
+    }
 }

@@ -7,12 +7,19 @@
 
 #include "document/ChildWin.h"
 
+#include <QDataStream>
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
+#include <QSignalSpy>
 #include <QUrl>
+
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 class TestOpenFile : public QObject {
     Q_OBJECT
@@ -49,6 +56,18 @@ private:
         QFile::setPermissions(folder->path(),
                               QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         return folder;
+    }
+
+    // A raw connection to the running instance's socket; -1 when refused.
+    static int ConnectTo(const QString& path) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, QFile::encodeName(path).constData(), sizeof(address.sun_path));
+        if (::connect(socket, reinterpret_cast<sockaddr*>(&address), sizeof(address)) == 0)
+            return socket;
+        ::close(socket);
+        return -1;
     }
 
 private slots:
@@ -113,6 +132,39 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(Titles(), QStringList({"handed"}));
         QVERIFY(Form->isActiveWindow());
+    }
+
+    // A hand-over may arrive in pieces; a connection that ends early is dropped
+    // and the next one is still heard. Only the user may connect.
+    void handOverInPiecesAndBrokenOnes() {
+        const auto runtime = RuntimeFolder();
+        TSingleInstance first(runtime->path());
+        QVERIFY(first.Start());
+        struct stat status {};
+        QCOMPARE(::stat(QFile::encodeName(first.ServerPath()).constData(), &status), 0);
+        QCOMPARE(status.st_mode & 0777, mode_t(S_IRUSR | S_IWUSR));
+        QSignalSpy handed(&first, &TSingleInstance::FilesHandedOver);
+
+        QByteArray message;
+        QDataStream out(&message, QIODevice::WriteOnly);
+        out << QStringList({"a.hit", "b.hgr"});
+        const int broken = ConnectTo(first.ServerPath());
+        QVERIFY(broken >= 0);
+        QCOMPARE(::write(broken, message.constData(), 5), 5);
+        ::close(broken);
+        const int slow = ConnectTo(first.ServerPath());
+        QVERIFY(slow >= 0);
+        for (const QByteArray& piece : {message.first(7), message.sliced(7)}) {
+            QTest::qWait(50);
+            QVERIFY(handed.isEmpty());
+            QCOMPARE(::write(slow, piece.constData(), piece.size()), piece.size());
+        }
+        QTRY_COMPARE(handed.size(), 1);
+        QCOMPARE(handed.first().first().toStringList(), QStringList({"a.hit", "b.hgr"}));
+        char answer = 0;
+        QCOMPARE(::read(slow, &answer, 1), 1);
+        QCOMPARE(answer, '!');
+        ::close(slow);
     }
 
     void oneInstanceAndItsLock() {
