@@ -1,6 +1,7 @@
 #include "app/MainWin.h"
 
 #include "app/AboutDlg.h"
+#include "app/LazyIconEngine.h"
 #include "app/NewDlg.h"
 #include "app/NewGrDlg.h"
 #include "datamanager/DatManager.h"
@@ -351,7 +352,7 @@ const char* const BandActions[] = {"ViewStdBar", "ViewViewBar", "ViewToolsBar", 
 #undef TR
 
 QIcon ProgramIcon(const char* name) {
-    return QIcon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
+    return TLazyIconEngine::Icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
 }
 
 } // namespace
