@@ -1,13 +1,16 @@
 #!/usr/bin/env python3
 """Start-up of the program against a bare Qt program (a QMainWindow with a QMdiArea).
 
-Both are started in turn, offscreen, RUNS times each. The program opens the real
+The program and two baselines are started in turn, offscreen, RUNS times each:
+"bare" shows the window and its area only; "menus" adds the program's Japanese
+menu titles and a status text, the least any program with Japanese menus pays
+(its first text loads a Japanese font). The program opens the real
 60-arrow round named on its command line and ends right after the first paint of
 the round's target (only under ZENDRO_EXIT_AFTER_FIRST_PAINT, which this script
-sets); the bare program ends after the first paint of its area. Prints the
+sets); the baselines end after the first paint of their area. Prints the
 median time to that paint (process start to exit), the processor time it took
 (steadier than the wall clock on a busy machine) and the median peak resident
-memory of each, and their ratios.
+memory of each, and the program's ratios to each baseline.
 
 usage: bench/startup.py [BUILD_DIR] [RUNS]   (defaults: build 20)
 """
@@ -20,13 +23,20 @@ import time
 
 
 def start(argv, env):
-    """Runs argv to its end; returns (seconds, processor seconds, peak resident kilobytes)."""
-    began = time.perf_counter()
-    pid = os.posix_spawn(argv[0], argv, env)
-    _, status, usage = os.wait4(pid, 0)
-    elapsed = time.perf_counter() - began
-    if os.waitstatus_to_exitcode(status) != 0:
-        sys.exit(f"{argv[0]} failed with status {status}")
+    """Runs argv to its end; returns (seconds, processor seconds, peak resident kilobytes).
+
+    What it writes to standard error (the offscreen platform's notices) is shown
+    only when it fails."""
+    with tempfile.TemporaryFile() as errors:
+        began = time.perf_counter()
+        pid = os.posix_spawn(argv[0], argv, env,
+                             file_actions=[(os.POSIX_SPAWN_DUP2, errors.fileno(), 2)])
+        _, status, usage = os.wait4(pid, 0)
+        elapsed = time.perf_counter() - began
+        if os.waitstatus_to_exitcode(status) != 0:
+            errors.seek(0)
+            sys.stderr.write(errors.read().decode(errors="replace"))
+            sys.exit(f"{argv[0]} failed with status {status}")
     return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
 
 
@@ -44,23 +54,26 @@ def main():
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
                    ZENDRO_EXIT_AFTER_FIRST_PAINT="1")
         # One start of each first, so that both find the libraries in the page cache.
-        start([program, record], env)
-        start([bare], env)
-        results = {"zendro": [], "bare": []}
+        commands = {"zendro": [program, record], "bare": [bare], "menus": [bare, "--menus"]}
+        for command in commands.values():
+            start(command, env)
+        results = {name: [] for name in commands}
         for _ in range(runs):
-            results["zendro"].append(start([program, record], env))
-            results["bare"].append(start([bare], env))
+            for name, command in commands.items():
+                results[name].append(start(command, env))
 
     def median(name, field):
         return statistics.median(run[field] for run in results[name])
 
     print(f"{'':8}{'first paint ms':>16}{'processor ms':>14}{'peak RSS MB':>14}"
           f"   (medians of {runs})")
-    for name in ("zendro", "bare"):
+    for name in results:
         print(f"{name:8}{median(name, 0) * 1e3:16.1f}{median(name, 1) * 1e3:14.1f}"
               f"{median(name, 2) / 1024:14.1f}")
-    print(f"{'ratio':8}" + "".join(f"{median('zendro', f) / median('bare', f):{w}.2f}"
-                                   for f, w in ((0, 16), (1, 14), (2, 14))))
+    for baseline in ("bare", "menus"):
+        print(f"{'÷' + baseline:8}" +
+              "".join(f"{median('zendro', f) / median(baseline, f):{w}.2f}"
+                      for f, w in ((0, 16), (1, 14), (2, 14))))
 
 
 if __name__ == "__main__":
