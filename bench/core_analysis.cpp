@@ -7,7 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include <sstream>
+#include <fstream>
 
 namespace {
 
@@ -27,15 +27,20 @@ BENCHMARK(BM_AnalysisAllShots)
     ->ArgsProduct({{100, 1000, 10000}, {CalcTotal, CalcEnd}})
     ->Unit(benchmark::kMicrosecond);
 
-// The report of one record as `show --json` writes it, without the file read.
+// The report of one record as `show --json` writes it, without the file read:
+// into a file stream, as the program writes to its standard output. (A string
+// stream would add the cost of growing a buffer of megabytes, which the
+// program does not have.)
 void BM_ShowJson(benchmark::State& state) {
     const TShootRec rec = GroupRecord(static_cast<int>(state.range(0)), ShotsPerEnd);
     const std::vector<RecordReport> reports{{"bench.hit", {}, rec, ShownRecord(rec)}};
+    std::ofstream out("/dev/null");
     for (auto _ : state) {
-        std::ostringstream out;
         WriteJson(out, reports);
-        benchmark::DoNotOptimize(out.str().data());
+        out.flush();
     }
+    if (!out)
+        state.SkipWithError("the report could not be written");
 }
 BENCHMARK(BM_ShowJson)->Arg(100)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond);
 
