@@ -819,13 +819,10 @@ void TMainForm::BindKeyboardCommands(TMDIChild* child) {
             [this, target](int& key, Qt::KeyboardModifiers shift) {
                 FTgtMgr->ChildKeyDown(target, key, shift);
             });
-    const QList<TOwnerDrawGrid*> grids = {child->HitValueListGrid(), child->ScoreGrid(),
-                                          child->ScoreDataGrid(), child->AnalyzeGrid()};
-    for (TOwnerDrawGrid* grid : grids)
-        connect(grid, &TOwnerDrawGrid::KeyDown, FTgtMgr,
-                [this, grid](int key, Qt::KeyboardModifiers shift) {
-                    FTgtMgr->ChildKeyDown(grid, key, shift);
-                });
+    connect(child, &TMDIChild::GridKeyDown, FTgtMgr,
+            [this](TOwnerDrawGrid* grid, int key, Qt::KeyboardModifiers shift) {
+                FTgtMgr->ChildKeyDown(grid, key, shift);
+            });
 }
 
 void TMainForm::ApplyScoreSize(const TShootRec& rec) {

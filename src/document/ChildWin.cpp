@@ -157,7 +157,8 @@ TMDIChild::~TMDIChild() {
     if (TgtMgr)
         TgtMgr->ForgetChild(this);
     FMemoList.reset();
-    FAnalyzeGrid->SetAnalyzeData(nullptr);
+    if (FAnalyzeGrid)
+        FAnalyzeGrid->SetAnalyzeData(nullptr);
     FAnalyzer.reset();
     delete FTabButton; // the window's button on the window bar goes with it
 }
@@ -306,9 +307,8 @@ QWidget* TMDIChild::CreateRealScorePage() {
     return page;
 }
 
-QWidget* TMDIChild::CreateMemoPage() {
-    auto* page = new QWidget;
-    auto* layout = FillingColumn(page);
+void TMDIChild::FillMemoPage() {
+    auto* layout = FillingColumn(FMemoTab);
     FHitValueListGrid = new TValueListGrid;
     FHitValueListGrid->SetTitleCaptions(tr("項目"), tr("設定"));
     FHitValueListGrid->SetColWidths(0, 108);
@@ -324,18 +324,53 @@ QWidget* TMDIChild::CreateMemoPage() {
     FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &FTarget->Record(), readOnly);
     connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
             [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
-    return page;
+    ForwardKeys(FHitValueListGrid);
 }
 
-QWidget* TMDIChild::CreateAnalyzerPage() {
-    auto* page = new QWidget;
-    auto* layout = FillingColumn(page);
+// The table takes the record's ends and the end selected on the target.
+void TMDIChild::FillAnalyzerPage() {
+    auto* layout = FillingColumn(FAnalyzerTab);
     StaticTxt_AnaMode = ModeLabel(tr("解析："), PpMenu_Analyzer);
     layout->addWidget(StaticTxt_AnaMode);
     FAnalyzeGrid = new TAnalyzeGrid;
     FAnalyzeGrid->SetRowSelect(true);
+    FAnalyzeGrid->GridSize().SetEndCount(FTarget->Record().EndLmtNum);
+    FAnalyzeGrid->SelectEnd(FTarget->SelEnd());
     layout->addWidget(BorderlessScrollBox(FAnalyzeGrid, PpMenu_Analyzer));
-    return page;
+    connect(FAnalyzeGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            AnalyzeGridSelectEnd();
+    });
+    connect(FAnalyzeGrid, &TOwnerDrawGrid::MouseDown, this, [this] {
+        AnalyzeGridSelectEnd();
+        FScoreGrid->SetSelectedRow(FTarget->SelEnd());
+        FScoreGrid->SelectShot(FTarget->GetSelShot());
+    });
+    connect(FAnalyzeGrid, &TAnalyzeGrid::ChangeCalcMode, this,
+            &TMDIChild::AnalyzeGridChangeCalcMode);
+    ForwardKeys(FAnalyzeGrid);
+}
+
+TValueListGrid* TMDIChild::HitValueListGrid() {
+    if (!FHitValueListGrid)
+        FillMemoPage();
+    return FHitValueListGrid;
+}
+
+THitValueList* TMDIChild::MemoList() {
+    HitValueListGrid();
+    return FMemoList.get();
+}
+
+TAnalyzeGrid* TMDIChild::AnalyzeGrid() {
+    if (!FAnalyzeGrid)
+        FillAnalyzerPage();
+    return FAnalyzeGrid;
+}
+
+void TMDIChild::ForwardKeys(TOwnerDrawGrid* grid) {
+    connect(grid, &TOwnerDrawGrid::KeyDown, this,
+            [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
 }
 
 void TMDIChild::CreateScoreNote() {
@@ -349,14 +384,18 @@ void TMDIChild::CreateScoreNote() {
     FPages->setDocumentMode(true);
     FillingColumn(FScoreNote->Client())->addWidget(FPages);
     FRealScoreTab = CreateRealScorePage();
-    FMemoTab = CreateMemoPage();
-    FAnalyzerTab = CreateAnalyzerPage();
+    // Most windows never show these two pages, whose tables are the dearer part
+    // of a new window: they stand empty until first needed.
+    FMemoTab = new QWidget;
+    FAnalyzerTab = new QWidget;
     FPages->addTab(FRealScoreTab, tr("スコア"));
     FPages->addTab(FMemoTab, tr("メモ"));
     FPages->addTab(FAnalyzerTab, tr("アナライザー"));
     connect(FPages, &QTabWidget::currentChanged, this, [this] {
         if (FPages->currentWidget() == FMemoTab)
             TabSheet2_MemoShow();
+        else if (FPages->currentWidget() == FAnalyzerTab)
+            AnalyzeGrid();
     });
     FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
     connect(FScoreNote, &TGtFloatWindow::OnShow, this, [this] {
@@ -388,17 +427,9 @@ void TMDIChild::ConnectGrids() {
             ScoreGridSelectCell();
     });
     connect(FScoreGrid, &TOwnerDrawGrid::MouseDown, this, &TMDIChild::ScoreGridMouseDown);
-    connect(FAnalyzeGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            AnalyzeGridSelectEnd();
-    });
-    connect(FAnalyzeGrid, &TOwnerDrawGrid::MouseDown, this, [this] {
-        AnalyzeGridSelectEnd();
-        FScoreGrid->SetSelectedRow(FTarget->SelEnd());
-        FScoreGrid->SelectShot(FTarget->GetSelShot());
-    });
-    connect(FAnalyzeGrid, &TAnalyzeGrid::ChangeCalcMode, this,
-            &TMDIChild::AnalyzeGridChangeCalcMode);
+    for (TOwnerDrawGrid* grid : {static_cast<TOwnerDrawGrid*>(FScoreGrid),
+                                 static_cast<TOwnerDrawGrid*>(FScoreDataGrid)})
+        ForwardKeys(grid);
 }
 
 // ---- Analyzer ----
@@ -406,7 +437,7 @@ void TMDIChild::ConnectGrids() {
 THitAnalyzer& TMDIChild::CreateAnalyzer(std::uint8_t mode) {
     FAnalyzer = std::make_unique<THitAnalyzer>(FTarget);
     FAnalyzer->SetCalcMode(mode);
-    FAnalyzeGrid->SetAnalyzeData(&FAnalyzer->AnalyzeData());
+    AnalyzeGrid()->SetAnalyzeData(&FAnalyzer->AnalyzeData());
     FAnalyzeGrid->SetShootRec(&FTarget->Record());
     FAnalyzeGrid->SetCalcMode(static_cast<TCalcMode>(mode));
     FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), true);
@@ -424,7 +455,7 @@ void TMDIChild::FreeAnalyzer() {
 void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {
     if (FAnalyzer)
         FAnalyzer->SetCalcMode(mode);
-    FAnalyzeGrid->SetCalcMode(static_cast<TCalcMode>(mode));
+    AnalyzeGrid()->SetCalcMode(static_cast<TCalcMode>(mode));
     FTarget->repaint();
 }
 
@@ -483,7 +514,8 @@ void TMDIChild::ApplyScoreSize(const TShootRec& rec) {
     FTarget->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
     FScoreGrid->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
     FScoreGrid->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-    FAnalyzeGrid->GridSize().SetEndCount(rec.EndLmtNum);
+    if (FAnalyzeGrid)
+        FAnalyzeGrid->GridSize().SetEndCount(rec.EndLmtNum);
 }
 
 void TMDIChild::LoadRecord(const TShootRec& rec) {
@@ -590,7 +622,7 @@ void TMDIChild::TargetHitTarget() {
     if (FTarget->Record().Memo.RecordKind == Template) {
         FModified = true;
         FSaved = false;
-        FMemoList->ShowShootRec(&FTarget->Record());
+        MemoList()->ShowShootRec(&FTarget->Record());
         FMemoList->SetRecordKind(Game);
     }
     UpdateCaption();
@@ -600,7 +632,8 @@ void TMDIChild::TargetHitTarget() {
 void TMDIChild::TargetClickArrow() {
     const int shot = FTarget->GetSelShot();
     FScoreGrid->SelectShot(shot);
-    FAnalyzeGrid->SelectEnd(FTarget->Record().EndOfShot(shot));
+    if (FAnalyzeGrid)
+        FAnalyzeGrid->SelectEnd(FTarget->Record().EndOfShot(shot));
 }
 
 void TMDIChild::TargetDrawReady() {
@@ -661,7 +694,8 @@ void TMDIChild::ScoreGridMouseDown() {
     } else {
         ScoreGridSelectCell();
     }
-    FAnalyzeGrid->SelectEnd(FTarget->SelEnd());
+    if (FAnalyzeGrid)
+        FAnalyzeGrid->SelectEnd(FTarget->SelEnd());
 }
 
 void TMDIChild::AnalyzeGridSelectEnd() {
@@ -673,7 +707,7 @@ void TMDIChild::AnalyzeGridSelectEnd() {
 // ---- Memo ----
 
 void TMDIChild::TabSheet2_MemoShow() {
-    FHitValueListGrid->setFocus();
+    HitValueListGrid()->setFocus();
     FMemoList->ShowShootRec(&FTarget->Record());
 }
 

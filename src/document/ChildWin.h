@@ -21,6 +21,7 @@ class TAnalyzeGrid;
 class TGtFloatWindow;
 class THitAnalyzer;
 class THitValueList;
+class TOwnerDrawGrid;
 class TScoreDataGrid;
 class TScoreGrid;
 class TTarget;
@@ -40,15 +41,16 @@ public:
     TTarget* Target() const { return FTarget; }
     TScoreGrid* ScoreGrid() const { return FScoreGrid; }
     TScoreDataGrid* ScoreDataGrid() const { return FScoreDataGrid; }
-    TAnalyzeGrid* AnalyzeGrid() const { return FAnalyzeGrid; }
+    // The memo and analyzer pages are filled when first shown or asked for.
+    TAnalyzeGrid* AnalyzeGrid();
     TGtFloatWindow* ScoreNote() const { return FScoreNote; }
     TGtFloatWindow* ScoreBoard() const { return FScoreBoard; }
     QTabWidget* ScoreNotePages() const { return FPages; }
     QWidget* RealScoreTab() const { return FRealScoreTab; }
     QWidget* AnalyzerTab() const { return FAnalyzerTab; }
     QWidget* MemoTab() const { return FMemoTab; }
-    TValueListGrid* HitValueListGrid() const { return FHitValueListGrid; }
-    THitValueList* MemoList() const { return FMemoList.get(); }
+    TValueListGrid* HitValueListGrid();
+    THitValueList* MemoList();
     QAction* ExpandWndAction() const { return FExpandWnd; }
     QToolButton* TabButton() const;
     // The multi-document sub-window that holds this window, if any.
@@ -109,6 +111,8 @@ public:
 signals:
     // The analysis mode changed, by whatever command.
     void AnalyzeModeChanged();
+    // A key went down in one of the window's tables.
+    void GridKeyDown(TOwnerDrawGrid* grid, int key, Qt::KeyboardModifiers shift);
 
 protected:
     bool event(QEvent* event) override;
@@ -118,8 +122,9 @@ private:
     void CreateScoreBoard();
     void CreateScoreNote();
     QWidget* CreateRealScorePage();
-    QWidget* CreateMemoPage();
-    QWidget* CreateAnalyzerPage();
+    void FillMemoPage();
+    void FillAnalyzerPage();
+    void ForwardKeys(TOwnerDrawGrid* grid);
     void CreatePopupMenus();
     // Adds the copy sub-menu of a subject, with an item for each of its forms.
     void AddCopyMenu(QMenu* popup, TCopySubject subject);

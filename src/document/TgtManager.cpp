@@ -389,7 +389,7 @@ int TTgtManager::PictureMode(const TMDIChild* child) {
                : TTargetPreview::ModeScoreNote + TTargetPreview::AnalyzerModes;
 }
 
-TOwnerDrawGrid* TTgtManager::GridOfKind(const TMDIChild* child, std::uint8_t kind) {
+TOwnerDrawGrid* TTgtManager::GridOfKind(TMDIChild* child, std::uint8_t kind) {
     switch (kind) {
     case 0:
         return child->ScoreGrid();

@@ -147,7 +147,7 @@ private:
     void CopyKeyDown(int key, bool withShift, bool withAlt);
     // The renderer mode of the active window's target pictures: with its analyzer's mode.
     static int PictureMode(const TMDIChild* child);
-    static TOwnerDrawGrid* GridOfKind(const TMDIChild* child, std::uint8_t kind);
+    static TOwnerDrawGrid* GridOfKind(TMDIChild* child, std::uint8_t kind);
     static QWidget* PageOfKind(const TMDIChild* child, std::uint8_t kind);
 
     QMdiArea* Area;

@@ -12,9 +12,11 @@
 #include "files/HitSaveAndLoad.h"
 #include "target/Canvas.h"
 #include "target/Target.h"
+#include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
 #include "views/HitValueList.h"
 #include "views/ScoreDataGrid.h"
+#include "views/ScoreGrid.h"
 #include "views/ValueListGrid.h"
 
 #include <QAction>
@@ -469,13 +471,18 @@ private slots:
         QCOMPARE(Form->Children().size(), 1);
     }
 
-    // The tally grid and the memo grid pass their keys to the keyboard commands
-    // like the target; the memo grid still opens its editor for typed keys.
+    // The tables pass their keys to the keyboard commands like the target, also
+    // those of the memo and analyzer pages, filled only once asked for; the memo
+    // grid still opens its editor for typed keys.
     void keysOfTheTallyAndMemoGrids() {
         TMDIChild* child = NewRecord();
         Action("ViewScoreGrid")->trigger();
         const TTarget* target = child->Target();
-        const QList<QWidget*> grids = {child->ScoreDataGrid(), child->HitValueListGrid()};
+        QVERIFY(!child->MemoTab()->findChild<TValueListGrid*>());
+        QVERIFY(!child->AnalyzerTab()->findChild<TAnalyzeGrid*>());
+        const QList<QWidget*> grids = {child->ScoreGrid(), child->ScoreDataGrid(),
+                                       child->HitValueListGrid(), child->AnalyzeGrid()};
+        QCOMPARE(child->AnalyzerTab()->findChild<TAnalyzeGrid*>(), child->AnalyzeGrid());
         for (QWidget* grid : grids) {
             const bool holes = target->ShowArrowHoles();
             const bool index = target->ShowArrowIndex();

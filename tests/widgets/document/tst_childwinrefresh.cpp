@@ -157,6 +157,16 @@ private slots:
     }
 
     // Still mouse moves refill nothing: the table keeps its cells while the shots stay.
+    // The analyzer page, filled when first needed, shows the record's ends and
+    // the end selected on the target.
+    void analyzerPageFilledLateTakesTheRecord() {
+        TWindow w(ThreeEnds());
+        w.Target().SetSelEnd(2);
+        const TAnalyzeGrid& grid = *w.Child->AnalyzeGrid();
+        QCOMPARE(grid.GridSize().EndCount(), 3);
+        QCOMPARE(grid.SelectedEnd(), 2);
+    }
+
     void mouseMovesLeaveTheTableAlone() {
         TWindow w(ThreeEnds());
         w.Child->CreateAnalyzer(CalcTotal);
