@@ -202,7 +202,10 @@ int TTarget::CursorForZoom(int zoom, bool moving) {
 // Panels standing over the control that paint every pixel they own are left
 // out: a repaint of the control would otherwise repaint each of them too.
 void TTarget::RepaintShown() {
-    repaint(visibleRegion());
+    if (Painted)
+        repaint(visibleRegion());
+    else
+        UpdateShown();
 }
 
 void TTarget::UpdateShown() {
@@ -510,6 +513,7 @@ void TTarget::DrawCursorLabel(QPainter& painter) const {
 }
 
 void TTarget::paintEvent(QPaintEvent*) {
+    Painted = true;
     QPainter painter(this);
     FCanvas = &painter;
     painter.fillRect(rect(), FColor);

@@ -151,7 +151,9 @@ public:
     // The shot whose mark holds the pixel (the newest where marks overlap), or -1.
     int HitTest(int x, int y);
     // Repaint now, or schedule a repaint of, the part of the control not hidden
-    // under opaque widgets standing over it.
+    // under opaque widgets standing over it. Until the control has been painted
+    // once there is nothing on screen to keep in step, so RepaintShown only
+    // schedules: a window being built and loaded is painted once, when done.
     void RepaintShown();
     void UpdateShown();
 
@@ -304,6 +306,7 @@ private:
     bool Placed = false;
     bool FShotPlaced = false;
     bool FShowHint = false;
+    bool Painted = false; // the first paint has happened
     QString FHint;
     bool ClickPending = false; // a left press began in the control (not a double-click)
     bool MouseInside = false;  // the mouse has moved over the control and not left it

@@ -6,6 +6,7 @@
 #include "MainWinTestSupport.h"
 
 #include "document/ChildWin.h"
+#include "target/Target.h"
 
 #include <QDataStream>
 #include <QDropEvent>
@@ -20,6 +21,28 @@
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
+
+// Counts the paints of the targets of windows opened after it was made.
+class TNewTargetPaints : public QObject {
+public:
+    int Count = 0;
+    explicit TNewTargetPaints(QList<TMDIChild*> before) {
+        for (TMDIChild* child : before)
+            Old << child->Target();
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Paint && qobject_cast<TTarget*>(watched) &&
+            !Old.contains(watched))
+            ++Count;
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    QList<QObject*> Old;
+};
 
 class TestOpenFile : public QObject {
     Q_OBJECT
@@ -83,6 +106,23 @@ private slots:
         for (const QString& file : files)
             Form->OpenFile(file);
         QCOMPARE(Titles(), QStringList({"a", "b"}));
+    }
+
+    // A window being built and loaded is painted once, when it is ready; later
+    // changes show at once.
+    void anOpenedRecordIsPaintedOnce() {
+        Form->OpenFile(HitFile("first.hit"));
+        QTest::qWait(50);
+        TNewTargetPaints paints(Form->Children());
+        Form->OpenFile(HitFile("second.hit", 12));
+        QCOMPARE(paints.Count, 0);
+        QTRY_COMPARE(paints.Count, 1);
+        QTest::qWait(50);
+        QCOMPARE(paints.Count, 1);
+        TTarget* target = Form->Children().first()->Target();
+        QCOMPARE(target->Record().ShotCount, 12);
+        target->SetFaceCenter(target->FaceMiddle() + QPoint(5, 0));
+        QCOMPARE(paints.Count, 2);
     }
 
     void droppedFilesOpenOneAfterAnother() {
