@@ -957,7 +957,7 @@ void TMainForm::FileNewExecute() {
 }
 
 void TMainForm::ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog) {
-    child->ScoreNotePages()->setCurrentWidget(child->RealScoreTab());
+    child->ShowScorePage();
     if (dialog.ShowScoreNote()) {
         child->ScoreNote()->ShowPanel();
         child->MemoList()->ShowShootRec(&child->Target()->Record());

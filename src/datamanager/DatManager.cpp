@@ -234,7 +234,7 @@ void TDatManager::OpenFile(const QString& fileName) {
         return;
     }
     if (TMDIChild* window = ActiveChild()) {
-        window->ScoreNotePages()->setCurrentWidget(window->RealScoreTab());
+        window->ShowScorePage();
         window->Target()->setFocus();
     }
     emit FileOpened();

@@ -373,6 +373,10 @@ void TMDIChild::ForwardKeys(TOwnerDrawGrid* grid) {
             [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
 }
 
+// The score sheet is made with the window, as it keeps the figures the score
+// board shows; the memo and analyzer pages stand empty until first needed. The
+// pages go into their tabs when the note is first shown: most windows never
+// show it, and laying out the tabs is the dearer part of a new window.
 void TMDIChild::CreateScoreNote() {
     FScoreNote = new TGtFloatWindow(this);
     FScoreNote->setGeometry(8, 96, 316, 246);
@@ -380,30 +384,48 @@ void TMDIChild::CreateScoreNote() {
     FScoreNote->SetCaption(tr("スコアノート"));
     SetPanelFonts(FScoreNote);
     FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
-    FPages = new QTabWidget(FScoreNote->Client());
-    FPages->setDocumentMode(true);
-    FillingColumn(FScoreNote->Client())->addWidget(FPages);
     FRealScoreTab = CreateRealScorePage();
-    // Most windows never show these two pages, whose tables are the dearer part
-    // of a new window: they stand empty until first needed.
     FMemoTab = new QWidget;
     FAnalyzerTab = new QWidget;
-    FPages->addTab(FRealScoreTab, tr("スコア"));
-    FPages->addTab(FMemoTab, tr("メモ"));
-    FPages->addTab(FAnalyzerTab, tr("アナライザー"));
-    connect(FPages, &QTabWidget::currentChanged, this, [this] {
-        if (FPages->currentWidget() == FMemoTab)
-            TabSheet2_MemoShow();
-        else if (FPages->currentWidget() == FAnalyzerTab)
-            AnalyzeGrid();
-    });
-    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
+    for (QWidget* page : {FRealScoreTab, FMemoTab, FAnalyzerTab}) {
+        page->setParent(FScoreNote->Client());
+        page->hide();
+    }
+    connect(FScoreNote, &TGtFloatWindow::AboutToShow, this, &TMDIChild::ScoreNotePages);
     connect(FScoreNote, &TGtFloatWindow::OnShow, this, [this] {
         FScoreNote->SetTitleBarPosition(tbLeft);
         UpdateTally();
     });
     connect(FScoreNote, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreNote); });
+}
+
+QTabWidget* TMDIChild::ScoreNotePages() {
+    if (!FPages)
+        PlacePages();
+    return FPages;
+}
+
+// Pages not yet in their tabs start on the score sheet anyway.
+void TMDIChild::ShowScorePage() {
+    if (FPages)
+        FPages->setCurrentWidget(FRealScoreTab);
+}
+
+void TMDIChild::PlacePages() {
+    FPages = new QTabWidget(FScoreNote->Client());
+    FPages->setDocumentMode(true);
+    FillingColumn(FScoreNote->Client())->addWidget(FPages);
+    FPages->addTab(FRealScoreTab, tr("スコア"));
+    FPages->addTab(FMemoTab, tr("メモ"));
+    FPages->addTab(FAnalyzerTab, tr("アナライザー"));
+    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
+    connect(FPages, &QTabWidget::currentChanged, this, [this] {
+        if (FPages->currentWidget() == FMemoTab)
+            TabSheet2_MemoShow();
+        else if (FPages->currentWidget() == FAnalyzerTab)
+            AnalyzeGrid();
+    });
 }
 
 void TMDIChild::ConnectTarget() {
@@ -440,16 +462,18 @@ THitAnalyzer& TMDIChild::CreateAnalyzer(std::uint8_t mode) {
     AnalyzeGrid()->SetAnalyzeData(&FAnalyzer->AnalyzeData());
     FAnalyzeGrid->SetShootRec(&FTarget->Record());
     FAnalyzeGrid->SetCalcMode(static_cast<TCalcMode>(mode));
-    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), true);
-    FPages->setCurrentWidget(FAnalyzerTab);
+    QTabWidget* pages = ScoreNotePages();
+    pages->setTabVisible(pages->indexOf(FAnalyzerTab), true);
+    pages->setCurrentWidget(FAnalyzerTab);
     return *FAnalyzer;
 }
 
 void TMDIChild::FreeAnalyzer() {
     FAnalyzeGrid->SetAnalyzeData(nullptr);
     FAnalyzer.reset();
-    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
-    FPages->setCurrentWidget(FRealScoreTab);
+    QTabWidget* pages = ScoreNotePages();
+    pages->setTabVisible(pages->indexOf(FAnalyzerTab), false);
+    pages->setCurrentWidget(FRealScoreTab);
 }
 
 void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {

@@ -45,7 +45,10 @@ public:
     TAnalyzeGrid* AnalyzeGrid();
     TGtFloatWindow* ScoreNote() const { return FScoreNote; }
     TGtFloatWindow* ScoreBoard() const { return FScoreBoard; }
-    QTabWidget* ScoreNotePages() const { return FPages; }
+    // The note's pages go into their tabs when the note is first shown or asked for.
+    QTabWidget* ScoreNotePages();
+    // Makes the score sheet the note's current page.
+    void ShowScorePage();
     QWidget* RealScoreTab() const { return FRealScoreTab; }
     QWidget* AnalyzerTab() const { return FAnalyzerTab; }
     QWidget* MemoTab() const { return FMemoTab; }
@@ -122,6 +125,7 @@ private:
     void CreateScoreBoard();
     void CreateScoreNote();
     QWidget* CreateRealScorePage();
+    void PlacePages();
     void FillMemoPage();
     void FillAnalyzerPage();
     void ForwardKeys(TOwnerDrawGrid* grid);

@@ -186,6 +186,7 @@ void TGtFloatWindow::SetPinned(bool on) {
 }
 
 void TGtFloatWindow::ShowPanel() {
+    emit AboutToShow();
     show();
     emit OnShow();
 }

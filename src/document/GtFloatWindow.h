@@ -97,6 +97,8 @@ public:
 signals:
     void OnExpand();
     void OnHide();
+    // Raised by ShowPanel just before the panel shows, so that what it holds can be made.
+    void AboutToShow();
     void OnShow();
     void OnActive();
     void OnResize();

@@ -13,6 +13,7 @@
 
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTabWidget>
 #include <QTest>
 
 namespace {
@@ -157,6 +158,24 @@ private slots:
     }
 
     // Still mouse moves refill nothing: the table keeps its cells while the shots stay.
+    // The note's pages go into their tabs just before the note first shows, on
+    // the score sheet.
+    void notePagesArePlacedWhenTheNoteFirstShows() {
+        TWindow w(ThreeEnds());
+        QWidget* client = w.Child->ScoreNote()->Client();
+        QVERIFY(!client->findChild<QTabWidget*>());
+        QTabWidget* placed = nullptr;
+        connect(w.Child->ScoreNote(), &TGtFloatWindow::OnShow, this,
+                [&] { placed = client->findChild<QTabWidget*>(); });
+        w.Child->TogglePanel(w.Child->ScoreNote());
+        QVERIFY(placed);
+        QCOMPARE(placed, w.Child->ScoreNotePages());
+        QCOMPARE(placed->currentWidget(), w.Child->RealScoreTab());
+        QVERIFY(w.Child->ScoreGrid()->isVisible());
+        QCOMPARE(placed->count(), 3);
+        QVERIFY(!placed->isTabVisible(2));
+    }
+
     // The analyzer page, filled when first needed, shows the record's ends and
     // the end selected on the target.
     void analyzerPageFilledLateTakesTheRecord() {
