@@ -227,8 +227,10 @@ void TTarget::SetRecord(const TShootRec& record) {
     }
 }
 
+// The shots already taken stay on the face while the round is shot on.
 void TTarget::ResumeShooting(int n) {
     FLocked = false;
+    Placed = n > 0;
     SetShotCount(n);
 }
 

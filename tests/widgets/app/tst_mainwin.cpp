@@ -178,6 +178,13 @@ private slots:
         QVERIFY(!target.Locked());
         QCOMPARE(target.GetShotCount(), 8);
         QCOMPARE(target.Record().TotalPoints(), rec.TotalPoints());
+        // The shots already taken show on the face, those of the current end in cyan.
+        const QImage face = target.grab().toImage();
+        int cyan = 0;
+        for (int y = 0; y < face.height(); ++y)
+            for (int x = 0; x < face.width(); ++x)
+                cyan += face.pixelColor(x, y) == QColor(0, 255, 255);
+        QVERIFY(cyan > 0);
         PlaceShot(target, {0, 0});
         QCOMPARE(target.GetShotCount(), 9);
         QCOMPARE(target.Record().Arrows[9].Score, ScoreX);
