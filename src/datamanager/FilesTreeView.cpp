@@ -205,7 +205,7 @@ void TFilesTreeView::RefreshView() {
     SyncInfoRows();
     Refreshing = false;
     viewport()->update();
-    FInfoGrid->viewport()->update();
+    FInfoGrid->update();
 }
 
 // ---- Dragging ----

@@ -2,7 +2,6 @@
 
 #include "datamanager/FilesTreeView.h"
 
-#include <QHeaderView>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -24,66 +23,54 @@ QColor RowBackground(std::uint8_t kind, const QColor& gridColor) {
 
 } // namespace
 
-TInfoGrid::TInfoGrid(TFilesTreeView* tree) : QTableWidget(0, 1, tree), Tree(tree) {
-    horizontalHeader()->hide();
-    verticalHeader()->hide();
-    verticalHeader()->setMinimumSectionSize(1);
-    verticalHeader()->setDefaultSectionSize(DefaultRowHeight);
-    horizontalHeader()->setDefaultSectionSize(GridWidth);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    setFrameShape(QFrame::NoFrame);
-    setEditTriggers(QAbstractItemView::NoEditTriggers);
-    setSelectionMode(QAbstractItemView::NoSelection);
+TInfoGrid::TInfoGrid(TFilesTreeView* tree) : QWidget(tree), Tree(tree) {
     setFocusPolicy(Qt::NoFocus);
-    setShowGrid(false);
     setFixedWidth(GridWidth);
 }
 
 void TInfoGrid::SetRows(int count, int rowHeight) {
-    verticalHeader()->setDefaultSectionSize(rowHeight);
-    setRowCount(count);
-    for (int row = 0; row < count; ++row)
-        setRowHeight(row, rowHeight);
+    FRowHeight = rowHeight;
+    Texts.resize(count);
+    update();
+}
+
+int TInfoGrid::RowAt(int y) const {
+    const int row = y / FRowHeight;
+    return y >= 0 && row < RowCount() ? row : -1;
 }
 
 void TInfoGrid::SetText(int row, const QString& text) {
-    if (row < 0 || row >= rowCount())
+    if (row < 0 || row >= RowCount())
         return;
-    if (QTableWidgetItem* cell = item(row, 0))
-        cell->setText(text);
-    else
-        setItem(row, 0, new QTableWidgetItem(text));
-    viewport()->update();
+    Texts[row] = text;
+    update();
 }
 
 QString TInfoGrid::Text(int row) const {
-    const QTableWidgetItem* cell = item(row, 0);
-    return cell ? cell->text() : QString();
+    return Texts.value(row);
 }
 
 // Each cell on its row kind's background with its text in the middle; a
 // lowered line on the left edge parts the grid from the tree.
 void TInfoGrid::paintEvent(QPaintEvent*) {
-    QPainter painter(viewport());
+    QPainter painter(this);
     const QColor gridColor = palette().color(QPalette::Base);
-    painter.fillRect(viewport()->rect(), gridColor);
-    painter.setFont(font());
-    for (int row = 0; row < rowCount(); ++row) {
-        const QRect cell(0, rowViewportPosition(row), viewport()->width(), rowHeight(row));
+    painter.fillRect(rect(), gridColor);
+    painter.setPen(palette().color(QPalette::Text));
+    for (int row = 0; row < RowCount(); ++row) {
+        const QRect cell(0, RowTop(row), width(), FRowHeight);
         painter.fillRect(cell, RowBackground(Tree->RowKind(row), gridColor));
-        painter.setPen(palette().color(QPalette::Text));
-        painter.drawText(cell, Qt::AlignCenter, Text(row));
+        painter.drawText(cell, Qt::AlignCenter, Texts[row]);
     }
     painter.setPen(palette().color(QPalette::Mid));
-    painter.drawLine(0, 0, 0, viewport()->height());
+    painter.drawLine(0, 0, 0, height());
     painter.setPen(palette().color(QPalette::Light));
-    painter.drawLine(1, 0, 1, viewport()->height());
+    painter.drawLine(1, 0, 1, height());
 }
 
 // A click on a row selects the tree node shown in that row.
 void TInfoGrid::mousePressEvent(QMouseEvent* event) {
-    const int row = rowAt(event->position().toPoint().y());
+    const int row = RowAt(event->position().toPoint().y());
     const QList<TFileNode*> shown = Tree->ShownNodesFromTop();
     if (row >= 0 && row < shown.size())
         Tree->ClickNode(shown[row]);

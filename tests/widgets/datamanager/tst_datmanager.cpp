@@ -46,7 +46,7 @@ TMDIChild* WindowOf(TDataFrame& frame, const QString& node) {
 
 QStringList GridTexts(TDataFrame& frame) {
     QStringList texts;
-    for (int row = 0; row < frame.Tree->InfoGrid()->rowCount(); ++row)
+    for (int row = 0; row < frame.Tree->InfoGrid()->RowCount(); ++row)
         texts << frame.Tree->InfoGrid()->Text(row);
     return texts;
 }

@@ -155,18 +155,18 @@ private slots:
     void InfoGridRowsFollowTheShownRows() {
         TSampleTree sample;
         sample.Tree.SyncInfoRows();
-        QCOMPARE(sample.Tree.InfoGrid()->rowCount(), 8);
+        QCOMPARE(sample.Tree.InfoGrid()->RowCount(), 8);
         sample.G1->setExpanded(false);
-        QCOMPARE(sample.Tree.InfoGrid()->rowCount(), 5);
+        QCOMPARE(sample.Tree.InfoGrid()->RowCount(), 5);
         QCOMPARE(sample.Tree.ShownNodesFromTop(),
                  (QList<TFileNode*>{sample.G1, sample.G2, sample.M2, sample.A, sample.B}));
         sample.G1->setExpanded(true);
-        QCOMPARE(sample.Tree.InfoGrid()->rowCount(), 8);
+        QCOMPARE(sample.Tree.InfoGrid()->RowCount(), 8);
         // Each grid row stands beside its tree row.
         const QRect tree = sample.Tree.visualItemRect(sample.M2);
         const int gridRow = 5;
-        QCOMPARE(sample.Tree.InfoGrid()->rowViewportPosition(gridRow), tree.top());
-        QCOMPARE(sample.Tree.InfoGrid()->rowHeight(gridRow), tree.height());
+        QCOMPARE(sample.Tree.InfoGrid()->RowTop(gridRow), tree.top());
+        QCOMPARE(sample.Tree.InfoGrid()->RowHeight(), tree.height());
         QCOMPARE(sample.Tree.InfoGrid()->geometry().left(),
                  sample.Tree.viewport()->geometry().right() + 1);
     }
@@ -199,7 +199,7 @@ private slots:
         const QColor expected[] = {QColor(255, 105, 180), grid->palette().color(QPalette::Base),
                                    QColor(255, 192, 203), QColor(192, 192, 192)};
         for (int row = 0; row < 4; ++row)
-            QCOMPARE(image.pixelColor(4, grid->rowViewportPosition(row) + 1), expected[row]);
+            QCOMPARE(image.pixelColor(4, grid->RowTop(row) + 1), expected[row]);
         QCOMPARE(grid->Text(0), QStringLiteral("95"));
     }
 
@@ -207,8 +207,8 @@ private slots:
         TSampleTree sample;
         sample.Tree.SyncInfoRows();
         TInfoGrid* grid = sample.Tree.InfoGrid();
-        QTest::mouseClick(grid->viewport(), Qt::LeftButton, {},
-                          QPoint(10, grid->rowViewportPosition(4) + 2));
+        QTest::mouseClick(grid, Qt::LeftButton, {},
+                          QPoint(10, grid->RowTop(4) + 2));
         QCOMPARE(sample.Tree.SelectedNode(), sample.G2);
     }
 
@@ -235,7 +235,7 @@ private slots:
         QVERIFY(!sample.Tree.SelectedNode());
         // The grid's first row is the new top row.
         QCOMPARE(sample.Tree.TopNode(), sample.M1);
-        QCOMPARE(sample.Tree.InfoGrid()->rowCount(),
+        QCOMPARE(sample.Tree.InfoGrid()->RowCount(),
                  static_cast<int>(sample.Tree.ShownNodesFromTop().size()));
     }
 };
