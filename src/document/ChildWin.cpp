@@ -646,8 +646,9 @@ void TMDIChild::TargetHitTarget() {
     if (FTarget->Record().Memo.RecordKind == Template) {
         FModified = true;
         FSaved = false;
-        MemoList()->ShowShootRec(&FTarget->Record());
-        FMemoList->SetRecordKind(Game);
+        THitValueList* memo = MemoList();
+        memo->ShowShootRec(&FTarget->Record());
+        memo->SetRecordKind(Game);
     }
     UpdateCaption();
     UpdateTally();
@@ -661,12 +662,8 @@ void TMDIChild::TargetClickArrow() {
 }
 
 void TMDIChild::TargetDrawReady() {
-    if (!FAnalyzer)
-        return;
     // The table is refilled only when the shots changed since it was last filled.
-    const bool changed = FAnalyzer->Refresh();
-    FAnalyzer->Draw();
-    if (changed)
+    if (FAnalyzer && FAnalyzer->Draw())
         FAnalyzeGrid->UpdateValues();
 }
 

@@ -73,10 +73,6 @@ int TAnalyzeGrid::OfficialEndScore(int end) const {
     return ShootRec ? ::OfficialEndScore(*ShootRec, end) : 0;
 }
 
-int TAnalyzeGrid::OfficialTotalScore(int end) const {
-    return ShootRec ? ::OfficialTotalScore(*ShootRec, end) : 0;
-}
-
 // Rows after the end of the last shot keep what they showed.
 void TAnalyzeGrid::UpdateValues() {
     if (!AnalyzeData || !ShootRec)

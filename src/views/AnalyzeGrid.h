@@ -44,7 +44,6 @@ public:
     void UpdateValues();
 
     int OfficialEndScore(int end) const;
-    int OfficialTotalScore(int end) const;
 
     int SelectedEnd() const { return SelEnd; }
     void SelectEnd(int end);

@@ -52,46 +52,46 @@ void THitAnalyzer::SetCalcMode(std::uint8_t mode) {
     Analysed = ShotStates();
 }
 
+THitAnalyzer::TShotState THitAnalyzer::StateOf(const TArrowPosRec& arrow) {
+    return {arrow.PosX, arrow.PosY, arrow.Score, arrow.Counted};
+}
+
+int THitAnalyzer::ShotsToAnalyse() const {
+    const TShootRec& rec = Target->Record();
+    return std::max(0, std::min(rec.ShotCount, static_cast<int>(rec.Arrows.size()) - 1));
+}
+
 std::vector<THitAnalyzer::TShotState> THitAnalyzer::ShotStates() const {
     const TShootRec& rec = Target->Record();
-    const int count = std::min(rec.ShotCount, static_cast<int>(rec.Arrows.size()) - 1);
+    const int count = ShotsToAnalyse();
     std::vector<TShotState> states;
-    states.reserve(std::max(count, 0));
-    for (int i = 1; i <= count; ++i) {
-        const TArrowPosRec& a = rec.Arrows[i];
-        states.push_back({a.PosX, a.PosY, a.Score, a.Counted});
-    }
+    states.reserve(count);
+    for (int i = 1; i <= count; ++i)
+        states.push_back(StateOf(rec.Arrows[i]));
     return states;
 }
 
+// Runs at every repaint: the shots are compared where they stand, and copied
+// only when they changed.
 bool THitAnalyzer::Refresh() {
     if (!Target)
         return false;
     Target->GetShotCount();
-    std::vector<TShotState> now = ShotStates();
-    if (now == Analysed)
+    const TShootRec& rec = Target->Record();
+    const int count = ShotsToAnalyse();
+    const int common = std::min(count, static_cast<int>(Analysed.size()));
+    int same = 0; // the leading shots as they were analysed
+    while (same < common && Analysed[same] == StateOf(rec.Arrows[same + 1]))
+        ++same;
+    if (same == count && count == static_cast<int>(Analysed.size()))
         return false;
-    const auto changed = std::mismatch(now.begin(), now.end(), Analysed.begin(), Analysed.end());
     // Shots taken back change the end of the new last shot; ends after it keep
     // their results, as they do when the mode is set.
-    const int from = static_cast<int>(std::min(changed.first - now.begin() + 1,
-                                               static_cast<std::ptrdiff_t>(now.size())));
-    const TShootRec& rec = Target->Record();
+    const int from = std::min(same + 1, count);
     if (from >= 1)
         CalcEndsFrom(rec, Mode(), rec.EndOfShot(from), FAnalyzeData);
-    Analysed = std::move(now);
+    Analysed = ShotStates();
     return true;
-}
-
-bool THitAnalyzer::CalcHitCircle(int shot) {
-    if (!Target)
-        return false;
-    return ::CalcHitCircle(Target->Record(), Mode(), shot, FAnalyzeData);
-}
-
-void THitAnalyzer::CalcHitParam(int end) {
-    if (end >= 0 && end < static_cast<int>(FAnalyzeData.size()))
-        ::CalcHitParam(FAnalyzeData[end]);
 }
 
 QColor THitAnalyzer::ModeColor(std::uint8_t mode) {
@@ -118,21 +118,21 @@ int THitAnalyzer::ShotToShow() const {
     return rec.ShotCount;
 }
 
-void THitAnalyzer::Draw() {
+bool THitAnalyzer::Draw() {
+    const bool changed = !FromPage && Refresh();
     if (!Target || Target->GetShotCount() == 0)
-        return;
-    if (!FromPage)
-        Refresh();
+        return changed;
     const int shot = ShotToShow();
     // A range of exception shots only gives no result, and nothing is drawn.
     if (shot <= 0 || !HasResult(Target->Record(), Mode(), shot))
-        return;
+        return changed;
     if (!FromPage)
         RefreshGeometry();
     const int end = Target->Record().EndOfShot(shot);
     QPainter* canvas = FromPage ? PageCanvas : Target->Canvas();
     if (canvas && end < static_cast<int>(FAnalyzeData.size()))
         DrawResult(*canvas, FAnalyzeData[end]);
+    return changed;
 }
 
 void THitAnalyzer::DrawResult(QPainter& painter, const TAnalyzeData& result) const {

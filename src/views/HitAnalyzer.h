@@ -54,13 +54,10 @@ public:
     // those of SetCalcMode. True when a shot (its place, score or exception flag)
     // or the shot count changed since the results were last computed.
     bool Refresh();
-    // Draws the circles and centre cross of the shot on show, after Refresh.
-    void Draw();
+    // Draws the circles and centre cross of the shot on show; on the screen it
+    // first brings the results in step (Refresh) and answers whether they changed.
+    bool Draw();
     const TAnalyzeDataAry& AnalyzeData() const { return FAnalyzeData; }
-    // Computes the result of the shots up to `shot` into its end's element;
-    // false when the range holds no counted shot.
-    bool CalcHitCircle(int shot);
-    void CalcHitParam(int end);
 
     // Total mode draws in aquamarine, End mode in pink.
     static QColor ModeColor(std::uint8_t mode);
@@ -76,10 +73,13 @@ private:
         std::uint8_t Counted;
         bool operator==(const TShotState&) const = default;
     };
+    static TShotState StateOf(const TArrowPosRec& arrow);
 
     // One empty result per end of the target, plus the unused element 0.
     void ClearResults();
     TCalcMode Mode() const { return CalcMode == CalcEnd ? CalcEnd : CalcTotal; }
+    // The shots up to the shot count, the last one a record's slots hold.
+    int ShotsToAnalyse() const;
     std::vector<TShotState> ShotStates() const;
     int ShotToShow() const;
     void DrawResult(QPainter& painter, const TAnalyzeData& result) const;

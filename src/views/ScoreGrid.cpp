@@ -130,8 +130,7 @@ void TScoreGrid::ShowSheet() {
         SetCells(s + 1, row, totals ? QString::number(sheetRow.EndTotal) : QString());
         SetCells(s + 2, row, totals ? QString::number(sheetRow.RunningTotal) : QString());
     }
-    LastEndRow = LastShownEnd();
-    CurEnd = LastEndRow;
+    CurEnd = LastShownEnd();
     CurShot = ShotInEnd(std::min(Shown, CurEnd * s));
     CurTotal = EndTotal(CurEnd);
     CellEndRow = CurEnd;
@@ -167,7 +166,6 @@ void TScoreGrid::ShowShot(int index, int, bool refill) {
         UpdateTotals(true);
         CellEndRow = CurEnd;
     }
-    LastEndRow = LastShownEnd();
     Highlighted = false;
     SingleShotSelected = false;
     UpdateLayout();

@@ -112,7 +112,6 @@ private:
     std::vector<std::vector<int>> CellShotMap; // [column][end row]
     int CurEnd = 1;
     int CurShot = 1;
-    int LastEndRow = 0;
     int CurTotal = 0;
     int Shown = 0;
     int SelShot = 0;

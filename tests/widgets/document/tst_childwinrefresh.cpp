@@ -157,7 +157,6 @@ private slots:
         ExpectFreshAnalysis(w, mode);
     }
 
-    // Still mouse moves refill nothing: the table keeps its cells while the shots stay.
     // The note's pages go into their tabs just before the note first shows, on
     // the score sheet.
     void notePagesArePlacedWhenTheNoteFirstShows() {
@@ -186,6 +185,7 @@ private slots:
         QCOMPARE(grid.SelectedEnd(), 2);
     }
 
+    // Still mouse moves refill nothing: the table keeps its cells while the shots stay.
     void mouseMovesLeaveTheTableAlone() {
         TWindow w(ThreeEnds());
         w.Child->CreateAnalyzer(CalcTotal);
