@@ -311,8 +311,9 @@ void TTgtManager::WireCopyActions(const std::function<QAction*(const QString&)>&
             continue;
         action->setShortcut(command.Shortcut);
         action->setEnabled(true);
-        connect(action, &QAction::triggered, this,
-                [this, command] { Copy(command.Subject, command.Form); });
+        // With the analyzer off the menu item is disabled, so only its
+        // shortcut reaches here then.
+        connect(action, &QAction::triggered, this, [this, command] { CopyByKey(command); });
     }
 }
 
@@ -335,14 +336,18 @@ void TTgtManager::CopyKeyDown(int key, bool withShift, bool withAlt) {
             run = withAlt;
             break;
         }
-        // The analysis data goes by key only while the analyzer is on.
-        if (run && command.Subject == TCopySubject::Analysis && command.Form == TCopyForm::Data) {
-            const TMDIChild* child = ActiveChild();
-            run = child && child->Analyzer();
-        }
         if (run)
-            Copy(command.Subject, command.Form);
+            CopyByKey(command);
     }
+}
+
+void TTgtManager::CopyByKey(const TCopyCommand& command) {
+    if (command.Subject == TCopySubject::Analysis && command.Form == TCopyForm::Data) {
+        const TMDIChild* child = ActiveChild();
+        if (!child || !child->Analyzer())
+            return;
+    }
+    Copy(command.Subject, command.Form);
 }
 
 void TTgtManager::Copy(TCopySubject subject, TCopyForm form) {
@@ -421,9 +426,11 @@ void TTgtManager::CopyTargetMetafile() {
 // Only while the score note is expanded and shows the grid's page.
 void TTgtManager::CopyGridImage(std::uint8_t kind) {
     TMDIChild* child = ActiveChild();
-    TOwnerDrawGrid* grid = child ? GridOfKind(child, kind) : nullptr;
-    if (!grid || !child->ScoreNote()->Expanded() ||
+    if (!child || !child->ScoreNote()->Expanded() ||
         child->ScoreNotePages()->currentWidget() != PageOfKind(child, kind))
+        return;
+    TOwnerDrawGrid* grid = GridOfKind(child, kind);
+    if (!grid)
         return;
     QImage image = grid->viewport()->grab().toImage();
     QPainter painter(&image);

@@ -145,6 +145,9 @@ private:
     void StepAnalyzeMode(TMDIChild* child);
     // The copy keys: each row whose keys match runs, in the table's order.
     void CopyKeyDown(int key, bool withShift, bool withAlt);
+    // A copy asked for by its keys, as the key reaches the window or fires the
+    // menu item's shortcut: the analysis data only while the analyzer is on.
+    void CopyByKey(const TCopyCommand& command);
     // The renderer mode of the active window's target pictures: with its analyzer's mode.
     static int PictureMode(const TMDIChild* child);
     static TOwnerDrawGrid* GridOfKind(TMDIChild* child, std::uint8_t kind);

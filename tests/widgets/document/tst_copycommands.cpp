@@ -228,8 +228,19 @@ void TestCopyCommands::analysisDataByKeyNeedsTheAnalyzer() {
     Manager->CopyGridData(2);
     QVERIFY(Clipboard().startsWith("\"\"\t\"Official"));
     ClearClipboard();
+    // The menu item's shortcut, which a window-wide key fires, keeps the rule.
+    QAction item;
+    Manager->WireCopyActions([&item](const QString& name) {
+        return name == QLatin1String("Edit_CopyAnalysisData") ? &item : nullptr;
+    });
+    ClearClipboard();
+    item.trigger();
+    QVERIFY(ClipboardFormats().isEmpty());
     Child->CreateAnalyzer(CalcTotal);
     Keys(Qt::Key_L, Qt::ControlModifier | Qt::AltModifier);
+    QVERIFY(Clipboard().startsWith("\"\"\t\"Official"));
+    ClearClipboard();
+    item.trigger();
     QVERIFY(Clipboard().startsWith("\"\"\t\"Official"));
 }
 
