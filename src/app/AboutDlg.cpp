@@ -42,7 +42,4 @@ TAboutBox::TAboutBox(QWidget* parent)
     BitBtn1->setGeometry(102, 111, 75, 25);
     BitBtn1->setDefault(true);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::accept);
-    // Centred on the frame it belongs to.
-    if (parent)
-        move(parent->window()->geometry().center() - rect().center());
 }

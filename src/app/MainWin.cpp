@@ -611,10 +611,7 @@ void TMainForm::ConnectDataCommands() {
         {"FileCloseAll", [data] { data->CloseAll(); }},
         {"FileClose", [this] { Tab_CloseExecute(); }},
         {"Tab_Select",
-         [data, tree, this] {
-             tree->SetChecks(tree->NodeOfWindow(ActiveChild()), true);
-             data->MenuUpdate();
-         }},
+         [tree, this] { tree->SetChecks(tree->NodeOfWindow(ActiveChild()), true); }},
         {"TreeViewNewGr", [tree, this] { TreeViewNewGrExecute(this, *tree, NewGroupNumber); }},
     };
     for (const auto& [name, run] : commands) {
@@ -781,14 +778,6 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     BindKeyboardCommands(child);
     connect(child, &TMDIChild::AnalyzeModeChanged, this, &TMainForm::UpdateStatusPanels);
     ApplyDisplayDefaults(child);
-    // Once the window is gone from the area's list.
-    connect(
-        window, &QObject::destroyed, this,
-        [this] {
-            MenuUpdate();
-            UpdateStatusPanels();
-        },
-        Qt::QueuedConnection);
     FMdiArea->setActiveSubWindow(window);
     MenuUpdate();
     target->setFocus();
@@ -800,16 +789,16 @@ void TMainForm::ApplyDisplayDefaults(TMDIChild* child) {
     target->SetShowGrid(DefShowGrid);
     target->SetShowArrowHoles(DefArrowHoles);
     target->SetShowArrowIndex(DefArrowIndex);
+    // A code outside the byte, -2 for a typed name, is kept as its low byte.
     target->SetFaceColor(static_cast<std::uint8_t>(DefFaceColor));
-    if (DefShowScoreNote)
-        child->ScoreNote()->ShowPanel();
-    else
-        child->ScoreNote()->HidePanel();
-    if (DefShowScoreBoard) {
-        child->ScoreBoard()->ShowPanel();
-        child->ArrangeFloatWindows(child->ScoreBoard());
-    } else {
-        child->ScoreBoard()->HidePanel();
+    for (auto [panel, shown] : {std::pair{child->ScoreNote(), DefShowScoreNote},
+                                std::pair{child->ScoreBoard(), DefShowScoreBoard}}) {
+        if (shown) {
+            panel->ShowPanel();
+            child->ArrangeFloatWindows(panel);
+        } else {
+            panel->HidePanel();
+        }
     }
 }
 
@@ -823,11 +812,6 @@ void TMainForm::BindKeyboardCommands(TMDIChild* child) {
             [this](TOwnerDrawGrid* grid, int key, Qt::KeyboardModifiers shift) {
                 FTgtMgr->ChildKeyDown(grid, key, shift);
             });
-}
-
-void TMainForm::ApplyScoreSize(const TShootRec& rec) {
-    if (TMDIChild* child = ActiveChild())
-        child->ApplyScoreSize(rec);
 }
 
 void TMainForm::SubWindowActivated(QMdiSubWindow* window) {
@@ -907,7 +891,6 @@ void TMainForm::FileOpenOfHitExecute() {
 
 void TMainForm::FileOpenOfGroupExecute() {
     OpenFilesFromDialog(2, QStringLiteral("HGR"));
-    MenuUpdate();
 }
 
 void TMainForm::OpenFilesFromDialog(int filterIndex, const QString& suffix) {
@@ -958,17 +941,14 @@ void TMainForm::FileNewExecute() {
 
 void TMainForm::ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog) {
     child->ShowScorePage();
+    // The panels not asked for stay as the display defaults left them.
     if (dialog.ShowScoreNote()) {
         child->ScoreNote()->ShowPanel();
         child->MemoList()->ShowShootRec(&child->Target()->Record());
-    } else if (!DefShowScoreNote) {
-        child->ScoreNote()->HidePanel();
     }
     if (dialog.ShowScoreBoard()) {
         child->ScoreBoard()->ShowPanel();
         child->ArrangeFloatWindows(child->ScoreBoard());
-    } else if (!DefShowScoreBoard) {
-        child->ScoreBoard()->HidePanel();
     }
 }
 
@@ -1040,15 +1020,15 @@ void TMainForm::ToolArrowIndexExecute() {
 // ---- Window commands ----
 
 void TMainForm::WindowCascadeExecute() {
-    ArrangeNormalWindows("WindowCascade", 2);
+    ArrangeNormalWindows(2);
 }
 
 void TMainForm::WindowTileHorizontalExecute() {
-    ArrangeNormalWindows("WindowTileHorizontal", 1);
+    ArrangeNormalWindows(1);
 }
 
 void TMainForm::WindowTileVerticalExecute() {
-    ArrangeNormalWindows("WindowTileVertical", 0);
+    ArrangeNormalWindows(0);
 }
 
 void TMainForm::WindowMinimizeAllExecute() {
@@ -1056,21 +1036,15 @@ void TMainForm::WindowMinimizeAllExecute() {
     FWindowLayout = 2;
 }
 
-void TMainForm::ArrangeNormalWindows(const char* arrangement, std::uint8_t layout) {
+void TMainForm::ArrangeNormalWindows(std::uint8_t layout) {
     FTgtMgr->NormalizeChildren();
-    ArrangeWindows(Action(QLatin1String(arrangement)));
-    FWindowLayout = layout;
-}
-
-void TMainForm::ArrangeWindows(QObject* sender) {
-    if (sender == Action("WindowCascade"))
+    if (layout == 2)
         CascadeWindows();
-    else if (sender == Action("WindowTileHorizontal"))
-        TileWindows(true);
-    else if (sender == Action("WindowTileVertical"))
-        TileWindows(false);
+    else
+        TileWindows(layout == 1);
     for (TMDIChild* child : Children())
         child->CenterFace();
+    FWindowLayout = layout;
 }
 
 // The active window takes the first place, the others follow in the order they
@@ -1105,32 +1079,16 @@ void TMainForm::ToolOptionExecute() {
 }
 
 void TMainForm::OptionCheckClick(const TOptionForm& options) {
-    const int faceColor = options.FaceColorOfOption();
-    for (TMDIChild* child : Children()) {
-        TTarget* target = child->Target();
-        target->SetShowGrid(options.CB_Grid->isChecked());
-        target->SetShowArrowHoles(options.CB_ArrowHoles->isChecked());
-        target->SetShowArrowIndex(options.CB_Index->isChecked());
-        for (auto [panel, shown] :
-             {std::pair{child->ScoreNote(), options.CB_ShowNote->isChecked()},
-              std::pair{child->ScoreBoard(), options.CB_ShowBoard->isChecked()}}) {
-            if (shown) {
-                panel->ShowPanel();
-                child->ArrangeFloatWindows(panel);
-            } else {
-                panel->HidePanel();
-            }
-        }
-        // A code outside the byte, -2 for a typed name, is kept as its low byte.
-        target->SetFaceColor(static_cast<std::uint8_t>(faceColor));
-        target->update();
-    }
     DefShowGrid = options.CB_Grid->isChecked();
     DefArrowHoles = options.CB_ArrowHoles->isChecked();
     DefArrowIndex = options.CB_Index->isChecked();
     DefShowScoreNote = options.CB_ShowNote->isChecked();
     DefShowScoreBoard = options.CB_ShowBoard->isChecked();
-    DefFaceColor = faceColor;
+    DefFaceColor = options.FaceColorOfOption();
+    for (TMDIChild* child : Children()) {
+        ApplyDisplayDefaults(child);
+        child->Target()->update();
+    }
     UpdateStatusPanels();
 }
 

@@ -56,8 +56,6 @@ public:
     void OpenHandedOverFiles(const QStringList& fileNames);
     // Creates a document window; none for a name that is empty after trimming.
     TMDIChild* CreateChildWindow(const QString& fileName, bool isNew);
-    // Copies the grid size of a record to the active window's target and grids.
-    void ApplyScoreSize(const TShootRec& rec);
     // The active document window (the one most recently activated), or null.
     TMDIChild* ActiveChild() const;
     QList<TMDIChild*> Children() const;
@@ -117,9 +115,6 @@ public:
     void Tab_CloseExecute();
     // The print dialog on the records ticked for printing.
     void PrintingExecute();
-    // Lets a window arrangement action arrange the document windows, then
-    // centres the face of every window.
-    void ArrangeWindows(QObject* sender);
     // Applies the display options dialog to every window and keeps them for new ones.
     void OptionCheckClick(const TOptionForm& options);
 
@@ -144,8 +139,9 @@ private:
     void ConnectPrintingAndCopies();
     // The document windows listed at the end of the window menu, the active one checked.
     void ListWindowsInMenu(QMenu* menu);
-    // Brings every window back to the normal state, arranges them and keeps the layout.
-    void ArrangeNormalWindows(const char* arrangement, std::uint8_t layout);
+    // Brings every window back to the normal state, arranges them (0 side by
+    // side, 1 one above the other, 2 cascaded), centres their faces and keeps the layout.
+    void ArrangeNormalWindows(std::uint8_t layout);
     void TileWindows(bool oneAboveTheOther);
     void CascadeWindows();
     void PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places);
@@ -168,7 +164,6 @@ private:
     void UpdateSaveButton();
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateStatusPanels();
-    void PopupWindowTabMenu(TMDIChild* child, QPoint globalPos);
 
     QHash<QString, QAction*> Actions;
     QList<QToolBar*> Bands;
