@@ -20,6 +20,14 @@ TPrintOutcome Failure(const QString& reason) {
 
 } // namespace
 
+std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec) {
+    auto target = std::make_unique<TTarget>();
+    target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
+    target->SetRecord(rec);
+    target->SetShotCount(rec.ShotCount);
+    return target;
+}
+
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress) {
     if (printer.outputFormat() != QPrinter::PdfFormat)
@@ -60,11 +68,8 @@ TPrintOutcome WriteRecordsPdf(const std::vector<TShootRec>& records, int mode,
     std::vector<std::unique_ptr<TTarget>> targets;
     QList<TTarget*> list;
     for (const TShootRec& rec : records) {
-        auto target = std::make_unique<TTarget>();
-        target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-        target->SetRecord(rec);
-        list.append(target.get());
-        targets.push_back(std::move(target));
+        targets.push_back(TargetOfRecord(rec));
+        list.append(targets.back().get());
     }
     TTargetPreview preview(list, mode);
     QPrinter printer(QPrinter::HighResolution);

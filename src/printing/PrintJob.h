@@ -8,9 +8,16 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPrinter;
+class TTarget;
+
+// The target control of a record as opened from its file, for printing: it
+// shows and counts only the shots taken, so a round saved part way leaves its
+// later slots empty.
+std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec);
 
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress = {});

@@ -77,6 +77,7 @@ private slots:
     void targetPictureShowsMarksOnlyWhereThereAreShots();
     void analysisPictureIsEmptyWithoutTheAnalyzer();
     void perEndTargetPictureShowsTheLastEndReached();
+    void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
@@ -243,6 +244,28 @@ void TestTargetPreview::perEndTargetPictureShowsTheLastEndReached() {
         QCOMPARE(image.pixelColor(left) == mark, mode != 12);
         QCOMPARE(image.pixelColor(right), mark);
     }
+}
+
+void TestTargetPreview::aRoundSavedPartWayShowsAndCountsOnlyItsShots() {
+    // Two shots off the centre; the four slots never shot lie at the centre.
+    TShootRec partWay = MakeRecord(3, 2);
+    for (const TPoint pos : {TPoint{-500, 0}, TPoint{500, 200}})
+        partWay.PlaceArrow(++partWay.ShotCount, pos);
+    // The same shots as a finished round of one end of two.
+    TShootRec finished = MakeRecord(2, 1);
+    finished.Arrows[1] = partWay.Arrows[1];
+    finished.Arrows[2] = partWay.Arrows[2];
+    finished.ShotCount = 2;
+
+    const auto partWayTarget = TargetOfRecord(partWay);
+    const auto finishedTarget = TargetOfRecord(finished);
+    QCOMPARE(partWayTarget->GetShotCount(), 2);
+    TTargetPreview partWayPreview({partWayTarget.get()}, 0);
+    TTargetPreview finishedPreview({finishedTarget.get()}, 0);
+    const QImage face = ImageOf(partWayPreview.TargetPicture());
+    QVERIFY(face.pixelColor(250, 250) != QColor(0, 255, 0));
+    QCOMPARE(face, ImageOf(finishedPreview.TargetPicture()));
+    QCOMPARE(ImageOf(partWayPreview.TallyPicture()), ImageOf(finishedPreview.TallyPicture()));
 }
 
 void TestTargetPreview::pdfFilesHaveOnePagePerThreeItems() {
