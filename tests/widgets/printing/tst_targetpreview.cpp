@@ -81,6 +81,7 @@ private slots:
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
+    void aReadOnlyPdfIsReportedAndLeftAsItWas();
     void theCommandLineToolWritesTheSamePages();
 };
 
@@ -320,6 +321,22 @@ void TestTargetPreview::aCancelledRunLeavesNoFile() {
     QCOMPARE(outcome.Result, TPrintOutcome::Cancelled);
     QCOMPARE(told, (std::vector<int>{0, 1}));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestTargetPreview::aReadOnlyPdfIsReportedAndLeftAsItWas() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kept.pdf");
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    QVERIFY(kept.setPermissions(QFileDevice::ReadOwner));
+    const TPrintOutcome outcome = WriteRecordsPdf({TwoEndsWithShots()}, 0, file);
+    QCOMPARE(outcome.Result, TPrintOutcome::Failed);
+    QVERIFY(outcome.Reason.contains(file));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestTargetPreview::theCommandLineToolWritesTheSamePages() {
