@@ -124,6 +124,7 @@ TTargetPreview::TTargetPreview(QList<TTarget*> targets, int mode)
         AnalyzeMode = CalcTotal;
     else if (FMode == ModePerEnd + AnalyzerModes)
         AnalyzeMode = CalcEnd;
+    Items = LayOutItems();
 }
 
 bool TTargetPreview::IsPrintMode(int mode) {
@@ -150,7 +151,7 @@ QRect TTargetPreview::TTable::Cell(int col, int row) const {
                  RowY[row + 1] - RowY[row]);
 }
 
-std::vector<TPageItem> TTargetPreview::PrintItems() const {
+std::vector<TPageItem> TTargetPreview::LayOutItems() const {
     const int mode = FMode % AnalyzerModes;
     if (!IsPrintMode(FMode))
         return {};
@@ -184,15 +185,14 @@ std::vector<TPageItem> TTargetPreview::PrintItems() const {
 }
 
 int TTargetPreview::PageCount() const {
-    const int items = static_cast<int>(PrintItems().size());
+    const int items = static_cast<int>(Items.size());
     return std::max(1, (items + ItemsPerPage - 1) / ItemsPerPage);
 }
 
 void TTargetPreview::DrawPage(QPainter& painter, int page) {
-    const std::vector<TPageItem> items = PrintItems();
     const std::size_t first = static_cast<std::size_t>(page) * ItemsPerPage;
-    for (std::size_t k = first; k < items.size() && k < first + ItemsPerPage; ++k)
-        DrawItem(painter, items[k]);
+    for (std::size_t k = first; k < Items.size() && k < first + ItemsPerPage; ++k)
+        DrawItem(painter, Items[k]);
 }
 
 // ---- Printing ----
