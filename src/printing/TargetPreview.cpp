@@ -501,12 +501,14 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
     for (int c = 0; c < 7; ++c)
         CellText2(painter, table.Cell(c, 0), QString::fromLatin1(AnalysisHeaders[c].First),
                   QString::fromLatin1(AnalysisHeaders[c].Second));
+    const std::vector<int> officialScores =
+        OfficialScores(rec, static_cast<TCalcMode>(mode), onPage ? item.EndNo : rows);
     for (int row = 1; row <= rows; ++row) {
         const int end = onPage ? item.EndNo : row;
         const TAnalyzeData result =
             end >= 0 && end < static_cast<int>(data.size()) ? data[end] : TAnalyzeData{};
         const int official =
-            mode == CalcTotal ? OfficialTotalScore(rec, end) : OfficialEndScore(rec, end);
+            end >= 0 && end < static_cast<int>(officialScores.size()) ? officialScores[end] : 0;
         const double values[] = {double(official),    result.FitScore,      result.CenterValue,
                                  result.Direction,    result.Radius50Value, result.Radius99Value,
                                  result.SigmaRings};
