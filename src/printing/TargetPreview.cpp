@@ -371,10 +371,10 @@ void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
         int endTotal = 0;
         // Every slot of the end, placed or not.
         for (int j = 1; j <= n; ++j) {
-            const std::size_t slot = static_cast<std::size_t>((row - 1) * n + j);
-            const std::uint8_t score = slot < rec.Arrows.size() ? rec.Arrows[slot].Score : 0;
-            endTotal += ScoreToPoints(score);
-            CellText(painter, table.Cell(j, row), Q(ScoreToText(score)));
+            const int slot = (row - 1) * n + j;
+            const bool stored = slot < static_cast<int>(rec.Arrows.size());
+            endTotal += stored ? ScoreToPoints(rec.Arrows[slot].Score) : 0;
+            CellText(painter, table.Cell(j, row), Q(ShotScoreText(rec, slot)));
         }
         running += endTotal;
         CellText(painter, table.Cell(n + 1, row), QString::number(endTotal));
@@ -403,7 +403,7 @@ void TTargetPreview::DrawTallyTable(QPainter& painter, const TPageItem& item) {
     DrawTitle(painter, table, QStringLiteral("Hit Counts"));
     int hits = 0;
     for (int c = 0; c < static_cast<int>(TallyScores.size()); ++c) {
-        const int count = rec.CountScore(TallyScores[c], shots);
+        const int count = CountShownScore(rec, TallyScores[c], shots);
         if (TallyScores[c] != std::string("M"))
             hits += count;
         CellText(painter, table.Cell(c, 0), QString::fromLatin1(TallyScores[c]));

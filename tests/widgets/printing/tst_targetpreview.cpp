@@ -78,6 +78,7 @@ private slots:
     void analysisPictureIsEmptyWithoutTheAnalyzer();
     void perEndTargetPictureShowsTheLastEndReached();
     void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
+    void aShotBeyondTheFacePrintsAndCountsAsAMiss();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
@@ -267,6 +268,19 @@ void TestTargetPreview::aRoundSavedPartWayShowsAndCountsOnlyItsShots() {
     QVERIFY(face.pixelColor(250, 250) != QColor(0, 255, 0));
     QCOMPARE(face, ImageOf(finishedPreview.TargetPicture()));
     QCOMPARE(ImageOf(partWayPreview.TallyPicture()), ImageOf(finishedPreview.TallyPicture()));
+}
+
+void TestTargetPreview::aShotBeyondTheFacePrintsAndCountsAsAMiss() {
+    const TShootRec beyond = MakeRecord(3, 1, {10, ScoreOutside});
+    QCOMPARE(beyond.Arrows[2].Score, ScoreOutside);
+    const TShootRec missed = MakeRecord(3, 1, {10, ScoreMiss});
+    TTestTargets targets;
+    targets.Add(beyond);
+    targets.Add(missed);
+    TTargetPreview beyondPreview({targets.List()[0]}, TTargetPreview::ModeTables);
+    TTargetPreview missedPreview({targets.List()[1]}, TTargetPreview::ModeTables);
+    QCOMPARE(ImageOf(beyondPreview.ScorePicture()), ImageOf(missedPreview.ScorePicture()));
+    QCOMPARE(ImageOf(beyondPreview.TallyPicture()), ImageOf(missedPreview.TallyPicture()));
 }
 
 void TestTargetPreview::pdfFilesHaveOnePagePerThreeItems() {
