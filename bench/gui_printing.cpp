@@ -28,11 +28,8 @@ struct TTicked {
     explicit TTicked(int count) {
         const TShootRec rec = GroupRecord(ShotsPerEnd * Ends, ShotsPerEnd);
         for (int i = 0; i < count; ++i) {
-            auto target = std::make_unique<TTarget>();
-            target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-            target->SetRecord(rec);
-            Targets << target.get();
-            Owned.push_back(std::move(target));
+            Owned.push_back(TargetOfRecord(rec));
+            Targets << Owned.back().get();
         }
     }
 };

@@ -41,15 +41,30 @@ void BM_ScoreSheetSwitchOrder(benchmark::State& state) {
 }
 BENCHMARK(BM_ScoreSheetSwitchOrder)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
 
-// The same two switches, each followed by re-showing the last shot of every end
-// with a refill, as the sheet switched before it wrote the whole sheet at once.
+// Whether two grids show the same shots and totals in every cell.
+bool SameSheet(const TScoreGrid& a, const TScoreGrid& b, const TShootRec& rec) {
+    for (int row = 1; row <= rec.EndLmtNum; ++row) {
+        if (a.EndTotal(row) != b.EndTotal(row) || a.RunningTotal(row) != b.RunningTotal(row))
+            return false;
+        for (int col = 1; col <= rec.ShtLmtInEnd; ++col)
+            if (a.CellShot(col, row) != b.CellShot(col, row))
+                return false;
+    }
+    return true;
+}
+
+// The same two switches the old way: the order changed with no record attached,
+// so that nothing is written, then the last shot of every end re-shown with a
+// refill, each end refilled, totalled and laid out on its own.
 void BM_ScoreSheetSwitchOrderEndByEnd(benchmark::State& state) {
     EnsureApplication();
     TShootRec rec = RecordOfEnds(static_cast<int>(state.range(0)));
     TScoreGrid grid;
     grid.LoadShootRec(&rec);
     const auto reshow = [&](TScoringType type) {
+        grid.AttachShootRec(nullptr);
         grid.SetScoringType(type);
+        grid.AttachShootRec(&rec);
         for (int end = 1; end <= rec.EndLmtNum; ++end)
             grid.ShowShot(end * ShotsPerEnd, 0, true);
     };
@@ -58,6 +73,15 @@ void BM_ScoreSheetSwitchOrderEndByEnd(benchmark::State& state) {
         reshow(TScoringType::RealHit);
     }
     state.SetItemsProcessed(state.iterations() * 2 * rec.TotalShots());
+    // Both ways must end with the same sheet, in each order.
+    TScoreGrid whole;
+    whole.LoadShootRec(&rec);
+    for (const TScoringType type : {TScoringType::Official, TScoringType::RealHit}) {
+        reshow(type);
+        whole.SetScoringType(type);
+        if (!SameSheet(grid, whole, rec))
+            state.SkipWithError("the end-by-end refill ends with another sheet");
+    }
 }
 BENCHMARK(BM_ScoreSheetSwitchOrderEndByEnd)->Arg(100)->Arg(250)->Unit(benchmark::kMillisecond);
 

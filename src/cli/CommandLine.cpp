@@ -3,6 +3,7 @@
 #include "cli/GroupArchive.h"
 #include "cli/PdfProgram.h"
 #include "cli/RecordReport.h"
+#include "files/HitSaveAndLoad.h"
 
 #include <cerrno>
 #include <cstring>
@@ -113,7 +114,13 @@ CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
     pdf->add_option("OUT", options->Out, "The PDF file to write")->required();
     pdf->add_option("FILE", options->Files, "Hit and group files, a group for its members")
         ->required();
-    pdf->callback([options] { RunPdfProgram(options->Out, options->Mode, options->Files); });
+    pdf->callback([options] {
+        // Arguments given the wrong way round must not turn a record into a PDF.
+        if (IsHitFileName(options->Out) || IsGroupFileName(options->Out))
+            throw std::runtime_error("OUT " + options->Out +
+                                     " is a hit or group file, not the PDF file to write");
+        RunPdfProgram(options->Out, options->Mode, options->Files);
+    });
     return pdf;
 }
 

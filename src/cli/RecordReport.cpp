@@ -6,6 +6,7 @@
 #include "model/AnalyzeData.h"
 #include "model/ScoreSheet.h"
 
+#include <algorithm>
 #include <array>
 #include <iomanip>
 
@@ -43,14 +44,11 @@ struct AnalysisRow {
 std::vector<AnalysisRow> Analysis(const TShootRec& rec, TCalcMode mode) {
     TAnalyzeDataAry data(rec.EndLmtNum + 1);
     CalcAllShots(rec, mode, data);
+    const int lastEnd = std::min(rec.EndOfShot(rec.ShotCount), static_cast<int>(data.size()) - 1);
+    const std::vector<int> official = OfficialScores(rec, mode, lastEnd);
     std::vector<AnalysisRow> rows;
-    int runningTotal = 0;
-    for (int end = 1; end <= rec.EndOfShot(rec.ShotCount) && end < static_cast<int>(data.size());
-         ++end) {
-        const int endScore = OfficialEndScore(rec, end);
-        runningTotal += endScore;
-        rows.push_back({end, mode == CalcTotal ? runningTotal : endScore, data[end]});
-    }
+    for (int end = 1; end <= lastEnd; ++end)
+        rows.push_back({end, official[end], data[end]});
     return rows;
 }
 

@@ -58,6 +58,17 @@ int OfficialTotalScore(const TShootRec& rec, int end) {
     return sum;
 }
 
+std::vector<int> OfficialScores(const TShootRec& rec, TCalcMode mode, int ends) {
+    std::vector<int> scores(static_cast<std::size_t>(std::max(0, ends)) + 1, 0);
+    int running = 0;
+    for (int end = 1; end <= ends; ++end) {
+        const int endScore = OfficialEndScore(rec, end);
+        running += endScore;
+        scores[end] = mode == CalcTotal ? running : endScore;
+    }
+    return scores;
+}
+
 int ScoreTextsTotal(const std::vector<std::string>& texts) {
     int sum = 0;
     for (const std::string& text : texts)

@@ -2,6 +2,7 @@
 // official scores and the whole sheet as the score grid shows a loaded record.
 #pragma once
 
+#include "model/AnalyzeData.h"
 #include "model/HitDataType.h"
 
 #include <cstdint>
@@ -38,6 +39,10 @@ std::vector<int> OfficialOrder(const TShootRec& rec, int first, int last);
 int OfficialEndScore(const TShootRec& rec, int end);
 // Sum of OfficialEndScore over ends 1..end.
 int OfficialTotalScore(const TShootRec& rec, int end);
+// The official score of every end from 1 to ends, indexed by the end (entry 0
+// is 0): OfficialEndScore for CalcEnd, the running total OfficialTotalScore for
+// CalcTotal, in one pass over the ends.
+std::vector<int> OfficialScores(const TShootRec& rec, TCalcMode mode, int ends);
 
 // Points of score texts as the sheet adds them; empty texts count nothing.
 int ScoreTextsTotal(const std::vector<std::string>& texts);

@@ -1,5 +1,7 @@
 #include "printing/PrintJob.h"
 
+#include "files/FileBytes.h"
+#include "files/HitFileError.h"
 #include "target/Target.h"
 
 #include <QDir>
@@ -7,9 +9,6 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
-#include <cerrno>
-#include <cstdio>
-#include <cstring>
 #include <memory>
 
 namespace {
@@ -20,30 +19,37 @@ TPrintOutcome Failure(const QString& reason) {
 
 } // namespace
 
+std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec) {
+    auto target = std::make_unique<TTarget>();
+    target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
+    target->SetRecord(rec);
+    target->SetShotCount(rec.ShotCount);
+    return target;
+}
+
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress) {
     if (printer.outputFormat() != QPrinter::PdfFormat)
         return preview.PrintPages(printer, progress);
     const QString fileName = printer.outputFileName();
-    const QFileInfo info(fileName);
-    QTemporaryFile partial(info.absoluteDir().filePath(QStringLiteral(".zendro-XXXXXX.pdf")));
+    auto cannotWrite = [&](const QString& reason) {
+        return Failure(TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, reason));
+    };
+    QTemporaryFile partial(QDir(QDir::tempPath()).filePath(QStringLiteral("zendro-XXXXXX.pdf")));
     if (!partial.open())
-        return Failure(
-            TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, partial.errorString()));
+        return cannotWrite(partial.errorString());
     partial.close();
     printer.setOutputFileName(partial.fileName());
     TPrintOutcome outcome = preview.PrintPages(printer, progress);
     printer.setOutputFileName(fileName);
     if (outcome.Result != TPrintOutcome::Printed)
         return outcome;
-    partial.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                           QFileDevice::ReadGroup | QFileDevice::ReadOther);
-    // Replaces an older file of the name in one step.
-    if (std::rename(QFile::encodeName(partial.fileName()).constData(),
-                    QFile::encodeName(info.absoluteFilePath()).constData()) != 0)
-        return Failure(TTargetPreview::tr("%1 に書き込めません: %2")
-                           .arg(fileName, QString::fromLocal8Bit(std::strerror(errno))));
-    partial.setAutoRemove(false);
+    try {
+        WriteFileAtomically(QFile::encodeName(fileName).toStdString(),
+                            ReadFileBytes(QFile::encodeName(partial.fileName()).toStdString()));
+    } catch (const THitFileError& error) {
+        return cannotWrite(QString::fromLocal8Bit(error.what()));
+    }
     return outcome;
 }
 
@@ -60,11 +66,8 @@ TPrintOutcome WriteRecordsPdf(const std::vector<TShootRec>& records, int mode,
     std::vector<std::unique_ptr<TTarget>> targets;
     QList<TTarget*> list;
     for (const TShootRec& rec : records) {
-        auto target = std::make_unique<TTarget>();
-        target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-        target->SetRecord(rec);
-        list.append(target.get());
-        targets.push_back(std::move(target));
+        targets.push_back(TargetOfRecord(rec));
+        list.append(targets.back().get());
     }
     TTargetPreview preview(list, mode);
     QPrinter printer(QPrinter::HighResolution);

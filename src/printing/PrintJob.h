@@ -1,6 +1,7 @@
 // A print run from start to end: the pages of a renderer onto a printer or
-// into a PDF file. A PDF file appears only complete: it is written under a
-// temporary name beside it and takes its name once the last page is in.
+// into a PDF file. A PDF file appears only complete: the pages go into a
+// temporary file first, and once the last page is in, its bytes replace the
+// file as every file of the program is replaced (see WriteFileAtomically).
 #pragma once
 
 #include "model/HitDataType.h"
@@ -8,9 +9,16 @@
 
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QPrinter;
+class TTarget;
+
+// The target control of a record as opened from its file, for printing: it
+// shows and counts only the shots taken, so a round saved part way leaves its
+// later slots empty.
+std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec);
 
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress = {});

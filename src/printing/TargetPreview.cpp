@@ -124,6 +124,7 @@ TTargetPreview::TTargetPreview(QList<TTarget*> targets, int mode)
         AnalyzeMode = CalcTotal;
     else if (FMode == ModePerEnd + AnalyzerModes)
         AnalyzeMode = CalcEnd;
+    Items = LayOutItems();
 }
 
 bool TTargetPreview::IsPrintMode(int mode) {
@@ -150,7 +151,7 @@ QRect TTargetPreview::TTable::Cell(int col, int row) const {
                  RowY[row + 1] - RowY[row]);
 }
 
-std::vector<TPageItem> TTargetPreview::PrintItems() const {
+std::vector<TPageItem> TTargetPreview::LayOutItems() const {
     const int mode = FMode % AnalyzerModes;
     if (!IsPrintMode(FMode))
         return {};
@@ -184,15 +185,14 @@ std::vector<TPageItem> TTargetPreview::PrintItems() const {
 }
 
 int TTargetPreview::PageCount() const {
-    const int items = static_cast<int>(PrintItems().size());
+    const int items = static_cast<int>(Items.size());
     return std::max(1, (items + ItemsPerPage - 1) / ItemsPerPage);
 }
 
 void TTargetPreview::DrawPage(QPainter& painter, int page) {
-    const std::vector<TPageItem> items = PrintItems();
     const std::size_t first = static_cast<std::size_t>(page) * ItemsPerPage;
-    for (std::size_t k = first; k < items.size() && k < first + ItemsPerPage; ++k)
-        DrawItem(painter, items[k]);
+    for (std::size_t k = first; k < Items.size() && k < first + ItemsPerPage; ++k)
+        DrawItem(painter, Items[k]);
 }
 
 // ---- Printing ----
@@ -371,10 +371,10 @@ void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
         int endTotal = 0;
         // Every slot of the end, placed or not.
         for (int j = 1; j <= n; ++j) {
-            const std::size_t slot = static_cast<std::size_t>((row - 1) * n + j);
-            const std::uint8_t score = slot < rec.Arrows.size() ? rec.Arrows[slot].Score : 0;
-            endTotal += ScoreToPoints(score);
-            CellText(painter, table.Cell(j, row), Q(ScoreToText(score)));
+            const int slot = (row - 1) * n + j;
+            const bool stored = slot < static_cast<int>(rec.Arrows.size());
+            endTotal += stored ? ScoreToPoints(rec.Arrows[slot].Score) : 0;
+            CellText(painter, table.Cell(j, row), Q(ShotScoreText(rec, slot)));
         }
         running += endTotal;
         CellText(painter, table.Cell(n + 1, row), QString::number(endTotal));
@@ -403,7 +403,7 @@ void TTargetPreview::DrawTallyTable(QPainter& painter, const TPageItem& item) {
     DrawTitle(painter, table, QStringLiteral("Hit Counts"));
     int hits = 0;
     for (int c = 0; c < static_cast<int>(TallyScores.size()); ++c) {
-        const int count = rec.CountScore(TallyScores[c], shots);
+        const int count = CountShownScore(rec, TallyScores[c], shots);
         if (TallyScores[c] != std::string("M"))
             hits += count;
         CellText(painter, table.Cell(c, 0), QString::fromLatin1(TallyScores[c]));
@@ -501,12 +501,14 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
     for (int c = 0; c < 7; ++c)
         CellText2(painter, table.Cell(c, 0), QString::fromLatin1(AnalysisHeaders[c].First),
                   QString::fromLatin1(AnalysisHeaders[c].Second));
+    const std::vector<int> officialScores =
+        OfficialScores(rec, static_cast<TCalcMode>(mode), onPage ? item.EndNo : rows);
     for (int row = 1; row <= rows; ++row) {
         const int end = onPage ? item.EndNo : row;
         const TAnalyzeData result =
             end >= 0 && end < static_cast<int>(data.size()) ? data[end] : TAnalyzeData{};
         const int official =
-            mode == CalcTotal ? OfficialTotalScore(rec, end) : OfficialEndScore(rec, end);
+            end >= 0 && end < static_cast<int>(officialScores.size()) ? officialScores[end] : 0;
         const double values[] = {double(official),    result.FitScore,      result.CenterValue,
                                  result.Direction,    result.Radius50Value, result.Radius99Value,
                                  result.SigmaRings};

@@ -65,8 +65,8 @@ public:
     static bool IsPrintMode(int mode);
 
     // Every item of a print run in order, placed on its page; none for a mode
-    // that prints nothing.
-    std::vector<TPageItem> PrintItems() const;
+    // that prints nothing. Laid out once: the targets and the mode are fixed.
+    const std::vector<TPageItem>& PrintItems() const { return Items; }
     // At least one: a run without items prints one empty page.
     int PageCount() const;
     // Draws page `page` (from 0) in page units.
@@ -106,6 +106,7 @@ private:
         QRect Cell(int col, int row) const;
     };
 
+    std::vector<TPageItem> LayOutItems() const;
     TTarget* TargetOf(const TPageItem& item) const;
     void DrawItem(QPainter& painter, const TPageItem& item);
     void DrawTarget(QPainter& painter, const TPageItem& item);
@@ -124,6 +125,7 @@ private:
 
     QList<TTarget*> Targets;
     std::uint8_t FMode;
+    std::vector<TPageItem> Items;
     std::uint8_t AnalyzeMode = 0;
     int ScoreTableHeight = 0;
     int LowerTableHeight = 0;

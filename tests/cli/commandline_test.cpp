@@ -120,25 +120,57 @@ TEST(CommandLine, OutputThatCannotBeWrittenWholeIsAFailure) {
     }
 }
 
+// Runs the tool itself with its standard output going to `out` and its errors
+// into errFile; its exit code, or -1 when it did not exit.
+int SpawnCli(std::vector<std::string> args, const char* out, const std::string& errFile) {
+    args.insert(args.begin(), ZENDRO_CLI);
+    std::vector<char*> argv;
+    for (auto& arg : args)
+        argv.push_back(arg.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, out, O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, ZENDRO_CLI, &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    int status = 0;
+    if (spawned != 0 || waitpid(pid, &status, 0) != pid || !WIFEXITED(status))
+        return -1;
+    return WEXITSTATUS(status);
+}
+
 // The tool itself, its standard output on a device that is always full.
 TEST(CommandLine, ShowOntoAFullDeviceExitsWithTwo) {
     TempFolder folder;
     const std::string hit = SavedRecord(folder, "a.hit");
     const std::string errFile = folder.File("err.txt");
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/full", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, errFile.c_str(), O_WRONLY | O_CREAT, 0600);
-    const char* argv[] = {ZENDRO_CLI, "show", "--json", hit.c_str(), nullptr};
-    pid_t pid = 0;
-    ASSERT_EQ(posix_spawn(&pid, ZENDRO_CLI, &actions, nullptr, const_cast<char**>(argv), environ),
-              0);
-    posix_spawn_file_actions_destroy(&actions);
-    int status = 0;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    ASSERT_TRUE(WIFEXITED(status));
-    EXPECT_EQ(WEXITSTATUS(status), 2);
+    EXPECT_EQ(SpawnCli({"show", "--json", hit}, "/dev/full", errFile), 2);
     EXPECT_NE(ReadFileBytes(errFile).find("could not be written"), std::string::npos);
+}
+
+// `pdf a.hit b.hit`, the arguments swapped, must leave the record a.hit as it was.
+TEST(CommandLine, PdfRefusesToWriteOverAHitOrGroupFile) {
+    TempFolder folder;
+    const std::string hit = SavedRecord(folder, "a.hit");
+    const std::string other = SavedRecord(folder, "b.hit");
+    ASSERT_EQ(RunCli({"pack", folder.File("g.hgr"), other}).Code, 0);
+    for (const std::string& out : {hit, folder.File("g.hgr"), folder.File("G.HGR")}) {
+        SCOPED_TRACE(out);
+        const bool existed = std::filesystem::exists(out);
+        const std::string before = existed ? ReadFileBytes(out) : "";
+        const std::string errFile = folder.File("err.txt");
+        std::filesystem::remove(errFile);
+        EXPECT_EQ(SpawnCli({"pdf", out, other}, "/dev/null", errFile), 2);
+        const std::string err = ReadFileBytes(errFile);
+        EXPECT_TRUE(err.starts_with("zendro-cli pdf: ")) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+        EXPECT_EQ(std::filesystem::exists(out), existed);
+        if (existed) {
+            EXPECT_EQ(ReadFileBytes(out), before);
+        }
+    }
 }
 
 } // namespace

@@ -118,6 +118,9 @@ TEST(ScoreSheet, OfficialScoresCountTheShotsUpToTheShotCount) {
         EXPECT_EQ(OfficialEndScore(rec, c.end), c.endScore) << "end " << c.end;
         EXPECT_EQ(OfficialTotalScore(rec, c.end), c.totalScore) << "end " << c.end;
     }
+    EXPECT_EQ(OfficialScores(rec, CalcEnd, 3), (std::vector<int>{0, 20, 9, 0}));
+    EXPECT_EQ(OfficialScores(rec, CalcTotal, 3), (std::vector<int>{0, 20, 29, 29}));
+    EXPECT_EQ(OfficialScores(rec, CalcTotal, 0), std::vector<int>{0});
     EXPECT_EQ(OfficialEndScore(rec, 4), 0) << "slots beyond the record count nothing";
     rec.ShtLmtInEnd = 0;
     EXPECT_EQ(OfficialEndScore(rec, 1), 0);

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "../views/ShotRecords.h"
+#include "printing/PrintJob.h"
 #include "printing/TargetPreview.h"
 #include "target/Target.h"
 
@@ -16,11 +17,7 @@
 class TTestTargets {
 public:
     TTarget& Add(const TShootRec& rec) {
-        auto target = std::make_unique<TTarget>();
-        target->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-        target->SetRecord(rec);
-        target->SetShotCount(rec.ShotCount);
-        Targets.push_back(std::move(target));
+        Targets.push_back(TargetOfRecord(rec));
         return *Targets.back();
     }
     QList<TTarget*> List() const {

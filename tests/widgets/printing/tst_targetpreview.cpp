@@ -77,9 +77,12 @@ private slots:
     void targetPictureShowsMarksOnlyWhereThereAreShots();
     void analysisPictureIsEmptyWithoutTheAnalyzer();
     void perEndTargetPictureShowsTheLastEndReached();
+    void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
+    void aShotBeyondTheFacePrintsAndCountsAsAMiss();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
+    void aReadOnlyPdfIsReportedAndLeftAsItWas();
     void theCommandLineToolWritesTheSamePages();
 };
 
@@ -245,6 +248,41 @@ void TestTargetPreview::perEndTargetPictureShowsTheLastEndReached() {
     }
 }
 
+void TestTargetPreview::aRoundSavedPartWayShowsAndCountsOnlyItsShots() {
+    // Two shots off the centre; the four slots never shot lie at the centre.
+    TShootRec partWay = MakeRecord(3, 2);
+    for (const TPoint pos : {TPoint{-500, 0}, TPoint{500, 200}})
+        partWay.PlaceArrow(++partWay.ShotCount, pos);
+    // The same shots as a finished round of one end of two.
+    TShootRec finished = MakeRecord(2, 1);
+    finished.Arrows[1] = partWay.Arrows[1];
+    finished.Arrows[2] = partWay.Arrows[2];
+    finished.ShotCount = 2;
+
+    const auto partWayTarget = TargetOfRecord(partWay);
+    const auto finishedTarget = TargetOfRecord(finished);
+    QCOMPARE(partWayTarget->GetShotCount(), 2);
+    TTargetPreview partWayPreview({partWayTarget.get()}, 0);
+    TTargetPreview finishedPreview({finishedTarget.get()}, 0);
+    const QImage face = ImageOf(partWayPreview.TargetPicture());
+    QVERIFY(face.pixelColor(250, 250) != QColor(0, 255, 0));
+    QCOMPARE(face, ImageOf(finishedPreview.TargetPicture()));
+    QCOMPARE(ImageOf(partWayPreview.TallyPicture()), ImageOf(finishedPreview.TallyPicture()));
+}
+
+void TestTargetPreview::aShotBeyondTheFacePrintsAndCountsAsAMiss() {
+    const TShootRec beyond = MakeRecord(3, 1, {10, ScoreOutside});
+    QCOMPARE(beyond.Arrows[2].Score, ScoreOutside);
+    const TShootRec missed = MakeRecord(3, 1, {10, ScoreMiss});
+    TTestTargets targets;
+    targets.Add(beyond);
+    targets.Add(missed);
+    TTargetPreview beyondPreview({targets.List()[0]}, TTargetPreview::ModeTables);
+    TTargetPreview missedPreview({targets.List()[1]}, TTargetPreview::ModeTables);
+    QCOMPARE(ImageOf(beyondPreview.ScorePicture()), ImageOf(missedPreview.ScorePicture()));
+    QCOMPARE(ImageOf(beyondPreview.TallyPicture()), ImageOf(missedPreview.TallyPicture()));
+}
+
 void TestTargetPreview::pdfFilesHaveOnePagePerThreeItems() {
     QTemporaryDir dir;
     const TShootRec a = TwoEndsWithShots();
@@ -297,6 +335,22 @@ void TestTargetPreview::aCancelledRunLeavesNoFile() {
     QCOMPARE(outcome.Result, TPrintOutcome::Cancelled);
     QCOMPARE(told, (std::vector<int>{0, 1}));
     QVERIFY(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).isEmpty());
+}
+
+void TestTargetPreview::aReadOnlyPdfIsReportedAndLeftAsItWas() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("kept.pdf");
+    QFile kept(file);
+    QVERIFY(kept.open(QIODevice::WriteOnly));
+    kept.write("kept");
+    kept.close();
+    QVERIFY(kept.setPermissions(QFileDevice::ReadOwner));
+    const TPrintOutcome outcome = WriteRecordsPdf({TwoEndsWithShots()}, 0, file);
+    QCOMPARE(outcome.Result, TPrintOutcome::Failed);
+    QVERIFY(outcome.Reason.contains(file));
+    QVERIFY(kept.open(QIODevice::ReadOnly));
+    QCOMPARE(kept.readAll(), QByteArray("kept"));
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 void TestTargetPreview::theCommandLineToolWritesTheSamePages() {
