@@ -340,9 +340,10 @@ void TTargetPreview::DrawTitle(QPainter& painter, const TTable& table, const QSt
 }
 
 void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
-    const TTarget* target = TargetOf(item);
+    TTarget* target = TargetOf(item);
     if (!target)
         return;
+    const int shots = target->GetShotCount();
     const TShootRec& rec = target->Record();
     const int n = std::max(0, rec.ShtLmtInEnd);
     const int e = std::max(0, rec.EndLmtNum);
@@ -369,12 +370,13 @@ void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
         painter.setPen(!item.AllShots && row == item.EndNo ? Qt::red : Qt::black);
         CellText(painter, table.Cell(0, row), QString::number(row));
         int endTotal = 0;
-        // Every slot of the end, placed or not.
+        // Every slot of the end; those after the last shot taken stay blank,
+        // as on the screen, also in a round saved part way.
         for (int j = 1; j <= n; ++j) {
             const int slot = (row - 1) * n + j;
-            const bool stored = slot < static_cast<int>(rec.Arrows.size());
-            endTotal += stored ? ScoreToPoints(rec.Arrows[slot].Score) : 0;
-            CellText(painter, table.Cell(j, row), Q(ShotScoreText(rec, slot)));
+            const bool shot = slot <= shots && slot < static_cast<int>(rec.Arrows.size());
+            endTotal += shot ? ScoreToPoints(rec.Arrows[slot].Score) : 0;
+            CellText(painter, table.Cell(j, row), shot ? Q(ShotScoreText(rec, slot)) : QString());
         }
         running += endTotal;
         CellText(painter, table.Cell(n + 1, row), QString::number(endTotal));

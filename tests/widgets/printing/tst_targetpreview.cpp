@@ -267,7 +267,20 @@ void TestTargetPreview::aRoundSavedPartWayShowsAndCountsOnlyItsShots() {
     const QImage face = ImageOf(partWayPreview.TargetPicture());
     QVERIFY(face.pixelColor(250, 250) != QColor(0, 255, 0));
     QCOMPARE(face, ImageOf(finishedPreview.TargetPicture()));
-    QCOMPARE(ImageOf(partWayPreview.TallyPicture()), ImageOf(finishedPreview.TallyPicture()));
+    TTargetPreview partWayTables({partWayTarget.get()}, TTargetPreview::ModeTables);
+    TTargetPreview finishedTables({finishedTarget.get()}, TTargetPreview::ModeTables);
+    const QImage tally = ImageOf(partWayTables.TallyPicture());
+    QImage blank(tally.size(), tally.format());
+    blank.fill(Qt::white);
+    QVERIFY(tally != blank);
+    QCOMPARE(tally, ImageOf(finishedTables.TallyPicture()));
+    // The score table leaves the slots after the last shot blank, whatever they
+    // store (here a 10 taken back), as the screen does.
+    TShootRec takenBack = partWay;
+    takenBack.Arrows[3].Score = 10;
+    const auto takenBackTarget = TargetOfRecord(takenBack);
+    TTargetPreview takenBackTables({takenBackTarget.get()}, TTargetPreview::ModeTables);
+    QCOMPARE(ImageOf(partWayTables.ScorePicture()), ImageOf(takenBackTables.ScorePicture()));
 }
 
 void TestTargetPreview::aShotBeyondTheFacePrintsAndCountsAsAMiss() {
