@@ -94,7 +94,9 @@ QIcon TabImage(bool printChecked) {
 TDatManager::TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr)
     : QObject(frame), Frame(frame), Area(area), FTvMgr(tvMgr), Tree(tvMgr->Tree()) {
     frame->setWindowTitle(ProgramTitle);
-    FTvMgr->SetMemberOpener([this](const TShootRec& rec) { return OpenMember(rec); });
+    FTvMgr->SetMemberOpener([this](const TShootRec& rec, const QString& name) {
+        return OpenRecordWindow(rec, name, true);
+    });
     connect(FTvMgr, &TTvManager::MenuUpdateRequested, this, [this] {
         MenuUpdate();
         UpdateMainCaption();
@@ -323,24 +325,20 @@ void TDatManager::OpenHitFile(const QString& fileName) {
         return;
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
-    TMDIChild* window = CreateChildWindow(fileName, false);
-    if (!window)
-        return;
-    LoadRecordIntoWindow(loader.ShootRec(), window);
-    window->SetPath(fileName);
-    window->SetSaved(true);
-    window->SetFromGroup(false);
     // The node carries the file's own name, which the tree and later opens compare.
-    FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
+    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false))
+        FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
 }
 
-TMDIChild* TDatManager::OpenMember(const TShootRec& rec) {
-    const QString name = QString::fromStdString(rec.Memo.FileName);
+TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& name,
+                                         bool fromGroup) {
     TMDIChild* window = CreateChildWindow(name, false);
+    if (!window)
+        return nullptr;
     LoadRecordIntoWindow(rec, window);
     window->SetPath(name);
     window->SetSaved(true);
-    window->SetFromGroup(true);
+    window->SetFromGroup(fromGroup);
     return window;
 }
 

@@ -125,7 +125,9 @@ private:
     static QString RefusalOf(const QString& fileName);
     static QString UnreadableReason(const QString& fileName);
     void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
-    TMDIChild* OpenMember(const TShootRec& rec);
+    // A saved record in a new window named name (its path), from a group or not;
+    // null when the frame makes no window.
+    TMDIChild* OpenRecordWindow(const TShootRec& rec, const QString& name, bool fromGroup);
     // Asks for a file name with the save dialog; empty when cancelled.
     QString AskSaveName(const QString& preset, bool group);
     bool SaveWindowAs(TMDIChild* window, const QString& preset);

@@ -409,12 +409,12 @@ void TTvManager::ExpandOrCollapse(bool expand) {
 // ---- Groups ----
 
 TFileNode* TTvManager::AddMember(TFileNode* group, const TShootRec& rec) {
-    TMDIChild* window = OpenMember(rec);
     QString text = QString::fromStdString(rec.Memo.FileName).trimmed();
-    // A record made new carries its name without the extension; its node needs one.
+    // A record made new carries its name without the extension, and a blank one
+    // none at all; its node and window need one.
     if (!IsHitFileName(text.toStdString()))
         text += QStringLiteral(".hit");
-    auto* node = new TFileNode(text, window);
+    auto* node = new TFileNode(text, OpenMember(rec, text));
     group->addChild(node);
     return node;
 }

@@ -25,8 +25,9 @@ class TTvManager : public QObject {
     Q_OBJECT
 
 public:
-    // Opens one record of a group as a document window (opened from a group).
-    using TMemberOpener = std::function<TMDIChild*(const TShootRec& rec)>;
+    // Opens one record of a group as a document window named name (opened from a
+    // group); null when no window could be made.
+    using TMemberOpener = std::function<TMDIChild*(const TShootRec& rec, const QString& name)>;
 
     // The actions are created with frame as their parent, so that they can be
     // found by name there.
