@@ -361,8 +361,12 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
     QString name = dialog.selectedFiles().first();
     // The extension tells a record from a group: a name without the right one gets it.
     const bool fits = group ? IsGroupFileName(name.toStdString()) : IsHitFileName(name.toStdString());
-    if (!fits)
-        name += group ? QStringLiteral(".hgr") : QStringLiteral(".hit");
+    if (fits)
+        return name;
+    name += group ? QStringLiteral(".hgr") : QStringLiteral(".hit");
+    // The dialog asked about the name as typed, not about this one.
+    if (QFileInfo::exists(name) && !ConfirmOverwrite(name))
+        return {};
     return name;
 }
 

@@ -128,7 +128,8 @@ private:
     // A saved record in a new window named name (its path), from a group or not;
     // null when the frame makes no window.
     TMDIChild* OpenRecordWindow(const TShootRec& rec, const QString& name, bool fromGroup);
-    // Asks for a file name with the save dialog; empty when cancelled.
+    // Asks for a file name with the save dialog; empty when cancelled, or when the
+    // name with the extension added names a file the user keeps.
     QString AskSaveName(const QString& preset, bool group);
     bool SaveWindowAs(TMDIChild* window, const QString& preset);
     bool WriteRecord(TMDIChild* window, const QString& fileName);

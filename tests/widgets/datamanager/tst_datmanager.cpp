@@ -463,6 +463,36 @@ private slots:
         QVERIFY(frame.DatMgr->ActiveChild()->Saved());
     }
 
+    // The save dialog asks about the name as typed; the extension added after it
+    // makes another name, which is asked about before that file is replaced.
+    void AnAddedExtensionAsksBeforeOverwriting() {
+        TDataFrame frame;
+        const QString existing = frame.WriteHit("a.txt.hit", ScoredRecord("a.txt.hit", {9, 9}));
+        const auto bytes = [&] {
+            QFile file(existing);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        frame.DatMgr->OpenFile(frame.WriteHit("b.hit", ScoredRecord("b.hit", {10})));
+        {
+            TModalAnswers answers({TModalAnswers::Save(frame.InDir("a.txt")), Cancel});
+            QVERIFY(!frame.DatMgr->SaveActiveAs());
+            QCOMPARE(answers.Texts,
+                     QStringList{QString("\"%1\" は既に存在します。\n上書きしますか?").arg(existing)});
+        }
+        QCOMPARE(bytes(), before);
+        QVERIFY(frame.Node("b.hit"));
+        {
+            TModalAnswers answers({TModalAnswers::Save(frame.InDir("a.txt")), Ok});
+            QVERIFY(frame.DatMgr->SaveActiveAs());
+            QCOMPARE(answers.Answered, 2);
+        }
+        THitLoader after;
+        after.LoadFromFile(existing.toStdString());
+        QCOMPARE(after.ShootRec().Arrows[1].Score, std::uint8_t(10));
+        QVERIFY(frame.Node("a.txt.hit"));
+    }
+
     void CommandsFollowTheSelection() {
         TDataFrame frame;
         auto enabled = [&] {
