@@ -487,7 +487,7 @@ bool TDatManager::SaveAll() {
             continue;
         TMDIChild* window = node->Window();
         if (node->IsHit() && node->Level() == 0 && window && !window->Saved()) {
-            if (!ConfirmCloseHitNode(node))
+            if (!ConfirmChangedRecord(node))
                 return false;
             continue;
         }
@@ -531,7 +531,7 @@ bool TDatManager::CloseDocument(TMDIChild* window) {
         return true;
     bool close = RemoveFromGroup(node);
     if (!close && !node->parent())
-        close = ConfirmCloseHit(window, node);
+        close = ConfirmCloseHit(node);
     if (close) {
         Releasing.insert(window);
         MenuUpdate();
@@ -554,30 +554,7 @@ bool TDatManager::RemoveFromGroup(TFileNode* node) {
     return true;
 }
 
-bool TDatManager::ConfirmCloseHit(TMDIChild* window, TFileNode* node) {
-    Tree->SelectNode(node);
-    const QString name = WithoutExtension(node->Text());
-    if (window->Saved()) {
-        if (Ask(AskHitDelete, name) != QMessageBox::Ok)
-            return false;
-        RemoveClosingNode(node);
-        return true;
-    }
-    switch (Ask(AskHitChanged, name)) {
-    case QMessageBox::Yes:
-        if (!SaveWindowAs(window, node->Text()))
-            return false;
-        RemoveClosingNode(node);
-        return true;
-    case QMessageBox::No:
-        RemoveClosingNode(node);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TDatManager::ConfirmCloseHitNode(TFileNode* node) {
+bool TDatManager::ConfirmChangedRecord(TFileNode* node) {
     switch (Ask(AskHitChanged, WithoutExtension(node->Text()))) {
     case QMessageBox::Yes:
         return SaveHitNodeAs(node);
@@ -588,30 +565,26 @@ bool TDatManager::ConfirmCloseHitNode(TFileNode* node) {
     }
 }
 
+bool TDatManager::ConfirmRemoveHit(TFileNode* node) {
+    if (node->Window()->Saved())
+        return Ask(AskHitDelete, WithoutExtension(node->Text())) == QMessageBox::Ok;
+    return ConfirmChangedRecord(node);
+}
+
+bool TDatManager::ConfirmCloseHit(TFileNode* node) {
+    Tree->SelectNode(node);
+    if (!ConfirmRemoveHit(node))
+        return false;
+    RemoveClosingNode(node);
+    return true;
+}
+
 bool TDatManager::DeleteHitNode() {
     TFileNode* node = Tree->SelectedNode();
-    TMDIChild* window = node ? node->Window() : nullptr;
-    if (!window || node->parent())
+    if (!node || !node->Window() || node->parent() || !ConfirmRemoveHit(node))
         return false;
-    bool remove = false;
-    const QString name = WithoutExtension(node->Text());
-    if (window->Saved()) {
-        remove = Ask(AskHitDelete, name) == QMessageBox::Ok;
-    } else {
-        switch (Ask(AskHitChanged, name)) {
-        case QMessageBox::Yes:
-            remove = SaveWindowAs(window, node->Text());
-            break;
-        case QMessageBox::No:
-            remove = true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (remove)
-        RemoveNode(node);
-    return remove;
+    RemoveNode(node);
+    return true;
 }
 
 bool TDatManager::CloseGroup(TFileNode* node, bool byFrame) {

@@ -134,8 +134,15 @@ private:
     bool SaveWindowAs(TMDIChild* window, const QString& preset);
     bool WriteRecord(TMDIChild* window, const QString& fileName);
     bool WriteGroup(TFileNode* node, const QString& fileName);
-    bool ConfirmCloseHit(TMDIChild* window, TFileNode* node);
-    bool ConfirmCloseHitNode(TFileNode* node);
+    // Asks whether the changed record of a hit node is saved first: Yes saves it
+    // under a name the user chooses, No leaves it unsaved. True when the caller
+    // may go on, false when the user stays (or the save failed or was cancelled).
+    bool ConfirmChangedRecord(TFileNode* node);
+    // Asks before a top-level hit node goes with its window: whether to delete a
+    // saved record, whether to save a changed one. True when it may go.
+    bool ConfirmRemoveHit(TFileNode* node);
+    // A closing window's top-level hit node: asks and takes it out of the tree.
+    bool ConfirmCloseHit(TFileNode* node);
     // Takes a node out of the tree whose window closes by itself.
     void RemoveClosingNode(TFileNode* node);
     void RemoveNodesWithoutWindow();
