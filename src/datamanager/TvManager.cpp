@@ -656,17 +656,13 @@ void TTvManager::SyncChildName(TFileNode* node) {
 
 // ---- Print ticks ----
 
-bool TTvManager::ToggleCheck(TFileNode* node) {
+void TTvManager::ToggleCheck(TFileNode* node) {
     TShootRec* rec = node && node->IsHit() ? node->Record() : nullptr;
     if (!rec)
-        return false;
+        return;
     rec->PrintCheck = rec->PrintCheck ? 0 : 1;
-    {
-        const QSignalBlocker blocker(FTree);
-        node->setCheckState(0, rec->PrintCheck ? Qt::Checked : Qt::Unchecked);
-    }
-    CollectCheckedTargets();
-    return rec->PrintCheck == 1;
+    const QSignalBlocker blocker(FTree);
+    node->setCheckState(0, rec->PrintCheck ? Qt::Checked : Qt::Unchecked);
 }
 
 void TTvManager::SetChecks(TFileNode* node, bool check) {

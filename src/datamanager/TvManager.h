@@ -81,7 +81,8 @@ public:
     void SyncChildName(TFileNode* node);
 
     // ---- Print ticks ----
-    bool ToggleCheck(TFileNode* node);
+    // Ticks or clears a hit node (turns it over) or every hit member of a group,
+    // then collects the targets to print.
     void SetChecks(TFileNode* node, bool check);
     void CollectCheckedTargets();
 
@@ -107,6 +108,9 @@ private:
     void CreateMenus(QWidget* frame);
     void ConnectTree();
     TFileNode* AddMember(TFileNode* group, const TShootRec& rec);
+    // Turns a hit node's print tick over, in its record and in the tree; the list
+    // of targets to print is the caller's to collect.
+    void ToggleCheck(TFileNode* node);
     void TreeKeyDown(QKeyEvent* event);
     void TreeClick(TFileNode* node);
     void TreeMouseUp(QPoint pos);
