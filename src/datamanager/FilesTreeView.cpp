@@ -166,8 +166,9 @@ void TFilesTreeView::SetInfoText(int row, const QString& text) {
 }
 
 void TFilesTreeView::SetRowKind(int row, std::uint8_t kind) {
-    RowKinds.resize(std::max<std::size_t>(AllNodes().size(), row + 1));
-    RowKinds[row] = kind;
+    if (static_cast<std::size_t>(row) >= RowKinds.size())
+        RowKinds.resize(static_cast<std::size_t>(row) + 1);
+    RowKinds[static_cast<std::size_t>(row)] = kind;
 }
 
 std::uint8_t TFilesTreeView::RowKind(int row) const {

@@ -103,8 +103,12 @@ int CompareNodes(const QString& name1, bool isHit1, const QString& name2, bool i
     const bool ascending = sortKind % 2 == 0;
     if (isHit1 != isHit2)
         return isHit1 == hitsFirst ? -1 : 1;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Made once: sorting compares many pairs, and a collator is costly to set up.
+    static const QCollator collator = [] {
+        QCollator made;
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
     const int order = collator.compare(name1, name2);
     return ascending ? order : -order;
 }

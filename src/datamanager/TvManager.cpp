@@ -561,16 +561,15 @@ void TTvManager::RefreshTree() {
     const QSignalBlocker blocker(FTree);
     FTree->sortItems(0, Qt::AscendingOrder);
     const TFileNode* selected = FTree->SelectedNode();
-    const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
-    for (TFileNode* node : FTree->AllNodes()) {
+    for (TFileNode* node : FTree->AllNodes())
         if (node->IsGroup() && node->childCount() > 0) {
             UpdateGroupState(node);
             if (node == selected && node->Group()->MemberCount != node->childCount())
                 node->Group()->Unchanged = 0;
         }
-        const int row = static_cast<int>(shown.indexOf(node));
-        if (row < 0)
-            continue;
+    const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
+    for (int row = 0; row < shown.size(); ++row) {
+        TFileNode* node = shown[row];
         if (node->IsHit()) {
             FTree->SetInfoText(row, QString::number(NodeTotal(node)));
             FTree->SetRowKind(row, TFilesTreeView::RowHit);
