@@ -457,7 +457,6 @@ void TDatManager::SaveSelectedGroup() {
     TFileNode* node = Tree->SelectedNode();
     if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
         return;
-    FTvMgr->GroupUnchanged(node);
     const QString filePath = node->Group()->FilePath;
     const QString target =
         filePath.isEmpty() ? QString() : QFileInfo(filePath).dir().filePath(node->Text());
@@ -509,7 +508,6 @@ bool TDatManager::SaveAll() {
 
 bool TDatManager::CloseQueryAll() {
     Tree->expandAll();
-    FTvMgr->GroupUnchanged(Tree->SelectedNode());
     return SaveAll();
 }
 
@@ -688,14 +686,6 @@ void TDatManager::RemoveNodesWithoutWindow() {
             RemoveNode(node);
 }
 
-TFileNode* TDatManager::FindNodeOfRecord(const TShootRec* rec) const {
-    TFileNode* found = nullptr;
-    for (TFileNode* node : Tree->AllNodes())
-        if (rec && node->Record() == rec)
-            found = node;
-    return found;
-}
-
 // ---- Keeping the frame in step ----
 
 void TDatManager::SetEnabled(const char* action, bool value) {
@@ -759,11 +749,6 @@ void TDatManager::UpdateMainCaption() {
         group = node->parent()->parent() ? node->parent()->parent() : node->parent();
     Frame->setWindowTitle(group ? QStringLiteral("%1   [%2]").arg(ProgramTitle, group->text(0))
                                 : ProgramTitle);
-}
-
-void TDatManager::UpdateChildCaption() {
-    if (TMDIChild* window = ActiveChild(); window && window->SubWindow())
-        window->SubWindow()->setWindowTitle(window->Path());
 }
 
 void TDatManager::UpdateTabImages() {

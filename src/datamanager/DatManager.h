@@ -93,13 +93,11 @@ public:
     void RemoveNode(TFileNode* node);
     void ReleaseWindows(TFileNode* node);
     void RemoveAllNodes();
-    TFileNode* FindNodeOfRecord(const TShootRec* rec) const;
 
     // ---- Keeping the frame in step ----
     void MenuUpdate();
     bool AllSaved();
     void UpdateMainCaption();
-    void UpdateChildCaption();
     void UpdateTabImages();
     void RefreshStatusBar();
 

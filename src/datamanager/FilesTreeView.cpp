@@ -124,15 +124,6 @@ QList<TFileNode*> TFilesTreeView::TopLevelNodes() const {
     return nodes;
 }
 
-int TFilesTreeView::AbsoluteIndex(const QTreeWidgetItem* node) const {
-    return static_cast<int>(AllNodes().indexOf(node));
-}
-
-TFileNode* TFilesTreeView::NodeAtIndex(int index) const {
-    const QList<TFileNode*> nodes = AllNodes();
-    return index >= 0 && index < nodes.size() ? nodes[index] : nullptr;
-}
-
 bool TFilesTreeView::IsShown(const QTreeWidgetItem* node) const {
     for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
         if (!up->isExpanded())

@@ -311,7 +311,7 @@ bool TTvManager::eventFilter(QObject* watched, QEvent* event) {
 void TTvManager::TreeClick(TFileNode* node) {
     if (!node)
         return;
-    if (TMDIChild* window = ChildOfNode(node))
+    if (TMDIChild* window = node->Window())
         window->BringToFront();
     const void* data = node->IsGroup() ? static_cast<const void*>(node->Group())
                                        : static_cast<const void*>(node->Record());
@@ -560,13 +560,9 @@ int TTvManager::NodeTotal(TFileNode* node) const {
 void TTvManager::RefreshTree() {
     const QSignalBlocker blocker(FTree);
     FTree->sortItems(0, Qt::AscendingOrder);
-    const TFileNode* selected = FTree->SelectedNode();
     for (TFileNode* node : FTree->AllNodes())
-        if (node->IsGroup() && node->childCount() > 0) {
+        if (node->IsGroup() && node->childCount() > 0)
             UpdateGroupState(node);
-            if (node == selected && node->Group()->MemberCount != node->childCount())
-                node->Group()->Unchanged = 0;
-        }
     const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
     for (int row = 0; row < shown.size(); ++row) {
         TFileNode* node = shown[row];
@@ -617,10 +613,6 @@ bool TTvManager::NameAlreadyOpen(const QString& fileName, int level) {
     return false;
 }
 
-TMDIChild* TTvManager::ChildOfNode(const TFileNode* node) {
-    return node && node->IsHit() ? node->Window() : nullptr;
-}
-
 TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
     TFileNode* found = nullptr;
     for (TFileNode* node : FTree->AllNodes())
@@ -632,7 +624,7 @@ TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
 // A window keeps its folder: the renamed record is saved beside the old file,
 // and a record never saved still asks for a place.
 void TTvManager::SyncChildName(TFileNode* node) {
-    TMDIChild* window = ChildOfNode(node);
+    TMDIChild* window = node->Window();
     const QString text = node->Text();
     const QString title = QFileInfo(text).completeBaseName();
     if (!window || title == QFileInfo(window->Title()).completeBaseName())

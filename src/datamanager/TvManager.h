@@ -75,7 +75,6 @@ public:
     // Shows the warning and answers true when a node at level has the file name
     // of fileName (letter case included).
     bool NameAlreadyOpen(const QString& fileName, int level);
-    static TMDIChild* ChildOfNode(const TFileNode* node);
     TFileNode* NodeOfWindow(const TMDIChild* window) const;
     // A hit node whose text was edited renames its window and marks it not saved.
     void SyncChildName(TFileNode* node);
