@@ -402,12 +402,16 @@ bool TDatManager::SaveChildAs(TMDIChild* window, const QString& fileName) {
         node->SetText(info.fileName());
     if (QMdiSubWindow* sub = window->SubWindow())
         sub->setWindowTitle(fileName);
+    RecordSaved(window);
+    return true;
+}
+
+void TDatManager::RecordSaved(TMDIChild* window) {
     window->SetSaved(true);
     window->SetModified(false);
     window->UpdateCaption();
     FTvMgr->RefreshTree();
     MenuUpdate();
-    return true;
 }
 
 bool TDatManager::SaveActiveAs() {
@@ -443,12 +447,8 @@ void TDatManager::SaveActive() {
         return;
     }
     if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
-        window->SetSaved(true);
-        window->SetModified(false);
-        window->UpdateCaption();
         emit StatusMessage(QStringLiteral("Save! ") + path);
-        FTvMgr->RefreshTree();
-        MenuUpdate();
+        RecordSaved(window);
     }
 }
 

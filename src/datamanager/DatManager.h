@@ -131,6 +131,9 @@ private:
     QString AskSaveName(const QString& preset, bool group);
     bool SaveWindowAs(TMDIChild* window, const QString& preset);
     bool WriteRecord(TMDIChild* window, const QString& fileName);
+    // The window's record was written: it counts as saved, and the tree and the
+    // commands follow.
+    void RecordSaved(TMDIChild* window);
     bool WriteGroup(TFileNode* node, const QString& fileName);
     // Asks whether the changed record of a hit node is saved first: Yes saves it
     // under a name the user chooses, No leaves it unsaved. True when the caller
