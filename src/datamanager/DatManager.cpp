@@ -371,12 +371,8 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
 }
 
 bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
-    TTarget* target = window->Target();
-    target->GetShotCount(); // brings the record's shot count up to date
-    // Shots taken back stay in memory for redo but are not part of the file.
-    return Reported(Frame, fileName, [&] {
-        THitSaver(target->Record().WithoutTakenBackShots()).SaveToFile(fileName.toStdString());
-    });
+    const TShootRec rec = TTvManager::StoredRecord(window);
+    return Reported(Frame, fileName, [&] { THitSaver(rec).SaveToFile(fileName.toStdString()); });
 }
 
 bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {

@@ -52,14 +52,6 @@ void SetHint(QAction* action, const QString& hint) {
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-// The record as it is stored: its shot count brought up to date and the shots
-// taken back left out.
-TShootRec StoredRecord(const TFileNode* node) {
-    TMDIChild* window = node->Window();
-    window->Target()->GetShotCount();
-    return window->Target()->Record().WithoutTakenBackShots();
-}
-
 std::vector<const TShootRec*> Pointers(const std::vector<TShootRec>& records) {
     std::vector<const TShootRec*> pointers;
     for (const TShootRec& rec : records)
@@ -446,6 +438,11 @@ void TTvManager::TvFileOpenToTree(const QString& fileName) {
     FTree->RefreshView();
 }
 
+TShootRec TTvManager::StoredRecord(TMDIChild* window) {
+    window->Target()->GetShotCount(); // brings the record's shot count up to date
+    return window->Target()->Record().WithoutTakenBackShots();
+}
+
 QList<TFileNode*> TTvManager::HitMembers(const TFileNode* group) {
     QList<TFileNode*> hits;
     for (TFileNode* member : Members(group)) {
@@ -464,12 +461,12 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
     std::vector<std::pair<std::string, std::vector<TShootRec>>> subGroups;
     for (TFileNode* member : Members(node)) {
         if (member->IsHit() && member->Window())
-            records.push_back(StoredRecord(member));
+            records.push_back(StoredRecord(member->Window()));
         else if (member->IsGroup() && member->childCount() > 0) {
             subGroups.push_back({member->Text().toStdString(), {}});
             for (TFileNode* hit : Members(member))
                 if (hit->IsHit() && hit->Window())
-                    subGroups.back().second.push_back(StoredRecord(hit));
+                    subGroups.back().second.push_back(StoredRecord(hit->Window()));
         }
     }
     TFileGrouping grouping;

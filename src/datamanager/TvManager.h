@@ -61,6 +61,9 @@ public:
     // open or a save).
     void Rebaseline(TFileNode* node);
     void MarkGroupMembersSaved(TFileNode* node);
+    // A window's record as it is stored: its shot count brought up to date and the
+    // shots taken back (kept in memory for redo) left out.
+    static TShootRec StoredRecord(TMDIChild* window);
     // The hit members of a group and of its sub-groups, in tree order.
     static QList<TFileNode*> HitMembers(const TFileNode* group);
 
