@@ -1,5 +1,6 @@
 #include "datamanager/DatManager.h"
 
+#include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Target.h"
@@ -67,11 +68,6 @@ const char* const ViewCommands[] = {
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
-}
-
-QString WithoutExtension(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
 }
 
 // The image of a window's bar button: a sheet, ticked when it is to be printed.

@@ -76,6 +76,8 @@ bool Matches(const TDropRule& rule, TDropPoint point, const TDropNode& dragged,
            (!rule.DraggedLevel || *rule.DraggedLevel == dragged.Level) && IsTarget(target, rule);
 }
 
+} // namespace
+
 QString Extension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
@@ -85,8 +87,6 @@ QString WithoutExtension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
 }
-
-} // namespace
 
 TDropAction DropAction(TDropPoint point, const TDropNode& dragged, const TDropNode& target) {
     for (const TDropRule& rule : DropRules)

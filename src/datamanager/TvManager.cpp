@@ -1,6 +1,7 @@
 #include "datamanager/TvManager.h"
 
 #include "datamanager/InfoGrid.h"
+#include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
 #include "files/FileBytes.h"
 #include "files/HitSaveAndLoad.h"
@@ -629,7 +630,7 @@ void TTvManager::SyncChildName(TFileNode* node) {
     // Renamed through the memo: the window and its record carry the new name, the node follows.
     const QString recorded = QString::fromStdString(window->Target()->Record().Memo.FileName);
     if (recorded == window->Title() && window->Path() == recorded + QStringLiteral(".hit")) {
-        node->SetText(window->Title() + text.mid(text.lastIndexOf(QLatin1Char('.'))));
+        node->SetText(window->Title() + Extension(text));
         return;
     }
     window->SetTitle(title);
