@@ -3,7 +3,6 @@
 #include "datamanager/InfoGrid.h"
 #include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
-#include "files/FileBytes.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Target.h"
 
@@ -51,13 +50,6 @@ void SetHint(QAction* action, const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     action->setToolTip(bar < 0 ? hint : hint.left(bar));
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-std::vector<const TShootRec*> Pointers(const std::vector<TShootRec>& records) {
-    std::vector<const TShootRec*> pointers;
-    for (const TShootRec& rec : records)
-        pointers.push_back(&rec);
-    return pointers;
 }
 
 QList<TFileNode*> Members(const TFileNode* node) {
@@ -459,7 +451,7 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
     if (!node || !node->IsGroup())
         return;
     std::vector<TShootRec> records;
-    std::vector<std::pair<std::string, std::vector<TShootRec>>> subGroups;
+    std::vector<TNestedGroup> subGroups;
     for (TFileNode* member : Members(node)) {
         if (member->IsHit() && member->Window())
             records.push_back(StoredRecord(member->Window()));
@@ -467,18 +459,10 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
             subGroups.push_back({member->Text().toStdString(), {}});
             for (TFileNode* hit : Members(member))
                 if (hit->IsHit() && hit->Window())
-                    subGroups.back().second.push_back(StoredRecord(hit->Window()));
+                    subGroups.back().Records.push_back(StoredRecord(hit->Window()));
         }
     }
-    TFileGrouping grouping;
-    TByteStream stream;
-    grouping.PackRecords(stream, Pointers(records), QFileInfo(fileName).fileName().toStdString());
-    for (const auto& [title, members] : subGroups) {
-        TByteStream group;
-        grouping.PackRecords(group, Pointers(members), title);
-        grouping.AppendGroup(stream, group);
-    }
-    WriteFileAtomically(fileName.toStdString(), std::string(stream.begin(), stream.end()));
+    WriteGroupFile(fileName.toStdString(), records, subGroups);
 
     // Written: the group is now the file, under the file's name.
     node->Group()->FilePath = fileName;

@@ -31,13 +31,9 @@ private:
         return titles;
     }
     // A group file named name in the session's folder, holding records.
-    QString WriteGroup(const QString& name, const std::vector<const TShootRec*>& records) {
-        const QString group = Session.InDir(name);
-        TFileGrouping grouping;
-        TByteStream stream;
-        grouping.PackRecords(stream, records, name.toStdString());
-        WriteFileAtomically(group.toStdString(), std::string(stream.begin(), stream.end()));
-        return group;
+    QString WriteGroup(const QString& name, const std::vector<TShootRec>& records) {
+        WriteGroupFile(Session.InDir(name).toStdString(), records);
+        return Session.InDir(name);
     }
 
 private slots:
@@ -49,9 +45,7 @@ private slots:
         QVERIFY(panel->findChild<QToolBar*>("ToolBar_Tree"));
         QCOMPARE(Form->TreeViewOfFiles()->parentWidget(), panel);
         QVERIFY(panel->isHidden());
-        const TShootRec a = ScoredRecord("a.hit", {9, 9});
-        const TShootRec b = ScoredRecord("b.hit", {10});
-        Form->OpenFile(WriteGroup("g.hgr", {&a, &b}));
+        Form->OpenFile(WriteGroup("g.hgr", {ScoredRecord("a.hit", {9, 9}), ScoredRecord("b.hit", {10})}));
         QVERIFY(panel->isVisible());
         QVERIFY(panel->geometry().left() > Form->MdiArea()->geometry().right());
         QCOMPARE(Titles(), (QStringList{"a", "b"}));
@@ -69,9 +63,8 @@ private slots:
     }
     void aMemberWithABlankNameOpens() {
         QFETCH(QString, stored);
-        const TShootRec blank = ScoredRecord(stored.toStdString(), {9, 8});
-        const TShootRec b = ScoredRecord("b.hit", {10});
-        Form->OpenFile(WriteGroup("g.hgr", {&blank, &b}));
+        Form->OpenFile(WriteGroup(
+            "g.hgr", {ScoredRecord(stored.toStdString(), {9, 8}), ScoredRecord("b.hit", {10})}));
         const QTreeWidgetItem* group = Form->TreeViewOfFiles()->topLevelItem(0);
         QVERIFY(group);
         QCOMPARE(group->childCount(), 2);
