@@ -439,7 +439,7 @@ void TDatManager::SaveActive() {
         return;
     }
     if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
-        emit StatusMessage(QStringLiteral("Save! ") + path);
+        emit StatusMessage(tr("Save! %1").arg(path));
         RecordSaved(window);
     }
 }
