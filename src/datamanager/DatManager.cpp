@@ -1,5 +1,6 @@
 #include "datamanager/DatManager.h"
 
+#include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Target.h"
@@ -69,11 +70,6 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
 }
 
-QString WithoutExtension(const QString& name) {
-    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-    return dot < 0 ? name : name.left(dot);
-}
-
 // The image of a window's bar button: a sheet, ticked when it is to be printed.
 QIcon TabImage(bool printChecked) {
     QPixmap pixmap(16, 16);
@@ -94,7 +90,9 @@ QIcon TabImage(bool printChecked) {
 TDatManager::TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr)
     : QObject(frame), Frame(frame), Area(area), FTvMgr(tvMgr), Tree(tvMgr->Tree()) {
     frame->setWindowTitle(ProgramTitle);
-    FTvMgr->SetMemberOpener([this](const TShootRec& rec) { return OpenMember(rec); });
+    FTvMgr->SetMemberOpener([this](const TShootRec& rec, const QString& name) {
+        return OpenRecordWindow(rec, name, true);
+    });
     connect(FTvMgr, &TTvManager::MenuUpdateRequested, this, [this] {
         MenuUpdate();
         UpdateMainCaption();
@@ -323,24 +321,20 @@ void TDatManager::OpenHitFile(const QString& fileName) {
         return;
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
-    TMDIChild* window = CreateChildWindow(fileName, false);
-    if (!window)
-        return;
-    LoadRecordIntoWindow(loader.ShootRec(), window);
-    window->SetPath(fileName);
-    window->SetSaved(true);
-    window->SetFromGroup(false);
     // The node carries the file's own name, which the tree and later opens compare.
-    FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
+    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false))
+        FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
 }
 
-TMDIChild* TDatManager::OpenMember(const TShootRec& rec) {
-    const QString name = QString::fromStdString(rec.Memo.FileName);
+TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& name,
+                                         bool fromGroup) {
     TMDIChild* window = CreateChildWindow(name, false);
+    if (!window)
+        return nullptr;
     LoadRecordIntoWindow(rec, window);
     window->SetPath(name);
     window->SetSaved(true);
-    window->SetFromGroup(true);
+    window->SetFromGroup(fromGroup);
     return window;
 }
 
@@ -363,18 +357,18 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
     QString name = dialog.selectedFiles().first();
     // The extension tells a record from a group: a name without the right one gets it.
     const bool fits = group ? IsGroupFileName(name.toStdString()) : IsHitFileName(name.toStdString());
-    if (!fits)
-        name += group ? QStringLiteral(".hgr") : QStringLiteral(".hit");
+    if (fits)
+        return name;
+    name += group ? QStringLiteral(".hgr") : QStringLiteral(".hit");
+    // The dialog asked about the name as typed, not about this one.
+    if (QFileInfo::exists(name) && !ConfirmOverwrite(name))
+        return {};
     return name;
 }
 
 bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
-    TTarget* target = window->Target();
-    target->GetShotCount(); // brings the record's shot count up to date
-    // Shots taken back stay in memory for redo but are not part of the file.
-    return Reported(Frame, fileName, [&] {
-        THitSaver(target->Record().WithoutTakenBackShots()).SaveToFile(fileName.toStdString());
-    });
+    const TShootRec rec = TTvManager::StoredRecord(window);
+    return Reported(Frame, fileName, [&] { THitSaver(rec).SaveToFile(fileName.toStdString()); });
 }
 
 bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
@@ -400,12 +394,16 @@ bool TDatManager::SaveChildAs(TMDIChild* window, const QString& fileName) {
         node->SetText(info.fileName());
     if (QMdiSubWindow* sub = window->SubWindow())
         sub->setWindowTitle(fileName);
+    RecordSaved(window);
+    return true;
+}
+
+void TDatManager::RecordSaved(TMDIChild* window) {
     window->SetSaved(true);
     window->SetModified(false);
     window->UpdateCaption();
     FTvMgr->RefreshTree();
     MenuUpdate();
-    return true;
 }
 
 bool TDatManager::SaveActiveAs() {
@@ -441,12 +439,8 @@ void TDatManager::SaveActive() {
         return;
     }
     if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
-        window->SetSaved(true);
-        window->SetModified(false);
-        window->UpdateCaption();
-        emit StatusMessage(QStringLiteral("Save! ") + path);
-        FTvMgr->RefreshTree();
-        MenuUpdate();
+        emit StatusMessage(tr("Save! %1").arg(path));
+        RecordSaved(window);
     }
 }
 
@@ -455,7 +449,6 @@ void TDatManager::SaveSelectedGroup() {
     TFileNode* node = Tree->SelectedNode();
     if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
         return;
-    FTvMgr->GroupUnchanged(node);
     const QString filePath = node->Group()->FilePath;
     const QString target =
         filePath.isEmpty() ? QString() : QFileInfo(filePath).dir().filePath(node->Text());
@@ -485,7 +478,7 @@ bool TDatManager::SaveAll() {
             continue;
         TMDIChild* window = node->Window();
         if (node->IsHit() && node->Level() == 0 && window && !window->Saved()) {
-            if (!ConfirmCloseHitNode(node))
+            if (!ConfirmChangedRecord(node))
                 return false;
             continue;
         }
@@ -507,7 +500,6 @@ bool TDatManager::SaveAll() {
 
 bool TDatManager::CloseQueryAll() {
     Tree->expandAll();
-    FTvMgr->GroupUnchanged(Tree->SelectedNode());
     return SaveAll();
 }
 
@@ -529,7 +521,7 @@ bool TDatManager::CloseDocument(TMDIChild* window) {
         return true;
     bool close = RemoveFromGroup(node);
     if (!close && !node->parent())
-        close = ConfirmCloseHit(window, node);
+        close = ConfirmCloseHit(node);
     if (close) {
         Releasing.insert(window);
         MenuUpdate();
@@ -552,30 +544,7 @@ bool TDatManager::RemoveFromGroup(TFileNode* node) {
     return true;
 }
 
-bool TDatManager::ConfirmCloseHit(TMDIChild* window, TFileNode* node) {
-    Tree->SelectNode(node);
-    const QString name = WithoutExtension(node->Text());
-    if (window->Saved()) {
-        if (Ask(AskHitDelete, name) != QMessageBox::Ok)
-            return false;
-        RemoveClosingNode(node);
-        return true;
-    }
-    switch (Ask(AskHitChanged, name)) {
-    case QMessageBox::Yes:
-        if (!SaveWindowAs(window, node->Text()))
-            return false;
-        RemoveClosingNode(node);
-        return true;
-    case QMessageBox::No:
-        RemoveClosingNode(node);
-        return true;
-    default:
-        return false;
-    }
-}
-
-bool TDatManager::ConfirmCloseHitNode(TFileNode* node) {
+bool TDatManager::ConfirmChangedRecord(TFileNode* node) {
     switch (Ask(AskHitChanged, WithoutExtension(node->Text()))) {
     case QMessageBox::Yes:
         return SaveHitNodeAs(node);
@@ -586,30 +555,26 @@ bool TDatManager::ConfirmCloseHitNode(TFileNode* node) {
     }
 }
 
+bool TDatManager::ConfirmRemoveHit(TFileNode* node) {
+    if (node->Window()->Saved())
+        return Ask(AskHitDelete, WithoutExtension(node->Text())) == QMessageBox::Ok;
+    return ConfirmChangedRecord(node);
+}
+
+bool TDatManager::ConfirmCloseHit(TFileNode* node) {
+    Tree->SelectNode(node);
+    if (!ConfirmRemoveHit(node))
+        return false;
+    RemoveClosingNode(node);
+    return true;
+}
+
 bool TDatManager::DeleteHitNode() {
     TFileNode* node = Tree->SelectedNode();
-    TMDIChild* window = node ? node->Window() : nullptr;
-    if (!window || node->parent())
+    if (!node || !node->Window() || node->parent() || !ConfirmRemoveHit(node))
         return false;
-    bool remove = false;
-    const QString name = WithoutExtension(node->Text());
-    if (window->Saved()) {
-        remove = Ask(AskHitDelete, name) == QMessageBox::Ok;
-    } else {
-        switch (Ask(AskHitChanged, name)) {
-        case QMessageBox::Yes:
-            remove = SaveWindowAs(window, node->Text());
-            break;
-        case QMessageBox::No:
-            remove = true;
-            break;
-        default:
-            break;
-        }
-    }
-    if (remove)
-        RemoveNode(node);
-    return remove;
+    RemoveNode(node);
+    return true;
 }
 
 bool TDatManager::CloseGroup(TFileNode* node, bool byFrame) {
@@ -713,14 +678,6 @@ void TDatManager::RemoveNodesWithoutWindow() {
             RemoveNode(node);
 }
 
-TFileNode* TDatManager::FindNodeOfRecord(const TShootRec* rec) const {
-    TFileNode* found = nullptr;
-    for (TFileNode* node : Tree->AllNodes())
-        if (rec && node->Record() == rec)
-            found = node;
-    return found;
-}
-
 // ---- Keeping the frame in step ----
 
 void TDatManager::SetEnabled(const char* action, bool value) {
@@ -784,11 +741,6 @@ void TDatManager::UpdateMainCaption() {
         group = node->parent()->parent() ? node->parent()->parent() : node->parent();
     Frame->setWindowTitle(group ? QStringLiteral("%1   [%2]").arg(ProgramTitle, group->text(0))
                                 : ProgramTitle);
-}
-
-void TDatManager::UpdateChildCaption() {
-    if (TMDIChild* window = ActiveChild(); window && window->SubWindow())
-        window->SubWindow()->setWindowTitle(window->Path());
 }
 
 void TDatManager::UpdateTabImages() {

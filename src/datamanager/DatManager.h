@@ -93,13 +93,11 @@ public:
     void RemoveNode(TFileNode* node);
     void ReleaseWindows(TFileNode* node);
     void RemoveAllNodes();
-    TFileNode* FindNodeOfRecord(const TShootRec* rec) const;
 
     // ---- Keeping the frame in step ----
     void MenuUpdate();
     bool AllSaved();
     void UpdateMainCaption();
-    void UpdateChildCaption();
     void UpdateTabImages();
     void RefreshStatusBar();
 
@@ -125,14 +123,27 @@ private:
     static QString RefusalOf(const QString& fileName);
     static QString UnreadableReason(const QString& fileName);
     void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
-    TMDIChild* OpenMember(const TShootRec& rec);
-    // Asks for a file name with the save dialog; empty when cancelled.
+    // A saved record in a new window named name (its path), from a group or not;
+    // null when the frame makes no window.
+    TMDIChild* OpenRecordWindow(const TShootRec& rec, const QString& name, bool fromGroup);
+    // Asks for a file name with the save dialog; empty when cancelled, or when the
+    // name with the extension added names a file the user keeps.
     QString AskSaveName(const QString& preset, bool group);
     bool SaveWindowAs(TMDIChild* window, const QString& preset);
     bool WriteRecord(TMDIChild* window, const QString& fileName);
+    // The window's record was written: it counts as saved, and the tree and the
+    // commands follow.
+    void RecordSaved(TMDIChild* window);
     bool WriteGroup(TFileNode* node, const QString& fileName);
-    bool ConfirmCloseHit(TMDIChild* window, TFileNode* node);
-    bool ConfirmCloseHitNode(TFileNode* node);
+    // Asks whether the changed record of a hit node is saved first: Yes saves it
+    // under a name the user chooses, No leaves it unsaved. True when the caller
+    // may go on, false when the user stays (or the save failed or was cancelled).
+    bool ConfirmChangedRecord(TFileNode* node);
+    // Asks before a top-level hit node goes with its window: whether to delete a
+    // saved record, whether to save a changed one. True when it may go.
+    bool ConfirmRemoveHit(TFileNode* node);
+    // A closing window's top-level hit node: asks and takes it out of the tree.
+    bool ConfirmCloseHit(TFileNode* node);
     // Takes a node out of the tree whose window closes by itself.
     void RemoveClosingNode(TFileNode* node);
     void RemoveNodesWithoutWindow();

@@ -124,15 +124,6 @@ QList<TFileNode*> TFilesTreeView::TopLevelNodes() const {
     return nodes;
 }
 
-int TFilesTreeView::AbsoluteIndex(const QTreeWidgetItem* node) const {
-    return static_cast<int>(AllNodes().indexOf(node));
-}
-
-TFileNode* TFilesTreeView::NodeAtIndex(int index) const {
-    const QList<TFileNode*> nodes = AllNodes();
-    return index >= 0 && index < nodes.size() ? nodes[index] : nullptr;
-}
-
 bool TFilesTreeView::IsShown(const QTreeWidgetItem* node) const {
     for (const QTreeWidgetItem* up = node->parent(); up; up = up->parent())
         if (!up->isExpanded())
@@ -166,8 +157,9 @@ void TFilesTreeView::SetInfoText(int row, const QString& text) {
 }
 
 void TFilesTreeView::SetRowKind(int row, std::uint8_t kind) {
-    RowKinds.resize(std::max<std::size_t>(AllNodes().size(), row + 1));
-    RowKinds[row] = kind;
+    if (static_cast<std::size_t>(row) >= RowKinds.size())
+        RowKinds.resize(static_cast<std::size_t>(row) + 1);
+    RowKinds[static_cast<std::size_t>(row)] = kind;
 }
 
 std::uint8_t TFilesTreeView::RowKind(int row) const {

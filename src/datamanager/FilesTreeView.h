@@ -39,8 +39,6 @@ public:
     // All nodes in absolute order (parents before their members).
     QList<TFileNode*> AllNodes() const;
     QList<TFileNode*> TopLevelNodes() const;
-    int AbsoluteIndex(const QTreeWidgetItem* node) const;
-    TFileNode* NodeAtIndex(int index) const;
     // A node is shown when no parent of it is collapsed.
     bool IsShown(const QTreeWidgetItem* node) const;
     // The node in the top row; null for an empty tree.

@@ -76,6 +76,8 @@ bool Matches(const TDropRule& rule, TDropPoint point, const TDropNode& dragged,
            (!rule.DraggedLevel || *rule.DraggedLevel == dragged.Level) && IsTarget(target, rule);
 }
 
+} // namespace
+
 QString Extension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
@@ -85,8 +87,6 @@ QString WithoutExtension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? name : name.left(dot);
 }
-
-} // namespace
 
 TDropAction DropAction(TDropPoint point, const TDropNode& dragged, const TDropNode& target) {
     for (const TDropRule& rule : DropRules)
@@ -103,8 +103,12 @@ int CompareNodes(const QString& name1, bool isHit1, const QString& name2, bool i
     const bool ascending = sortKind % 2 == 0;
     if (isHit1 != isHit2)
         return isHit1 == hitsFirst ? -1 : 1;
-    QCollator collator;
-    collator.setCaseSensitivity(Qt::CaseInsensitive);
+    // Made once: sorting compares many pairs, and a collator is costly to set up.
+    static const QCollator collator = [] {
+        QCollator made;
+        made.setCaseSensitivity(Qt::CaseInsensitive);
+        return made;
+    }();
     const int order = collator.compare(name1, name2);
     return ascending ? order : -order;
 }

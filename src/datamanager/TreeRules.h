@@ -41,6 +41,12 @@ int CompareNodes(const QString& name1, bool isHit1, const QString& name2, bool i
 // counted), 2 X count, 3 10 count, 4 9 count; over its placed shots.
 int RecordTotal(const TShootRec& rec, int infoGridKind);
 
+// A name's extension from its last dot on ("a.b.hit" gives ".hit"); empty
+// without a dot.
+QString Extension(const QString& name);
+// A name up to its last dot; the whole name without a dot.
+QString WithoutExtension(const QString& name);
+
 // The name a node takes when the user types `typed` over `old`: the typed name
 // without its extension followed by the old extension. An empty result keeps the old name.
 QString RenamedKeepingExtension(const QString& old, const QString& typed);

@@ -1,8 +1,8 @@
 #include "datamanager/TvManager.h"
 
 #include "datamanager/InfoGrid.h"
+#include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
-#include "files/FileBytes.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Target.h"
 
@@ -50,21 +50,6 @@ void SetHint(QAction* action, const QString& hint) {
     const qsizetype bar = hint.indexOf(QLatin1Char('|'));
     action->setToolTip(bar < 0 ? hint : hint.left(bar));
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-// The record as it is stored: its shot count brought up to date and the shots
-// taken back left out.
-TShootRec StoredRecord(const TFileNode* node) {
-    TMDIChild* window = node->Window();
-    window->Target()->GetShotCount();
-    return window->Target()->Record().WithoutTakenBackShots();
-}
-
-std::vector<const TShootRec*> Pointers(const std::vector<TShootRec>& records) {
-    std::vector<const TShootRec*> pointers;
-    for (const TShootRec& rec : records)
-        pointers.push_back(&rec);
-    return pointers;
 }
 
 QList<TFileNode*> Members(const TFileNode* node) {
@@ -311,7 +296,7 @@ bool TTvManager::eventFilter(QObject* watched, QEvent* event) {
 void TTvManager::TreeClick(TFileNode* node) {
     if (!node)
         return;
-    if (TMDIChild* window = ChildOfNode(node))
+    if (TMDIChild* window = node->Window())
         window->BringToFront();
     const void* data = node->IsGroup() ? static_cast<const void*>(node->Group())
                                        : static_cast<const void*>(node->Record());
@@ -409,12 +394,12 @@ void TTvManager::ExpandOrCollapse(bool expand) {
 // ---- Groups ----
 
 TFileNode* TTvManager::AddMember(TFileNode* group, const TShootRec& rec) {
-    TMDIChild* window = OpenMember(rec);
     QString text = QString::fromStdString(rec.Memo.FileName).trimmed();
-    // A record made new carries its name without the extension; its node needs one.
+    // A record made new carries its name without the extension, and a blank one
+    // none at all; its node and window need one.
     if (!IsHitFileName(text.toStdString()))
         text += QStringLiteral(".hit");
-    auto* node = new TFileNode(text, window);
+    auto* node = new TFileNode(text, OpenMember(rec, text));
     group->addChild(node);
     return node;
 }
@@ -446,6 +431,11 @@ void TTvManager::TvFileOpenToTree(const QString& fileName) {
     FTree->RefreshView();
 }
 
+TShootRec TTvManager::StoredRecord(TMDIChild* window) {
+    window->Target()->GetShotCount(); // brings the record's shot count up to date
+    return window->Target()->Record().WithoutTakenBackShots();
+}
+
 QList<TFileNode*> TTvManager::HitMembers(const TFileNode* group) {
     QList<TFileNode*> hits;
     for (TFileNode* member : Members(group)) {
@@ -461,26 +451,18 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
     if (!node || !node->IsGroup())
         return;
     std::vector<TShootRec> records;
-    std::vector<std::pair<std::string, std::vector<TShootRec>>> subGroups;
+    std::vector<TNestedGroup> subGroups;
     for (TFileNode* member : Members(node)) {
         if (member->IsHit() && member->Window())
-            records.push_back(StoredRecord(member));
+            records.push_back(StoredRecord(member->Window()));
         else if (member->IsGroup() && member->childCount() > 0) {
             subGroups.push_back({member->Text().toStdString(), {}});
             for (TFileNode* hit : Members(member))
                 if (hit->IsHit() && hit->Window())
-                    subGroups.back().second.push_back(StoredRecord(hit));
+                    subGroups.back().Records.push_back(StoredRecord(hit->Window()));
         }
     }
-    TFileGrouping grouping;
-    TByteStream stream;
-    grouping.PackRecords(stream, Pointers(records), QFileInfo(fileName).fileName().toStdString());
-    for (const auto& [title, members] : subGroups) {
-        TByteStream group;
-        grouping.PackRecords(group, Pointers(members), title);
-        grouping.AppendGroup(stream, group);
-    }
-    WriteFileAtomically(fileName.toStdString(), std::string(stream.begin(), stream.end()));
+    WriteGroupFile(fileName.toStdString(), records, subGroups);
 
     // Written: the group is now the file, under the file's name.
     node->Group()->FilePath = fileName;
@@ -560,17 +542,12 @@ int TTvManager::NodeTotal(TFileNode* node) const {
 void TTvManager::RefreshTree() {
     const QSignalBlocker blocker(FTree);
     FTree->sortItems(0, Qt::AscendingOrder);
-    const TFileNode* selected = FTree->SelectedNode();
-    const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
-    for (TFileNode* node : FTree->AllNodes()) {
-        if (node->IsGroup() && node->childCount() > 0) {
+    for (TFileNode* node : FTree->AllNodes())
+        if (node->IsGroup() && node->childCount() > 0)
             UpdateGroupState(node);
-            if (node == selected && node->Group()->MemberCount != node->childCount())
-                node->Group()->Unchanged = 0;
-        }
-        const int row = static_cast<int>(shown.indexOf(node));
-        if (row < 0)
-            continue;
+    const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
+    for (int row = 0; row < shown.size(); ++row) {
+        TFileNode* node = shown[row];
         if (node->IsHit()) {
             FTree->SetInfoText(row, QString::number(NodeTotal(node)));
             FTree->SetRowKind(row, TFilesTreeView::RowHit);
@@ -618,10 +595,6 @@ bool TTvManager::NameAlreadyOpen(const QString& fileName, int level) {
     return false;
 }
 
-TMDIChild* TTvManager::ChildOfNode(const TFileNode* node) {
-    return node && node->IsHit() ? node->Window() : nullptr;
-}
-
 TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
     TFileNode* found = nullptr;
     for (TFileNode* node : FTree->AllNodes())
@@ -633,7 +606,7 @@ TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
 // A window keeps its folder: the renamed record is saved beside the old file,
 // and a record never saved still asks for a place.
 void TTvManager::SyncChildName(TFileNode* node) {
-    TMDIChild* window = ChildOfNode(node);
+    TMDIChild* window = node->Window();
     const QString text = node->Text();
     const QString title = QFileInfo(text).completeBaseName();
     if (!window || title == QFileInfo(window->Title()).completeBaseName())
@@ -641,7 +614,7 @@ void TTvManager::SyncChildName(TFileNode* node) {
     // Renamed through the memo: the window and its record carry the new name, the node follows.
     const QString recorded = QString::fromStdString(window->Target()->Record().Memo.FileName);
     if (recorded == window->Title() && window->Path() == recorded + QStringLiteral(".hit")) {
-        node->SetText(window->Title() + text.mid(text.lastIndexOf(QLatin1Char('.'))));
+        node->SetText(window->Title() + Extension(text));
         return;
     }
     window->SetTitle(title);
@@ -656,17 +629,13 @@ void TTvManager::SyncChildName(TFileNode* node) {
 
 // ---- Print ticks ----
 
-bool TTvManager::ToggleCheck(TFileNode* node) {
+void TTvManager::ToggleCheck(TFileNode* node) {
     TShootRec* rec = node && node->IsHit() ? node->Record() : nullptr;
     if (!rec)
-        return false;
+        return;
     rec->PrintCheck = rec->PrintCheck ? 0 : 1;
-    {
-        const QSignalBlocker blocker(FTree);
-        node->setCheckState(0, rec->PrintCheck ? Qt::Checked : Qt::Unchecked);
-    }
-    CollectCheckedTargets();
-    return rec->PrintCheck == 1;
+    const QSignalBlocker blocker(FTree);
+    node->setCheckState(0, rec->PrintCheck ? Qt::Checked : Qt::Unchecked);
 }
 
 void TTvManager::SetChecks(TFileNode* node, bool check) {

@@ -25,8 +25,9 @@ class TTvManager : public QObject {
     Q_OBJECT
 
 public:
-    // Opens one record of a group as a document window (opened from a group).
-    using TMemberOpener = std::function<TMDIChild*(const TShootRec& rec)>;
+    // Opens one record of a group as a document window named name (opened from a
+    // group); null when no window could be made.
+    using TMemberOpener = std::function<TMDIChild*(const TShootRec& rec, const QString& name)>;
 
     // The actions are created with frame as their parent, so that they can be
     // found by name there.
@@ -60,6 +61,9 @@ public:
     // open or a save).
     void Rebaseline(TFileNode* node);
     void MarkGroupMembersSaved(TFileNode* node);
+    // A window's record as it is stored: its shot count brought up to date and the
+    // shots taken back (kept in memory for redo) left out.
+    static TShootRec StoredRecord(TMDIChild* window);
     // The hit members of a group and of its sub-groups, in tree order.
     static QList<TFileNode*> HitMembers(const TFileNode* group);
 
@@ -74,13 +78,13 @@ public:
     // Shows the warning and answers true when a node at level has the file name
     // of fileName (letter case included).
     bool NameAlreadyOpen(const QString& fileName, int level);
-    static TMDIChild* ChildOfNode(const TFileNode* node);
     TFileNode* NodeOfWindow(const TMDIChild* window) const;
     // A hit node whose text was edited renames its window and marks it not saved.
     void SyncChildName(TFileNode* node);
 
     // ---- Print ticks ----
-    bool ToggleCheck(TFileNode* node);
+    // Ticks or clears a hit node (turns it over) or every hit member of a group,
+    // then collects the targets to print.
     void SetChecks(TFileNode* node, bool check);
     void CollectCheckedTargets();
 
@@ -106,6 +110,9 @@ private:
     void CreateMenus(QWidget* frame);
     void ConnectTree();
     TFileNode* AddMember(TFileNode* group, const TShootRec& rec);
+    // Turns a hit node's print tick over, in its record and in the tree; the list
+    // of targets to print is the caller's to collect.
+    void ToggleCheck(TFileNode* node);
     void TreeKeyDown(QKeyEvent* event);
     void TreeClick(TFileNode* node);
     void TreeMouseUp(QPoint pos);

@@ -370,6 +370,31 @@ TGroupContents ReadGroupFile(const std::string& fileName) {
                        [&] { return ReadGroupStream(TByteStream(bytes.begin(), bytes.end())); });
 }
 
+namespace {
+
+std::vector<const TShootRec*> Pointers(const std::vector<TShootRec>& records) {
+    std::vector<const TShootRec*> pointers;
+    for (const TShootRec& rec : records)
+        pointers.push_back(&rec);
+    return pointers;
+}
+
+} // namespace
+
+void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& records,
+                    const std::vector<TNestedGroup>& subGroups) {
+    TFileGrouping grouping;
+    TByteStream stream;
+    grouping.PackRecords(stream, Pointers(records),
+                         std::filesystem::path(fileName).filename().string());
+    for (const TNestedGroup& subGroup : subGroups) {
+        TByteStream group;
+        grouping.PackRecords(group, Pointers(subGroup.Records), subGroup.Title);
+        grouping.AppendGroup(stream, group);
+    }
+    WriteFileAtomically(fileName, std::string(stream.begin(), stream.end()));
+}
+
 TGroupContents ReadGroupStream(const TByteStream& stream) {
     THitFileCombine combine;
     std::vector<TByteStream> members;

@@ -102,3 +102,14 @@ struct TGroupContents {
 // a member is no valid UTF-8 hit record or groups nest deeper than one level.
 TGroupContents ReadGroupFile(const std::string& fileName);
 TGroupContents ReadGroupStream(const TByteStream& stream);
+
+// A nested group to write: its title (ending in .hgr or .HGR) and its records.
+struct TNestedGroup {
+    std::string Title;
+    std::vector<TShootRec> Records;
+};
+// Writes a group file titled with the file's own name: the records as members,
+// then each nested group. Throws THitFileError as TFileGrouping and
+// WriteFileAtomically do; the old file then stays as it was.
+void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& records,
+                    const std::vector<TNestedGroup>& subGroups = {});

@@ -174,6 +174,23 @@ TEST(GroupRoundTrip, RecordsAndNestedGroupsReadBackAndRepackByteForByte) {
     EXPECT_EQ(RepackOf(contents), stream);
 }
 
+// A group file written from records and nested groups is the stream packed by
+// hand, titled with the file's own name; a refused group leaves the old file.
+TEST(GroupRoundTrip, WriteGroupFileWritesThePackedGroupUnderItsFileName) {
+    TempFolder folder;
+    const std::string file = folder.File("written.hgr");
+    const std::vector<TShootRec> records{Named("abcde"), Named("second")};
+    const std::vector<TShootRec> inner{Named("inner one"), Named("inner two")};
+    WriteGroupFile(file, records, {{"sub.hgr", inner}});
+    TByteStream expected = PackOf(records, "written.hgr");
+    TFileGrouping().AppendGroup(expected, PackOf(inner, "sub.hgr"));
+    const std::string written = ReadFileBytes(file);
+    EXPECT_EQ(TByteStream(written.begin(), written.end()), expected);
+
+    EXPECT_THROW(WriteGroupFile(file, {}, {{"not a group", inner}}), THitFileError);
+    EXPECT_EQ(ReadFileBytes(file), written);
+}
+
 TEST(GroupRoundTrip, FileVariantsOfReadDirectoryAndUnpack) {
     TempFolder folder;
     const std::string file = folder.File("g.hgr");

@@ -30,6 +30,11 @@ private:
         titles.sort();
         return titles;
     }
+    // A group file named name in the session's folder, holding records.
+    QString WriteGroup(const QString& name, const std::vector<TShootRec>& records) {
+        WriteGroupFile(Session.InDir(name).toStdString(), records);
+        return Session.InDir(name);
+    }
 
 private slots:
     void init() { Session.Start(); }
@@ -40,20 +45,38 @@ private slots:
         QVERIFY(panel->findChild<QToolBar*>("ToolBar_Tree"));
         QCOMPARE(Form->TreeViewOfFiles()->parentWidget(), panel);
         QVERIFY(panel->isHidden());
-        const QString group = Session.InDir("g.hgr");
-        TFileGrouping grouping;
-        TByteStream stream;
-        const TShootRec a = ScoredRecord("a.hit", {9, 9});
-        const TShootRec b = ScoredRecord("b.hit", {10});
-        grouping.PackRecords(stream, {&a, &b}, "g.hgr");
-        WriteFileAtomically(group.toStdString(), std::string(stream.begin(), stream.end()));
-        Form->OpenFile(group);
+        Form->OpenFile(WriteGroup("g.hgr", {ScoredRecord("a.hit", {9, 9}), ScoredRecord("b.hit", {10})}));
         QVERIFY(panel->isVisible());
         QVERIFY(panel->geometry().left() > Form->MdiArea()->geometry().right());
         QCOMPARE(Titles(), (QStringList{"a", "b"}));
         QCOMPARE(Form->TreeViewOfFiles()->topLevelItem(0)->text(0), QStringLiteral("g.hgr"));
         QVERIFY(Form->Action("FileSaveAll")->isEnabled() == false);
         QVERIFY(Form->Action("TreeViewSort")->isEnabled());
+    }
+
+    // A member stored without a name (or with blanks only) opens as ".hit", in a
+    // window of its own, beside the named one.
+    void aMemberWithABlankNameOpens_data() {
+        QTest::addColumn<QString>("stored");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("blanks") << QStringLiteral("   ");
+    }
+    void aMemberWithABlankNameOpens() {
+        QFETCH(QString, stored);
+        Form->OpenFile(WriteGroup(
+            "g.hgr", {ScoredRecord(stored.toStdString(), {9, 8}), ScoredRecord("b.hit", {10})}));
+        const QTreeWidgetItem* group = Form->TreeViewOfFiles()->topLevelItem(0);
+        QVERIFY(group);
+        QCOMPARE(group->childCount(), 2);
+        QStringList members;
+        for (int i = 0; i < group->childCount(); ++i) {
+            const TFileNode* member = TFileNode::Of(group->child(i));
+            QVERIFY(member->Window());
+            members << QStringLiteral("%1 %2").arg(member->Text()).arg(member->Record()->TotalPoints());
+        }
+        members.sort();
+        QCOMPARE(members, (QStringList{".hit 17", "b.hit 10"}));
+        QCOMPARE(Form->Children().size(), 2);
     }
 
     void aNewRecordGetsItsNode() {

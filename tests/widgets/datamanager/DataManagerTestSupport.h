@@ -141,22 +141,8 @@ public:
     }
     // A group file of records and sub-groups of records.
     QString WriteGroup(const QString& name, const std::vector<TShootRec>& records,
-                       const std::vector<std::pair<std::string, std::vector<TShootRec>>>& subs = {}) const {
-        TFileGrouping grouping;
-        TByteStream stream;
-        std::vector<const TShootRec*> pointers;
-        for (const auto& rec : records)
-            pointers.push_back(&rec);
-        grouping.PackRecords(stream, pointers, name.toStdString());
-        for (const auto& [title, members] : subs) {
-            TByteStream sub;
-            std::vector<const TShootRec*> memberPointers;
-            for (const auto& rec : members)
-                memberPointers.push_back(&rec);
-            grouping.PackRecords(sub, memberPointers, title);
-            grouping.AppendGroup(stream, sub);
-        }
-        WriteFileAtomically(InDir(name).toStdString(), std::string(stream.begin(), stream.end()));
+                       const std::vector<TNestedGroup>& subs = {}) const {
+        WriteGroupFile(InDir(name).toStdString(), records, subs);
         return InDir(name);
     }
     TFileNode* Node(const QString& text) const {

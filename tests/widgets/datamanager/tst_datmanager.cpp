@@ -331,6 +331,49 @@ private slots:
             QVERIFY(!frame.Node("g.hgr")->Group()->Unchanged);
     }
 
+    // Deleting a top-level record from the tree asks as closing its window does.
+    void DeletingARecordAsks_data() {
+        QTest::addColumn<bool>("changed");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("saveAs"); // the save dialog follows and is answered
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("deleted");
+        const QString changed = "\"a.hit\" は変更されています。\nHitデータを保存しますか？";
+        const QString saved = "\"a.hit\" を削除しますか？";
+        QTest::newRow("changed, cancel") << true << int(QMessageBox::Cancel) << false << changed << false;
+        QTest::newRow("changed, no") << true << int(QMessageBox::No) << false << changed << true;
+        QTest::newRow("changed, yes") << true << int(QMessageBox::Yes) << true << changed << true;
+        QTest::newRow("saved, cancel") << false << int(QMessageBox::Cancel) << false << saved << false;
+        QTest::newRow("saved, ok") << false << int(QMessageBox::Ok) << false << saved << true;
+    }
+    void DeletingARecordAsks() {
+        QFETCH(bool, changed);
+        QFETCH(int, answer);
+        QFETCH(bool, saveAs);
+        QFETCH(QString, text);
+        QFETCH(bool, deleted);
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9})));
+        frame.DatMgr->OpenFile(frame.WriteHit("b.hit", ScoredRecord("b.hit", {9})));
+        if (changed)
+            EditRecord(frame, WindowOf(frame, "a.hit"));
+        frame.Tree->SelectNode(frame.Node("a.hit"));
+        Steps steps{TModalAnswers::Box(QMessageBox::StandardButton(answer))};
+        if (saveAs)
+            steps << TModalAnswers::Save(frame.InDir("kept.hit"));
+        TModalAnswers answers(steps);
+        frame.DatMgr->DeleteSelectedNode();
+        QCOMPARE(answers.Texts.value(0), text);
+        QVERIFY(answers.Done());
+        QCOMPARE(frame.Texts(), deleted ? QStringList{"b.hit"} : (QStringList{"a.hit", "b.hit"}));
+        QCOMPARE(frame.WindowTitles(), deleted ? QStringList{"b"} : (QStringList{"a", "b"}));
+        if (saveAs) {
+            THitLoader kept;
+            kept.LoadFromFile(frame.InDir("kept.hit").toStdString());
+            QCOMPARE(kept.ShootRec().Arrows[2].Score, std::uint8_t(1));
+        }
+    }
+
     // Quitting asks once per changed record; Cancel keeps everything as it was.
     void QuittingWithThreeChangedRecords() {
         TDataFrame frame;
@@ -461,6 +504,36 @@ private slots:
         after.LoadFromFile(path.toStdString());
         QCOMPARE(after.ShootRec().Arrows[2].Score, std::uint8_t(1));
         QVERIFY(frame.DatMgr->ActiveChild()->Saved());
+    }
+
+    // The save dialog asks about the name as typed; the extension added after it
+    // makes another name, which is asked about before that file is replaced.
+    void AnAddedExtensionAsksBeforeOverwriting() {
+        TDataFrame frame;
+        const QString existing = frame.WriteHit("a.txt.hit", ScoredRecord("a.txt.hit", {9, 9}));
+        const auto bytes = [&] {
+            QFile file(existing);
+            return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        frame.DatMgr->OpenFile(frame.WriteHit("b.hit", ScoredRecord("b.hit", {10})));
+        {
+            TModalAnswers answers({TModalAnswers::Save(frame.InDir("a.txt")), Cancel});
+            QVERIFY(!frame.DatMgr->SaveActiveAs());
+            QCOMPARE(answers.Texts,
+                     QStringList{QString("\"%1\" は既に存在します。\n上書きしますか?").arg(existing)});
+        }
+        QCOMPARE(bytes(), before);
+        QVERIFY(frame.Node("b.hit"));
+        {
+            TModalAnswers answers({TModalAnswers::Save(frame.InDir("a.txt")), Ok});
+            QVERIFY(frame.DatMgr->SaveActiveAs());
+            QCOMPARE(answers.Answered, 2);
+        }
+        THitLoader after;
+        after.LoadFromFile(existing.toStdString());
+        QCOMPARE(after.ShootRec().Arrows[1].Score, std::uint8_t(10));
+        QVERIFY(frame.Node("a.txt.hit"));
     }
 
     void CommandsFollowTheSelection() {

@@ -125,6 +125,26 @@ private slots:
         QFETCH(QString, name);
         QCOMPARE(RenamedKeepingExtension(old, typed), name);
     }
+
+    // A name splits at its last dot: the part before it and the extension.
+    void NameAndExtension_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("base");
+        QTest::addColumn<QString>("extension");
+        QTest::newRow("record") << "round.hit" << "round" << ".hit";
+        QTest::newRow("dots inside") << "a.txt.hit" << "a.txt" << ".hit";
+        QTest::newRow("no dot") << "round" << "round" << "";
+        QTest::newRow("only an extension") << ".hit" << "" << ".hit";
+        QTest::newRow("ends in a dot") << "round." << "round" << ".";
+    }
+    void NameAndExtension() {
+        QFETCH(QString, name);
+        QFETCH(QString, base);
+        QFETCH(QString, extension);
+        QCOMPARE(WithoutExtension(name), base);
+        QCOMPARE(Extension(name), extension);
+        QCOMPARE(WithoutExtension(name) + Extension(name), name);
+    }
 };
 
 QTEST_MAIN(TTreeRulesTest)
