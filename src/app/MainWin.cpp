@@ -682,7 +682,7 @@ void TMainForm::ViewTreeViewOfFilesExecute() {
     ShowFileListPanel(FPanelOfFileList->isHidden());
     if (FPanelOfFileList->isVisibleTo(this)) {
         FTvMgr->RefreshTree();
-        FTreeViewOfFiles->expandAll();
+        FTreeViewOfFiles->ExpandAll();
     }
     RepeatTiling();
 }

@@ -499,7 +499,7 @@ bool TDatManager::SaveAll() {
 }
 
 bool TDatManager::CloseQueryAll() {
-    Tree->expandAll();
+    Tree->ExpandAll();
     return SaveAll();
 }
 

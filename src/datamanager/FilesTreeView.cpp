@@ -189,6 +189,11 @@ void TFilesTreeView::DeleteNode(TFileNode* node) {
     RefreshView();
 }
 
+void TFilesTreeView::ExpandAll() {
+    sortItems(0, Qt::AscendingOrder);
+    expandAll();
+}
+
 void TFilesTreeView::RefreshView() {
     if (Refreshing)
         return;

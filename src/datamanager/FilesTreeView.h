@@ -50,6 +50,10 @@ public:
     std::uint8_t RowKind(int row) const;
     // The info grid's rows become the shown rows from the top row.
     void SyncInfoRows();
+    // Expands every node. The nodes are put in order first: each expansion
+    // refreshes the tree while the view lays out its rows, when reordering them
+    // would pull the rows from under it.
+    void ExpandAll();
 
     // Adds a node as the last member of parent (top level for none) and selects it.
     void AddNode(TFileNode* node, QTreeWidgetItem* parent = nullptr);

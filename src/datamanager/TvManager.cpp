@@ -66,6 +66,16 @@ bool IsInside(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor) {
     return false;
 }
 
+// Whether every node's members already stand in the tree's order.
+bool InOrder(const QTreeWidgetItem* parent) {
+    for (int i = 0; i < parent->childCount(); ++i) {
+        const QTreeWidgetItem* child = parent->child(i);
+        if ((i > 0 && *child < *parent->child(i - 1)) || !InOrder(child))
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 TTvManager::TTvManager(TFilesTreeView* tree, QWidget* frame) : QObject(frame), FTree(tree) {
@@ -426,7 +436,7 @@ void TTvManager::TvFileOpenToTree(const QString& fileName) {
             AddMember(subGroup, rec);
     }
     Rebaseline(group);
-    FTree->expandAll();
+    FTree->ExpandAll();
     FTree->SelectNode(FTree->topLevelItem(0));
     FTree->RefreshView();
 }
@@ -539,9 +549,13 @@ int TTvManager::NodeTotal(TFileNode* node) const {
     return total;
 }
 
+// Also runs from the tree's expand and collapse signals, in the middle of the
+// view laying out its rows (see TFilesTreeView::ExpandAll): a tree already in
+// order is not sorted again.
 void TTvManager::RefreshTree() {
     const QSignalBlocker blocker(FTree);
-    FTree->sortItems(0, Qt::AscendingOrder);
+    if (!InOrder(FTree->invisibleRootItem()))
+        FTree->sortItems(0, Qt::AscendingOrder);
     for (TFileNode* node : FTree->AllNodes())
         if (node->IsGroup() && node->childCount() > 0)
             UpdateGroupState(node);

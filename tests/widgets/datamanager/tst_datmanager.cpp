@@ -81,6 +81,30 @@ private slots:
         QTest::newRow("3 tens") << 3 << QStringList{"3", "1", "2", "0", "0"};
         QTest::newRow("4 nines") << 4 << QStringList{"3", "1", "2", "0", "0"};
     }
+    // Expanding every node of a large tree whose nodes were added out of order
+    // puts them in order; the refresh each expansion runs keeps the view whole.
+    void ExpandingALargeTreeOutOfOrder() {
+        TDataFrame frame;
+        for (int group = 0; group < 20; ++group) {
+            auto* node = new TFileNode(QStringLiteral("g%1.hgr").arg(group), THgrRec{});
+            frame.Tree->addTopLevelItem(node);
+            for (int member = 19; member >= 0; --member)
+                node->addChild(new TFileNode(QStringLiteral("r%1.hit").arg(member, 2, 10,
+                                                                         QLatin1Char('0')),
+                                             static_cast<TMDIChild*>(nullptr)));
+        }
+        frame.Tree->ExpandAll();
+        QCoreApplication::processEvents();
+        const QList<TFileNode*> shown = frame.Tree->ShownNodesFromTop();
+        QVERIFY(!shown.isEmpty());
+        QCOMPARE(frame.Tree->InfoGrid()->RowCount(), shown.size());
+        for (QTreeWidgetItem* group : frame.Tree->TopLevelNodes()) {
+            QVERIFY(group->isExpanded());
+            QCOMPARE(group->child(0)->text(0), QStringLiteral("r00.hit"));
+            QCOMPARE(group->child(19)->text(0), QStringLiteral("r19.hit"));
+        }
+    }
+
     void TotalsOfEveryKind() {
         QFETCH(int, kind);
         QFETCH(QStringList, rows);
