@@ -400,10 +400,7 @@ void TMainForm::CreateActions() {
         action->setShortcut(QKeySequence(QLatin1String(spec.Shortcut)));
         if (*spec.Icon)
             action->setIcon(ProgramIcon(spec.Icon));
-        const QString hint = tr(spec.Hint);
-        const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-        action->setToolTip(bar < 0 ? hint : hint.left(bar));
-        action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+        SetHint(action, tr(spec.Hint));
         action->setCheckable(spec.Checkable);
         action->setEnabled(spec.Handler != nullptr);
         if (spec.Handler)

@@ -680,8 +680,13 @@ void TDatManager::RemoveNodesWithoutWindow() {
 
 // ---- Keeping the frame in step ----
 
+// The frame's commands are looked up once: the menus are updated on every shot,
+// and a search goes through every widget of every window.
 void TDatManager::SetEnabled(const char* action, bool value) {
-    if (auto* found = Frame->findChild<QAction*>(QString::fromLatin1(action)))
+    QPointer<QAction>& found = Commands[QLatin1String(action)];
+    if (!found)
+        found = Frame->findChild<QAction*>(QString::fromLatin1(action));
+    if (found)
         found->setEnabled(value);
 }
 

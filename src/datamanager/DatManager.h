@@ -8,6 +8,7 @@
 
 #include "datamanager/TvManager.h"
 
+#include <QHash>
 #include <QObject>
 #include <QPointer>
 #include <QSet>
@@ -151,6 +152,7 @@ private:
     void SetEnabled(const char* action, bool value);
 
     QWidget* Frame;
+    QHash<QString, QPointer<QAction>> Commands; // the frame's, by name
     QMdiArea* Area;
     TTvManager* FTvMgr;
     QPointer<TFilesTreeView> Tree;

@@ -46,12 +46,6 @@ QString Translated(const char* text) {
     return QCoreApplication::translate("TTvManager", text);
 }
 
-void SetHint(QAction* action, const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
 QList<TFileNode*> Members(const TFileNode* node) {
     QList<TFileNode*> members;
     for (int i = 0; i < node->childCount(); ++i)
@@ -77,6 +71,12 @@ bool InOrder(const QTreeWidgetItem* parent) {
 }
 
 } // namespace
+
+void SetHint(QAction* action, const QString& hint) {
+    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+    action->setToolTip(bar < 0 ? hint : hint.left(bar));
+    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+}
 
 TTvManager::TTvManager(TFilesTreeView* tree, QWidget* frame) : QObject(frame), FTree(tree) {
     CreateActions(frame);

@@ -21,6 +21,10 @@ class QToolBar;
 class TMDIChild;
 class TTarget;
 
+// Gives a command its hint "short|long": the short part as its tool tip, the
+// long one on the status bar; a hint without a bar is both.
+void SetHint(QAction* action, const QString& hint);
+
 class TTvManager : public QObject {
     Q_OBJECT
 
