@@ -34,14 +34,20 @@ void DrawLineExcl(QPainter& painter, QPoint from, QPoint to) {
 }
 
 QRectF VisibleArea(const QPainter& painter) {
-    const QPaintDevice* device = painter.device();
-    if (!device)
+    // The surface the engine writes to, in its own pixels, taken back through the
+    // whole transform from the painter's coordinates to those pixels. The painter's
+    // device is not that surface when painting is redirected (a widget drawn into
+    // its backing store or an image) and on a screen of pixel ratio 2 counts half
+    // its pixels.
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* surface = engine ? engine->paintDevice() : nullptr;
+    if (!surface)
         return {};
-    const QRectF deviceRect(0, 0, device->width(), device->height());
+    const QRectF surfaceRect(0, 0, surface->width(), surface->height());
     bool invertible = false;
-    const QTransform toLogical = painter.combinedTransform().inverted(&invertible);
+    const QTransform toLogical = painter.deviceTransform().inverted(&invertible);
     // A transform that cannot be inverted leaves nothing out.
-    return invertible ? toLogical.mapRect(deviceRect) : QRectF(-1e9, -1e9, 2e9, 2e9);
+    return invertible ? toLogical.mapRect(surfaceRect) : QRectF(-1e9, -1e9, 2e9, 2e9);
 }
 
 bool CircleMeetsArea(QPointF centre, double r, double halfWidth, const QRectF& area) {

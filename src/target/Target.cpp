@@ -437,12 +437,12 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
     const int reach = FHoleRadius + ArrowPenWidth + 1;
     const QRectF markArea = visible.adjusted(-reach, -reach, reach, reach);
     n = std::min(n, static_cast<int>(FRecord.Arrows.size()) - 1);
-    const QFont font = painter.font();
-    QFont numberFont = font;
-    numberFont.setPointSize(8);
     if (FShowArrowIndex) {
-        ShotNumbers.Prepare(numberFont, CursorOffset(FCursorId), n);
-        painter.setFont(numberFont);
+        QFont numberFont = painter.font();
+        numberFont.setPointSize(8);
+        // The pictures are made at the scale the painter draws at, so that they
+        // are as sharp as the text on a screen or picture of any pixel ratio.
+        ShotNumbers.Prepare(numberFont, painter.deviceTransform().m11(), CursorOffset(FCursorId), n);
     }
     for (int i = 1; i <= n; ++i) {
         const std::optional<QColor> color = MarkColor(i, currentEnd);
@@ -456,20 +456,20 @@ void TTarget::DrawArrows(QPainter& painter, int n) {
         if (FShowArrowIndex && visible.intersects(ShotNumbers.Box(mark)))
             ShotNumbers.Draw(painter, mark, i);
     }
-    painter.setFont(font);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
 }
 
-void TTarget::TShotNumbers::Prepare(const QFont& font, int cursorOffset, int highest) {
-    if (font != Font || Texts.empty()) {
+void TTarget::TShotNumbers::Prepare(const QFont& font, qreal ratio, int cursorOffset, int highest) {
+    if (font != Font || ratio != Ratio || Pictures.empty()) {
         Font = font;
+        Ratio = ratio;
         Metrics = QFontMetrics(font);
-        Texts.clear();
+        Pictures.clear();
     }
     Offset = {cursorOffset - 1, -cursorOffset - Metrics.height() + 2};
     Size = {Metrics.horizontalAdvance(QString::number(std::max(highest, 1))), Metrics.height()};
-    if (static_cast<int>(Texts.size()) <= highest)
-        Texts.resize(highest + 1);
+    if (static_cast<int>(Pictures.size()) <= highest)
+        Pictures.resize(highest + 1);
 }
 
 QRect TTarget::TShotNumbers::Box(QPoint mark) const {
@@ -479,16 +479,28 @@ QRect TTarget::TShotNumbers::Box(QPoint mark) const {
 // The number in grey, without background, its box's left edge at the mark's
 // x + o - 1 and its top at the mark's y - o - text height + 2.
 void TTarget::TShotNumbers::Draw(QPainter& painter, QPoint mark, int i) {
-    QStaticText& text = Texts[i];
-    if (text.text().isEmpty()) {
-        text.setTextFormat(Qt::PlainText);
-        text.setText(QString::number(i));
-        text.prepare(QTransform(), Font);
-    }
-    static const QPen pen(ShotNumberColor);
+    QImage& image = Pictures[i];
+    if (image.isNull())
+        image = Picture(i);
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
-    painter.setPen(pen);
-    painter.drawStaticText(mark + Offset, text);
+    painter.drawImage(mark + Offset - QPoint(PictureMargin, 0), image);
+}
+
+// The number's text on a transparent picture with a margin on either side for
+// strokes that reach past the text's advance. Blending a picture made once costs
+// far less than laying out and blending the glyphs again at every paint, and gives
+// the same pixels.
+QImage TTarget::TShotNumbers::Picture(int i) const {
+    const QString text = QString::number(i);
+    const QSize size(Metrics.horizontalAdvance(text) + 2 * PictureMargin, Metrics.height());
+    QImage picture(size * Ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(Ratio);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setFont(Font);
+    painter.setPen(ShotNumberColor);
+    painter.drawText(QPoint(PictureMargin, Metrics.ascent()), text);
+    return picture;
 }
 
 bool TTarget::CursorLabelShown() const {

@@ -9,7 +9,7 @@
 #include <QColor>
 #include <QElapsedTimer>
 #include <QFontMetrics>
-#include <QStaticText>
+#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
@@ -230,18 +230,24 @@ private:
     // paint would cost more than drawing the marks.
     class TShotNumbers {
     public:
-        // Measures for a paint with the numbers' font up to the highest number.
-        void Prepare(const QFont& font, int cursorOffset, int highest);
-        // Holds the text of every shot number up to the highest.
+        // Measures for a paint with the numbers' font, on a device of the given
+        // pixel ratio, up to the highest number.
+        void Prepare(const QFont& font, qreal ratio, int cursorOffset, int highest);
+        // The box a number beside the mark may cover.
         QRect Box(QPoint mark) const;
         void Draw(QPainter& painter, QPoint mark, int i);
 
     private:
+        static constexpr int PictureMargin = 2;
+        QImage Picture(int i) const;
+
         QFont Font;
+        qreal Ratio = 1;
         QFontMetrics Metrics{QFont()};
         QPoint Offset;
         QSize Size;
-        std::vector<QStaticText> Texts; // Texts[i] for shot number i, laid out when first drawn
+        // Pictures[i]: shot number i, made when first drawn; about 1.5 KB each.
+        std::vector<QImage> Pictures;
     };
     bool CursorLabelShown() const;
     void DrawCursorLabel(QPainter& painter) const;

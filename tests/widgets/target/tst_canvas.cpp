@@ -5,6 +5,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QTest>
+#include <QWidget>
 
 namespace {
 
@@ -15,6 +16,18 @@ int DarkPixels(const QImage& image) {
             count += image.pixelColor(x, y) == QColor(Qt::black);
     return count;
 }
+
+// Keeps the visible area its paint saw.
+class TAreaWidget : public QWidget {
+public:
+    QRectF Seen;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        Seen = VisibleArea(painter);
+    }
+};
 
 } // namespace
 
@@ -56,6 +69,30 @@ private slots:
         painter.translate(50, 20);
         painter.scale(2, 2);
         QCOMPARE(VisibleArea(painter), QRectF(-25, -10, 100, 50));
+    }
+
+    // A widget painting into its backing store on a screen of pixel ratio 2, or
+    // rendered into a picture, sees the whole of what lands on the picture.
+    void visibleAreaOfRedirectedPainting_data() {
+        QTest::addColumn<qreal>("ratio");
+        QTest::addColumn<QPoint>("offset");
+        QTest::addColumn<QRectF>("visible");
+        QTest::newRow("ratio 1") << 1.0 << QPoint() << QRectF(0, 0, 200, 100);
+        QTest::newRow("ratio 2") << 2.0 << QPoint() << QRectF(0, 0, 200, 100);
+        QTest::newRow("ratio 1.5") << 1.5 << QPoint() << QRectF(0, 0, 200, 100);
+        QTest::newRow("at an offset") << 1.0 << QPoint(50, 20) << QRectF(-50, -20, 200, 100);
+    }
+
+    void visibleAreaOfRedirectedPainting() {
+        QFETCH(qreal, ratio);
+        QFETCH(QPoint, offset);
+        QFETCH(QRectF, visible);
+        TAreaWidget widget;
+        widget.resize(200, 100);
+        QImage image(QSize(200, 100) * ratio, QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        widget.render(&image, offset);
+        QCOMPARE(widget.Seen, visible);
     }
 
     void circlesThatCanTouchTheArea_data() {

@@ -10,8 +10,9 @@
 namespace {
 
 // `shots` shots at the face centre, drawn by a 200 x 200 target whose face centre
-// is at (centreX, 100): every mark and number at the same place.
-QImage Render(int centreX, bool numbers, int shots = 11) {
+// is at (centreX, 100) on a picture of the given pixel ratio: every mark and
+// number at the same place.
+QImage Render(int centreX, bool numbers, int shots = 11, qreal ratio = 1) {
     TShootRec rec;
     rec.Memo.RecordKind = Game;
     rec.SetGridSize(shots, 1);
@@ -27,7 +28,8 @@ QImage Render(int centreX, bool numbers, int shots = 11) {
     target.SetRecord(rec);
     target.SetFaceCenter(QPoint(centreX, 100));
     target.SetShowArrowIndex(numbers);
-    QImage image(200, 200, QImage::Format_ARGB32_Premultiplied);
+    QImage image(QSize(200, 200) * ratio, QImage::Format_ARGB32_Premultiplied);
+    image.setDevicePixelRatio(ratio);
     target.render(&image);
     return image;
 }
@@ -61,10 +63,25 @@ private slots:
         QCOMPARE(differing > 0, seen);
     }
 
-    // The number is grey text of 8 points in the target's font, its box's left
-    // edge at the mark's x + o - 1 and its top at the mark's y - o - height + 2.
-    void numberIsGreyTextBesideTheMark() {
-        QImage expected = Render(100, false, 1);
+    // Each number is grey text of 8 points in the target's font, its box's left
+    // edge at the mark's x + o - 1 and its top at the mark's y - o - height + 2,
+    // drawn after the numbers before it: the same pixels as the text drawn there.
+    void numbersAreGreyTextBesideTheMark_data() {
+        QTest::addColumn<int>("shots");
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("one digit") << 1 << 1.0;
+        QTest::newRow("two digits") << 12 << 1.0;
+        QTest::newRow("three digits") << 108 << 1.0;
+        QTest::newRow("four digits") << 1002 << 1.0;
+        // On a screen or picture of another pixel ratio the whole target is drawn on.
+        QTest::newRow("three digits, pixel ratio 2") << 108 << 2.0;
+        QTest::newRow("two digits, pixel ratio 1.5") << 12 << 1.5;
+    }
+
+    void numbersAreGreyTextBesideTheMark() {
+        QFETCH(int, shots);
+        QFETCH(qreal, ratio);
+        QImage expected = Render(100, false, shots, ratio);
         {
             QPainter painter(&expected);
             QFont font = TTarget().font();
@@ -73,10 +90,12 @@ private slots:
             const int o = TTarget::CursorOffset(TTarget::CursorForZoom(2, false));
             painter.setFont(font);
             painter.setPen(QColor(128, 128, 128));
-            painter.drawText(QPoint(100 + o - 1, 100 - o - metrics.height() + 2 + metrics.ascent()),
-                             QStringLiteral("1"));
+            for (int i = 1; i <= shots; ++i)
+                painter.drawText(
+                    QPoint(100 + o - 1, 100 - o - metrics.height() + 2 + metrics.ascent()),
+                    QString::number(i));
         }
-        QCOMPARE(Render(100, true, 1), expected);
+        QCOMPARE(Render(100, true, shots, ratio), expected);
     }
 };
 
