@@ -383,8 +383,10 @@ TMainForm::TMainForm(QWidget* parent)
 }
 
 TMainForm::~TMainForm() {
-    // The windows are destroyed with the frame; the frame no longer follows them.
+    // The windows and managers are destroyed with the frame, and an editor still
+    // open commits its text as they go; the frame no longer follows them.
     FMdiArea->disconnect(this);
+    FDatMgr->disconnect(this);
     for (QMdiSubWindow* window : FMdiArea->findChildren<QMdiSubWindow*>())
         window->disconnect(this);
     if (MainForm == this)
@@ -551,6 +553,7 @@ void TMainForm::CreateFileListPanel() {
     FTreeViewOfFiles = new TFilesTreeView;
     FTreeViewOfFiles->setObjectName(QStringLiteral("TreeViewOfFiles"));
     FTvMgr = new TTvManager(FTreeViewOfFiles, this);
+    FTgtMgr->SetFocusKeeper(FTreeViewOfFiles);
     FDatMgr = new TDatManager(this, FMdiArea, FTvMgr);
     layout->addWidget(FTvMgr->CreateToolBar(FPanelOfFileList));
     layout->addWidget(FTreeViewOfFiles, 1);
@@ -629,8 +632,6 @@ void TMainForm::ConnectDataCommands() {
         SaveMessageChild = ActiveChild();
         statusBar()->showMessage(text);
     });
-    connect(FTgtMgr, &TTgtManager::RefreshTreeRequested, this,
-            [this] { FDatMgr->RecordEdited(ActiveChild()); });
     connect(FTreeViewOfFiles, &QTreeWidget::itemSelectionChanged, this,
             &TMainForm::UpdateSaveButton);
     // The popup's entry point of the window bar button shows the print tick it would set.

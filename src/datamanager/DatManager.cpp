@@ -138,7 +138,15 @@ TMDIChild* TDatManager::ActiveChild() const {
 
 void TDatManager::Watch(TMDIChild* window) {
     window->installEventFilter(this);
-    connect(window->Target(), &TTarget::OnHitTarget, this, [this, window] { RecordEdited(window); });
+    connect(window->Target(), &TTarget::OnHitTarget, this, [window] {
+        // A refused request (the round is full, the record finished) changes nothing.
+        if (window->Target()->ShotPlaced() || window->Target()->MovingIndex() >= 0)
+            window->MarkChanged();
+    });
+    connect(window, &TMDIChild::RecordChanged, this, [this] {
+        FTvMgr->RefreshTree();
+        MenuUpdate();
+    });
     connect(window, &QObject::destroyed, this, [this, window] {
         Releasing.remove(window);
         // The node of a window gone by any path goes with it.
@@ -156,14 +164,6 @@ void TDatManager::WindowActivated(TMDIChild* window) {
         Tree->SelectNode(node);
     MenuUpdate();
     UpdateMainCaption();
-}
-
-void TDatManager::RecordEdited(TMDIChild* window) {
-    if (!window)
-        return;
-    window->MarkChanged();
-    FTvMgr->RefreshTree();
-    MenuUpdate();
 }
 
 TMDIChild* TDatManager::CreateChildWindow(const QString& fileName, bool isNew) {
@@ -390,6 +390,7 @@ bool TDatManager::SaveChildAs(TMDIChild* window, const QString& fileName) {
     }
     window->SetPath(fileName);
     window->SetTitle(info.completeBaseName());
+    window->ShowMemo();
     if (TFileNode* node = FTvMgr->NodeOfWindow(window))
         node->SetText(info.fileName());
     if (QMdiSubWindow* sub = window->SubWindow())

@@ -42,9 +42,6 @@ public:
     TMDIChild* CreateChildWindow(const QString& fileName, bool isNew);
     // A window became the active one: its node is selected, the commands follow.
     void WindowActivated(TMDIChild* window);
-    // A shot placed, moved or taken back: the record is no longer saved and the
-    // totals and marks follow.
-    void RecordEdited(TMDIChild* window);
     TMDIChild* ActiveChild() const;
     QList<TMDIChild*> Children() const;
     TTvManager* TvMgr() const { return FTvMgr; }

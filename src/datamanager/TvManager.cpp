@@ -637,6 +637,7 @@ void TTvManager::SyncChildName(TFileNode* node) {
     if (QMdiSubWindow* sub = window->SubWindow())
         sub->setWindowTitle(window->Path().isEmpty() ? text : window->Path());
     window->Target()->Record().Memo.FileName = text.toStdString();
+    window->ShowMemo();
     window->SetSaved(false);
     window->UpdateCaption();
 }

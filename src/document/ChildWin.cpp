@@ -322,6 +322,7 @@ void TMDIChild::FillMemoPage() {
                      THitValueList::ItemShotsPerEnd, THitValueList::ItemShotTotal})
         readOnly[item] = true;
     FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &FTarget->Record(), readOnly);
+    FMemoList->SetChangeReport([this] { MarkChanged(); });
     connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
             [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
     ForwardKeys(FHitValueListGrid);
@@ -570,6 +571,12 @@ void TMDIChild::UpdateBoard() {
 
 void TMDIChild::MarkChanged() {
     FSaved = false;
+    emit RecordChanged();
+}
+
+void TMDIChild::ShowMemo() {
+    if (FMemoList)
+        FMemoList->ShowShootRec(&FTarget->Record());
 }
 
 void TMDIChild::CenterFace() {
@@ -673,7 +680,8 @@ void TMDIChild::TargetClick() {
 
 void TMDIChild::TargetMouseEnter() {
     if (isActiveWindow() &&
-        (!SubWindow() || SubWindow()->mdiArea()->activeSubWindow() == SubWindow()))
+        (!SubWindow() || SubWindow()->mdiArea()->activeSubWindow() == SubWindow()) &&
+        !(TgtMgr && TgtMgr->FocusKept()))
         FTarget->setFocus();
     FScoreNote->SetExpanded(false);
 }
@@ -729,7 +737,7 @@ void TMDIChild::AnalyzeGridSelectEnd() {
 
 void TMDIChild::TabSheet2_MemoShow() {
     HitValueListGrid()->setFocus();
-    FMemoList->ShowShootRec(&FTarget->Record());
+    ShowMemo();
 }
 
 // Enter on the file name item renames the record's window.
@@ -742,7 +750,7 @@ void TMDIChild::HitValueListGridKeyDown(int key) {
     FPath = name + QStringLiteral(".hit");
     if (QMdiSubWindow* window = SubWindow())
         window->setWindowTitle(FPath);
-    FSaved = false;
+    MarkChanged();
     UpdateCaption();
 }
 

@@ -96,7 +96,11 @@ public:
     // Score board and tally.
     void UpdateTally();
     void UpdateBoard();
+    // The record now differs from its file; the data manager hears of it.
     void MarkChanged();
+    // Shows the record's memo anew on the memo page, if it was made: after the
+    // record's name changed behind it, so that an edit there copies no stale item.
+    void ShowMemo();
     // Puts the face centre in the middle of the window unless it is minimized.
     void CenterFace();
     // Stacks the board and the note at the top left, starting from panel.
@@ -112,6 +116,8 @@ public:
     void SetAnalyzeMode(std::uint8_t mode);
 
 signals:
+    // The record was changed by a command or an edit in this window.
+    void RecordChanged();
     // The analysis mode changed, by whatever command.
     void AnalyzeModeChanged();
     // A key went down in one of the window's tables.

@@ -13,6 +13,7 @@
 #include "views/ValueListGrid.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMdiArea>
@@ -110,14 +111,13 @@ void TTgtManager::UndoPlace(const TUndoRec& entry, int delta) {
     child->BringToFront();
     TTarget* target = child->Target();
     target->SetShotCount(target->GetShotCount() + delta);
-    if (target->MovingIndex() < 0)
-        child->ScoreGrid()->ShowShot(target->GetShotCount(), target->CursorScore(), false);
-    else
-        child->ScoreGrid()->ShowShot(target->MovingIndex(), target->CursorScore(), true);
+    // No move is in progress (taking back calls it off first); one just finished
+    // has nothing to do with the count shown.
+    child->ScoreGrid()->ShowShot(target->GetShotCount(), target->CursorScore(), false);
     child->SetModified(true);
+    child->MarkChanged();
     child->UpdateCaption();
     child->UpdateTally();
-    emit RefreshTreeRequested();
 }
 
 // Swaps the shot with the entry's side of the move through the target's exchange buffer.
@@ -133,8 +133,13 @@ void TTgtManager::UndoMove(const TUndoRec& entry) {
     arrows[i] = entry.ArrowPos;
     child->ScoreGrid()->ShowShot(i, entry.ArrowPos.Score, true);
     target->update();
+    child->MarkChanged();
     child->UpdateTally();
-    emit RefreshTreeRequested();
+}
+
+bool TTgtManager::FocusKept() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return FocusKeeper && focus && (focus == FocusKeeper || FocusKeeper->isAncestorOf(focus));
 }
 
 void TTgtManager::EditUndoClick() {

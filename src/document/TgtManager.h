@@ -10,6 +10,7 @@
 #include <QKeySequence>
 #include <QList>
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
@@ -67,6 +68,11 @@ public:
     explicit TTgtManager(QMdiArea* area, QObject* parent = nullptr);
 
     void SetEditMenuItems(const TEditMenuItems& items) { EditItems = items; }
+    // The widget that keeps the keyboard when the mouse passes over a target: the
+    // data manager's tree, where the user may be moving or typing a new name.
+    void SetFocusKeeper(QWidget* widget) { FocusKeeper = widget; }
+    // Whether the keeper, or a widget in it, has the keyboard.
+    bool FocusKept() const;
 
     // Records a placement (shotIndex = the new shot count) or a move (the moved shot).
     void AddUndo(TMDIChild* child, int shotIndex, std::uint8_t kind);
@@ -127,8 +133,7 @@ signals:
     void ToolArrowHolesRequested();
     void ToolArrowIndexRequested();
     void ToolAnalizerRequested();
-    // The data shown beside the windows (tree totals, status bar) must follow.
-    void RefreshTreeRequested();
+    // The status bar must follow.
     void StatusBarChanged();
 
 private:
@@ -155,6 +160,7 @@ private:
 
     QMdiArea* Area;
     TEditMenuItems EditItems;
+    QPointer<QWidget> FocusKeeper;
     std::function<QList<TTarget*>()> CheckedTargets;
     std::vector<TUndoRec> FUndoList;
     std::vector<TUndoRec> FRedoList;

@@ -3,6 +3,7 @@
 #include <QDateTime>
 #include <QMessageBox>
 #include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QSignalBlocker>
 
 #include <cmath>
@@ -158,6 +159,7 @@ void THitValueList::ShowShootRec(const TShootRec* rec) {
     if (!rec)
         return;
     const TShootRec shown = *rec;
+    const QScopedValueRollback<bool> showing(Showing, true);
     SetFileName(shown.Memo.FileName);
     SetDate(shown.Memo.Date);
     SetDistance(shown.Memo.Distance);
@@ -359,14 +361,21 @@ bool THitValueList::AcceptCounts() {
 // Copies the items into the bound record. An item that does not convert stops
 // the copy, and the record keeps what it had.
 void THitValueList::ListStringsChange() {
-    if (!RefuseDistanceOutOfRange() || !AcceptCounts())
+    if (!RefuseDistanceOutOfRange() || !AcceptCounts() || !ShootRec)
         return;
+    const TMemoList memo = ShootRec->Memo;
+    const int ends = ShootRec->EndLmtNum;
+    const int shotsPerEnd = ShootRec->ShtLmtInEnd;
     try {
-        if (ShootRec)
-            CopyMemoItems(ReadShootRec(), *ShootRec);
+        CopyMemoItems(ReadShootRec(), *ShootRec);
     } catch (const std::invalid_argument&) {
         // Left as it was; the new hit data dialog names the item on OK.
+        return;
     }
+    const bool changed = ShootRec->Memo != memo || ShootRec->EndLmtNum != ends ||
+                         ShootRec->ShtLmtInEnd != shotsPerEnd;
+    if (changed && !Showing && ReportChange)
+        ReportChange();
 }
 
 void THitValueList::ListKeyDown(int key) {

@@ -59,6 +59,9 @@ public:
     std::optional<TInvalidItem> InvalidItem() const;
     // By default a warning box over the grid's window says why.
     void SetRefusalReport(TRefusalReport report) { ReportRefusal = std::move(report); }
+    // Called when an item set or typed changed the bound record's memo or counts;
+    // not when a record is being shown.
+    void SetChangeReport(std::function<void()> report) { ReportChange = std::move(report); }
 
     void SetFileName(const std::string& name);
     std::string GetFileName() const;
@@ -107,4 +110,6 @@ private:
     TShootRec DefaultRec;
     std::vector<QMetaObject::Connection> Connections;
     TRefusalReport ReportRefusal;
+    std::function<void()> ReportChange;
+    bool Showing = false; // ShowShootRec is filling the items
 };

@@ -4,6 +4,7 @@
 
 #include "../datamanager/DataManagerTestSupport.h"
 
+#include <QEnterEvent>
 #include <QFrame>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -77,6 +78,35 @@ private slots:
         members.sort();
         QCOMPARE(members, (QStringList{".hit 17", "b.hit 10"}));
         QCOMPARE(Form->Children().size(), 2);
+    }
+
+    // The mouse crossing a target takes the keyboard from nowhere else than the
+    // tree: a user moving in it or typing a new name there keeps it.
+    void theMouseOverATargetLeavesTheTreeTheKeyboard() {
+        TMDIChild* child = ChangedRecord("a");
+        Form->Action("ViewTreeViewOfFiles")->trigger();
+        QTreeWidget* tree = Form->TreeViewOfFiles();
+        QTRY_VERIFY(tree->isVisible());
+        auto enterTarget = [child] {
+            const QPointF at(50, 50);
+            QEnterEvent enter(at, at, child->Target()->mapToGlobal(at));
+            QApplication::sendEvent(child->Target(), &enter);
+        };
+        tree->setFocus();
+        QTRY_VERIFY(tree->hasFocus());
+        enterTarget();
+        QVERIFY(tree->hasFocus());
+
+        tree->editItem(tree->topLevelItem(0));
+        QTRY_VERIFY(tree->isAncestorOf(QApplication::focusWidget()));
+        QWidget* editor = QApplication::focusWidget();
+        enterTarget();
+        QCOMPARE(QApplication::focusWidget(), editor);
+        tree->closePersistentEditor(tree->topLevelItem(0));
+
+        Form->MdiArea()->setFocus();
+        enterTarget();
+        QTRY_VERIFY(child->Target()->hasFocus());
     }
 
     void aNewRecordGetsItsNode() {

@@ -3,6 +3,7 @@
 #include "app/MainWin.h"
 
 #include "MainWinTestSupport.h"
+#include "../views/ValueListInput.h"
 
 #include "app/NewDlg.h"
 
@@ -369,6 +370,33 @@ private slots:
         QCOMPARE(child->SubWindow()->windowTitle(), QStringLiteral("morning.hit"));
         QVERIFY(!child->Saved());
         QCOMPARE(child->TabButton()->text(), QStringLiteral("morning *"));
+    }
+
+    // A memo item typed into a saved record makes it unsaved, so the edit is
+    // offered for saving; showing the memo again changes nothing.
+    void memoEditsMarkTheRecordChanged() {
+        const QString path = WriteHitFile(InDir("full.hit"), Record(3, 2, 6, Game));
+        Form->OpenFile(path);
+        TMDIChild* child = Form->ActiveChild();
+        child->ScoreNotePages()->setCurrentWidget(child->MemoTab());
+        child->ShowMemo();
+        QVERIFY(child->Saved());
+        TypeValue(*child->HitValueListGrid(), THitValueList::ItemCondition, "windy");
+        QCOMPARE(child->Target()->Record().Memo.Condition, std::string("windy"));
+        QVERIFY(!child->Saved());
+        QVERIFY(Action("FileSave")->isEnabled());
+    }
+
+    // Saved under a new name with the memo page open, the record keeps that name
+    // when an item is then edited.
+    void memoEditsAfterSaveAsKeepTheNewName() {
+        TMDIChild* child = NewRecord();
+        child->ScoreNotePages()->setCurrentWidget(child->MemoTab());
+        QVERIFY(Form->DatMgr()->SaveChildAs(child, InDir("b.hit")));
+        QCOMPARE(Value(*child->HitValueListGrid(), THitValueList::ItemFileName),
+                 QStringLiteral("b.hit"));
+        TypeValue(*child->HitValueListGrid(), THitValueList::ItemCondition, "windy");
+        QCOMPARE(child->Target()->Record().Memo.FileName, std::string("b.hit"));
     }
 
     void zoomCommands() {

@@ -163,6 +163,26 @@ private slots:
         QVERIFY(child->TabButton()->text().endsWith(" *"));
     }
 
+    // Taking back the newest shot just after a move, before the mouse moved on,
+    // empties its cell, and the sheet's totals stay those of the record.
+    void undoOfAPlacementRightAfterAMoveEmptiesItsCell() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        for (int i = 0; i < 5; ++i)
+            PlaceShot(target, {0, 150 * i});
+        MoveShot(child, {0, 300}, {0, 0});
+        Key(child, Qt::Key_Z); // the move
+        Key(child, Qt::Key_Z); // shot 5
+        QCOMPARE(target.GetShotCount(), 4);
+        TScoreGrid* grid = child->ScoreGrid();
+        QCOMPARE(grid->Cells(5, 1), QString());
+        QCOMPARE(grid->EndTotal(1), target.Record().TotalPoints());
+        Key(child, Qt::Key_Y);
+        QCOMPARE(target.GetShotCount(), 5);
+        QCOMPARE(grid->Cells(5, 1), QString::fromStdString(ScoreToText(target.Record().Arrows[5].Score)));
+        QCOMPARE(grid->EndTotal(1), target.Record().TotalPoints());
+    }
+
     void aCommentSurvivesUndoAndRedo() {
         TMDIChild* child = NewRecord("a");
         TTarget& target = *child->Target();
@@ -185,6 +205,7 @@ private slots:
         QVERIFY(loaded->Target()->Locked());
         PlaceShot(*loaded->Target(), {0, 0});
         QVERIFY(Manager().UndoList().empty());
+        QVERIFY(loaded->Saved()); // nothing to save, nothing asked on closing
 
         TMDIChild* child = NewRecord("full");
         for (int i = 0; i < 37; ++i)

@@ -29,7 +29,7 @@ void OpenSampleGroup(TDataFrame& frame, const QString& name = QStringLiteral("g.
 // An edit of an opened record: shot 2 is scored a 1, as the target reports a changed shot.
 void EditRecord(TDataFrame& frame, TMDIChild* window) {
     window->Target()->Record().Arrows[2] = {2, 0, 0, 1, 1, 0, 0, {}};
-    frame.DatMgr->RecordEdited(window);
+    window->MarkChanged();
 }
 
 // A shot placed by the user on a template, the record kind that takes new shots.
