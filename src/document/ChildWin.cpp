@@ -322,7 +322,12 @@ void TMDIChild::FillMemoPage() {
                      THitValueList::ItemShotsPerEnd, THitValueList::ItemShotTotal})
         readOnly[item] = true;
     FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &FTarget->Record(), readOnly);
-    FMemoList->SetChangeReport([this] { MarkChanged(); });
+    // A memo edit is a change of the record like a shot: marked on the window's button.
+    FMemoList->SetChangeReport([this] {
+        FModified = true;
+        MarkChanged();
+        UpdateCaption();
+    });
     connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
             [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
     ForwardKeys(FHitValueListGrid);
