@@ -44,6 +44,11 @@ TMDIChild* WindowOf(TDataFrame& frame, const QString& node) {
     return frame.Node(node)->Window();
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList GridTexts(TDataFrame& frame) {
     QStringList texts;
     for (int row = 0; row < frame.Tree->InfoGrid()->RowCount(); ++row)
@@ -252,6 +257,50 @@ private slots:
         QCOMPARE(again.Texts(),
                  (QStringList{"saved.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
         QCOMPARE(GridTexts(again), (QStringList{"77", "20", "46", "11", "11"}));
+    }
+
+    // A copied or renamed group file still holds its original's title; it opens,
+    // counts as saved, is refused a second time and is saved under its own name,
+    // leaving the original as it was.
+    void ACopiedOrRenamedGroupIsTheFileOpened_data() {
+        QTest::addColumn<bool>("originalKept");
+        QTest::newRow("copied") << true;
+        QTest::newRow("renamed") << false;
+    }
+    void ACopiedOrRenamedGroupIsTheFileOpened() {
+        QFETCH(bool, originalKept);
+        TDataFrame frame;
+        const QString original = frame.WriteGroup("g.hgr", {R1(), R2()}, {{"s.hgr", {R3()}}});
+        const QByteArray originalBytes = FileBytes(original);
+        const QString opened = frame.InDir("copy.hgr");
+        QVERIFY(QFile::copy(original, opened));
+        if (!originalKept)
+            QVERIFY(QFile::remove(original));
+        frame.DatMgr->OpenFile(opened);
+        QCOMPARE(frame.Texts(),
+                 (QStringList{"copy.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
+        QVERIFY(frame.DatMgr->AllSaved());
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(opened);
+            QCOMPARE(answers.Texts, QStringList{"同名のファイルが既に開かれています."});
+        }
+        QCOMPARE(frame.Tree->topLevelItemCount(), 1);
+
+        EditRecord(frame, WindowOf(frame, "r1.hit"));
+        frame.Tree->SelectNode(frame.Node("copy.hgr"));
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->SaveSelectedGroup();
+            QCOMPARE(answers.Texts, QStringList{"\"copy.hgr\" は既に存在します。\n上書きしますか?"});
+        }
+        QVERIFY(frame.DatMgr->AllSaved());
+        const TGroupContents contents = ReadGroupFile(opened.toStdString());
+        QCOMPARE(contents.Title, std::string("copy.hgr"));
+        QCOMPARE(contents.Members.at(0).Rec.Arrows[2].Score, std::uint8_t(1));
+        QCOMPARE(QFile::exists(original), originalKept);
+        if (originalKept)
+            QCOMPARE(FileBytes(original), originalBytes);
     }
 
     // A failed write leaves the group and its members changed and says why.
