@@ -303,6 +303,21 @@ private slots:
             QCOMPARE(FileBytes(original), originalBytes);
     }
 
+    // A sub-group named longer than the stored name field holds (one dragged in
+    // from the top level) is saved under a shortened name that keeps ".hgr".
+    void ASubGroupWithALongNameIsSavedAndReadBack() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        frame.Node("s.hgr")->SetText("Indoor season 2024 weeks 1-12.hgr");
+        frame.TvMgr->SaveGroup(frame.Node("g.hgr"), frame.InDir("g.hgr"));
+        QVERIFY(frame.DatMgr->AllSaved());
+        TDataFrame again;
+        again.DatMgr->OpenFile(frame.InDir("g.hgr"));
+        QCOMPARE(again.Texts(), (QStringList{"g.hgr", "-r1.hit", "-r2.hit",
+                                             "-Indoor season 2024 weeks 1.hgr", "--r3.hit"}));
+        QCOMPARE(GridTexts(again), (QStringList{"95", "29", "46", "20", "20"}));
+    }
+
     // A failed write leaves the group and its members changed and says why.
     void FailedGroupWriteKeepsEverythingChanged() {
         TDataFrame frame;
