@@ -652,6 +652,32 @@ private slots:
         QCOMPARE(enabled(), QStringLiteral("001011"));
     }
 
+    // Once the last document window is closed, only empty groups are left:
+    // there is no record to save.
+    void SavingARecordNeedsItsWindow() {
+        TDataFrame frame;
+        frame.Tree->AddNode(new TFileNode("e.hgr", THgrRec{}));
+        frame.Tree->AddNode(new TFileNode("f.hgr", THgrRec{}));
+        frame.Tree->SelectNode(nullptr);
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        frame.Tree->SelectNode(frame.Node("a.hit"));
+        QVERIFY(frame.Action("FileSave")->isEnabled());
+        QVERIFY(frame.Action("FileSaveAs")->isEnabled());
+        {
+            TModalAnswers answers({Ok});
+            WindowOf(frame, "a.hit")->SubWindow()->close();
+            QCOMPARE(answers.Texts, QStringList{"\"a.hit\" を削除しますか？"});
+        }
+        QCOMPARE(frame.Texts(), (QStringList{"e.hgr", "f.hgr"}));
+        QVERIFY(frame.WindowTitles().isEmpty());
+        for (TFileNode* selected : QList<TFileNode*>{nullptr, frame.Node("e.hgr")}) {
+            frame.Tree->SelectNode(selected);
+            frame.DatMgr->MenuUpdate();
+            QVERIFY(!frame.Action("FileSave")->isEnabled());
+            QVERIFY(!frame.Action("FileSaveAs")->isEnabled());
+        }
+    }
+
     void CaptionNamesTheGroupOfTheActiveWindow() {
         TDataFrame frame;
         OpenSampleGroup(frame);
