@@ -1,11 +1,18 @@
 #include "app/NewGrDlg.h"
 
 #include "datamanager/TvManager.h"
+#include "files/HitFileCombine.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+
+namespace {
+
+const QString GroupExtension = QStringLiteral(".hgr");
+
+} // namespace
 
 TNewGroup::TNewGroup(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
@@ -30,6 +37,8 @@ TNewGroup::TNewGroup(QWidget* parent)
     label->setGeometry(8, 24, 60, 21);
     LabeledEdit_TitleGr->setObjectName(QStringLiteral("LabeledEdit_TitleGr"));
     LabeledEdit_TitleGr->setGeometry(72, 24, 145, 21);
+    // The name and its extension fit the 30 characters a group's name is stored in.
+    LabeledEdit_TitleGr->setMaxLength(GroupNameChars - static_cast<int>(GroupExtension.size()));
     auto* extension = new QLabel(QStringLiteral("(.HGR)"), this);
     extension->setObjectName(QStringLiteral("Label1"));
     extension->move(225, 27);
@@ -52,7 +61,7 @@ void TreeViewNewGrExecute(QWidget* parent, TTvManager& tvMgr, int& newGroupNumbe
         return;
     }
     const QString typed = dialog.TitleEdit()->text();
-    const QString name = (typed.isEmpty() ? offered : typed) + QStringLiteral(".hgr");
+    const QString name = (typed.isEmpty() ? offered : typed) + GroupExtension;
     // A sub-group lives in a top-level group; any other selection adds at the top level.
     TFileNode* parentGroup =
         selected && selected->IsGroup() && selected->Level() < TFilesTreeView::LimitedLevel - 1

@@ -167,7 +167,7 @@ void PackFiles(const std::string& out, const std::vector<std::string>& files) {
         members.push_back(&rec);
     TFileGrouping grouping;
     TByteStream stream;
-    grouping.PackRecords(stream, members, fs::path(out).filename().string());
+    grouping.PackRecords(stream, members, StoredGroupTitle(fs::path(out).filename().string()));
     for (const auto& group : groups)
         grouping.AppendGroup(stream, group);
     try {

@@ -728,6 +728,11 @@ void TDatManager::MenuUpdate() {
         setSaves(false, true, true);
     else if (node && node->IsHit() && node->parent())
         setSaves(false, true, false);
+    // Saving a record needs its window; groups without one leave nothing to save.
+    if (!active) {
+        SetEnabled("FileSave", false);
+        SetEnabled("FileSaveAs", false);
+    }
 }
 
 bool TDatManager::AllSaved() {

@@ -1,7 +1,7 @@
 #include "datamanager/FilesTreeView.h"
 
 #include "datamanager/InfoGrid.h"
-#include "files/HitFileCombine.h"
+#include "files/HitSaveAndLoad.h"
 
 #include <QDropEvent>
 #include <QLineEdit>
@@ -14,16 +14,33 @@
 
 namespace {
 
-// Typed names keep the node's extension, so a node never changes its kind.
+// A sub-group's name is stored in the 30-character name field of its group.
+bool IsSubGroup(const QModelIndex& index) {
+    return index.parent().isValid() && IsGroupFileName(index.data().toString().toStdString());
+}
+
+// Typed names keep the node's extension, so a node never changes its kind; a
+// sub-group's name, extension included, fits the field it is stored in.
 class TRenameDelegate : public QStyledItemDelegate {
 public:
     using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                          const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* edit = qobject_cast<QLineEdit*>(editor); edit && IsSubGroup(index))
+            edit->setMaxLength(GroupNameChars);
+        return editor;
+    }
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         const auto* edit = qobject_cast<QLineEdit*>(editor);
         if (!edit)
             return;
-        model->setData(index, RenamedKeepingExtension(index.data().toString(), edit->text()));
+        QString name = RenamedKeepingExtension(index.data().toString(), edit->text());
+        // Typed without its extension, a name of the full length is shortened to fit.
+        if (IsSubGroup(index))
+            name = QString::fromStdString(StoredGroupTitle(name.toStdString()));
+        model->setData(index, name);
     }
 };
 

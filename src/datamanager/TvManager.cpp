@@ -418,11 +418,9 @@ void TTvManager::TvFileOpenToTree(const QString& fileName) {
     if (!QFileInfo::exists(fileName))
         return;
     const TGroupContents contents = ReadGroupFile(fileName.toStdString());
-    QString title = QString::fromStdString(contents.Title);
-    // A title that does not name a group would make the node no group at all.
-    if (!IsGroupFileName(title.toStdString()))
-        title = QFileInfo(fileName).fileName();
-    auto* group = new TFileNode(title, THgrRec{fileName, 0, 0});
+    // Named after the file opened, not the title stored inside, which a copied or
+    // renamed file keeps from its original: saving writes back to this file.
+    auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, 0, 0});
     FTree->addTopLevelItem(group);
     for (const TGroupContents::Member& member : contents.Members) {
         if (!member.IsGroup) {

@@ -318,6 +318,15 @@ bool IsGroupFileName(const std::string& name) {
     return extension == ".hgr" || extension == ".HGR";
 }
 
+std::string StoredGroupTitle(const std::string& name) {
+    if (!IsGroupFileName(name) || !IsValidUtf8(name) || Utf16Length(name) <= GroupNameChars)
+        return name;
+    const std::string_view extension = Extension(name);
+    const std::string_view stem = std::string_view(name).substr(0, name.size() - extension.size());
+    return std::string(Utf16Prefix(stem, GroupNameChars - extension.size())) +
+           std::string(extension);
+}
+
 std::string FoundFileName(const std::string& path) {
     std::error_code error;
     if (path.empty() || !std::filesystem::exists(std::filesystem::symlink_status(path, error)))
@@ -386,10 +395,10 @@ void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& r
     TFileGrouping grouping;
     TByteStream stream;
     grouping.PackRecords(stream, Pointers(records),
-                         std::filesystem::path(fileName).filename().string());
+                         StoredGroupTitle(std::filesystem::path(fileName).filename().string()));
     for (const TNestedGroup& subGroup : subGroups) {
         TByteStream group;
-        grouping.PackRecords(group, Pointers(subGroup.Records), subGroup.Title);
+        grouping.PackRecords(group, Pointers(subGroup.Records), StoredGroupTitle(subGroup.Title));
         grouping.AppendGroup(stream, group);
     }
     WriteFileAtomically(fileName, std::string(stream.begin(), stream.end()));

@@ -59,6 +59,10 @@ private:
 // exactly ".hit" or ".HIT" (".hgr" or ".HGR"); any other letter case is neither.
 bool IsHitFileName(const std::string& name);
 bool IsGroupFileName(const std::string& name);
+// The title a group named `name` is stored under: the name itself when it fits
+// the 30 characters of the title field; a longer group name is shortened before
+// its extension, which it keeps, so that the group still reads back as a group.
+std::string StoredGroupTitle(const std::string& name);
 // The absolute path of the existing directory entry a path names, as the file
 // system spells it; empty when there is none.
 std::string FoundFileName(const std::string& path);
@@ -109,7 +113,8 @@ struct TNestedGroup {
     std::vector<TShootRec> Records;
 };
 // Writes a group file titled with the file's own name: the records as members,
-// then each nested group. Throws THitFileError as TFileGrouping and
-// WriteFileAtomically do; the old file then stays as it was.
+// then each nested group (titles as StoredGroupTitle makes them). Throws
+// THitFileError as TFileGrouping and WriteFileAtomically do; the old file then
+// stays as it was.
 void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& records,
                     const std::vector<TNestedGroup>& subGroups = {});

@@ -289,6 +289,25 @@ TEST_F(CliFiles, PackRefusesAGroupThatWouldNestTwoLevels) {
     EXPECT_THROW(PackFiles((Dir / "outer.hgr").string(), {middle}), THitFileError);
 }
 
+// A group named longer than its title field holds is titled with a shortened name
+// that keeps ".hgr", so it can be packed into another group and unpacked again.
+TEST_F(CliFiles, AGroupWithALongNameNestsUnderItsShortenedName) {
+    const std::string inner = (Dir / "indoor season 2024 weeks 1 to 12.hgr").string();
+    PackFiles(inner, {SaveRecord(SmallRecord("one"), "one.hit")});
+    EXPECT_EQ(ReadGroupFile(inner).Title, "indoor season 2024 weeks 1.hgr");
+    const std::string outer = (Dir / "outer.hgr").string();
+    PackFiles(outer, {inner});
+    const TGroupContents contents = ReadGroupFile(outer);
+    ASSERT_EQ(contents.Members.size(), 1u);
+    EXPECT_TRUE(contents.Members[0].IsGroup);
+    EXPECT_EQ(contents.Members[0].Name, "indoor season 2024 weeks 1.hgr");
+
+    const fs::path out = Dir / "out";
+    UnpackFile(outer, out.string(), false);
+    EXPECT_EQ(Load(out / "indoor season 2024 weeks 1.hgr" / "one.hit").Arrows,
+              SmallRecord("one").Arrows);
+}
+
 TEST_F(CliFiles, ShowJsonReportsTheRoundAsTheProgramShowsIt) {
     const TShootRec round = PortsmouthRound();
     const std::string path = SaveRecord(round, "portsmouth.hit");

@@ -144,6 +144,46 @@ TEST(GroupLayout, TitlesAndNamesKeepTheirFirstThirtyCharacters) {
     EXPECT_EQ(directory.Entries[2].Name, "例外ショット");
 }
 
+// A group's name longer than the title field loses characters before its
+// extension, never the extension that marks it as a group.
+TEST(GroupLayout, LongGroupNamesKeepTheirExtensionInTheTitle) {
+    const std::string thirty = std::string(26, 'n') + ".hgr";
+    struct Case {
+        std::string name, title;
+    };
+    for (const Case& c : {
+             Case{"sub.hgr", "sub.hgr"},
+             Case{thirty, thirty},
+             Case{"Indoor season 2024 weeks 1-12.hgr", "Indoor season 2024 weeks 1.hgr"},
+             Case{std::string(30, 'u') + ".HGR", std::string(26, 'u') + ".HGR"},
+             Case{std::string(25, 'e') + "😀tail.hgr", std::string(25, 'e') + ".hgr"},
+             Case{"屋内シーズン二〇二四年第一週から第十二週までの記録と反省.hgr",
+                  "屋内シーズン二〇二四年第一週から第十二週までの記録と.hgr"},
+             // Not a group name: stored as its first 30 characters, like any title.
+             Case{std::string(40, 'r') + ".hit", std::string(40, 'r') + ".hit"},
+         }) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(StoredGroupTitle(c.name), c.title);
+    }
+}
+
+// A group file whose name and whose sub-group's name are too long for the title
+// field is written and reads back with the sub-group and its records.
+TEST(GroupRoundTrip, LongGroupNamesAreWrittenAndReadBack) {
+    TempFolder folder;
+    const std::string file = folder.File("outdoor season 2024 all rounds shot.hgr");
+    const std::vector<TShootRec> inner{Named("inner one"), Named("inner two")};
+    WriteGroupFile(file, {Named("abcde")}, {{"Indoor season 2024 weeks 1-12.hgr", inner}});
+    const TGroupContents contents = ReadGroupFile(file);
+    EXPECT_EQ(contents.Title, "outdoor season 2024 all ro.hgr");
+    ASSERT_EQ(contents.Members.size(), 2u);
+    EXPECT_TRUE(contents.Members[1].IsGroup);
+    EXPECT_EQ(contents.Members[1].Name, "Indoor season 2024 weeks 1.hgr");
+    ASSERT_EQ(contents.Members[1].Records.size(), 2u);
+    ExpectSameStoredFields(contents.Members[1].Records[0], inner[0]);
+    ExpectSameStoredFields(contents.Members[1].Records[1], inner[1]);
+}
+
 TEST(GroupRoundTrip, RecordsAndNestedGroupsReadBackAndRepackByteForByte) {
     TempFolder folder;
     const std::string file = folder.File("top.hgr");

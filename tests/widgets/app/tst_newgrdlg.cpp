@@ -93,6 +93,25 @@ private slots:
         QVERIFY(rec && !rec->Unchanged && rec->FilePath.isEmpty());
     }
 
+    // The name with ".hgr" fits the 30 characters a group's name is stored in, so
+    // the box takes no more than 26.
+    void aTypedNameFitsTheGroupNameField_data() {
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        const QString longest(26, QLatin1Char('n'));
+        QTest::newRow("26 characters") << longest << longest + ".hgr";
+        QTest::newRow("40 characters") << QString(40, QLatin1Char('n')) << longest + ".hgr";
+        QTest::newRow("typed extension") << QString(22, QLatin1Char('e')) + ".hgr"
+                                         << QString(22, QLatin1Char('e')) + ".hgr.hgr";
+        QTest::newRow("japanese") << QString(28, QChar(0x5c4b)) << QString(26, QChar(0x5c4b)) + ".hgr";
+    }
+    void aTypedNameFitsTheGroupNameField() {
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        Run(true, typed);
+        QCOMPARE(Texts(), QStringList{name});
+    }
+
     // Inside a selected top-level group; with anything else selected, at the top level.
     void whereTheNewGroupGoes() {
         Run(true, QStringLiteral("top"));

@@ -44,6 +44,11 @@ TMDIChild* WindowOf(TDataFrame& frame, const QString& node) {
     return frame.Node(node)->Window();
 }
 
+QByteArray FileBytes(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QStringList GridTexts(TDataFrame& frame) {
     QStringList texts;
     for (int row = 0; row < frame.Tree->InfoGrid()->RowCount(); ++row)
@@ -252,6 +257,65 @@ private slots:
         QCOMPARE(again.Texts(),
                  (QStringList{"saved.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
         QCOMPARE(GridTexts(again), (QStringList{"77", "20", "46", "11", "11"}));
+    }
+
+    // A copied or renamed group file still holds its original's title; it opens,
+    // counts as saved, is refused a second time and is saved under its own name,
+    // leaving the original as it was.
+    void ACopiedOrRenamedGroupIsTheFileOpened_data() {
+        QTest::addColumn<bool>("originalKept");
+        QTest::newRow("copied") << true;
+        QTest::newRow("renamed") << false;
+    }
+    void ACopiedOrRenamedGroupIsTheFileOpened() {
+        QFETCH(bool, originalKept);
+        TDataFrame frame;
+        const QString original = frame.WriteGroup("g.hgr", {R1(), R2()}, {{"s.hgr", {R3()}}});
+        const QByteArray originalBytes = FileBytes(original);
+        const QString opened = frame.InDir("copy.hgr");
+        QVERIFY(QFile::copy(original, opened));
+        if (!originalKept)
+            QVERIFY(QFile::remove(original));
+        frame.DatMgr->OpenFile(opened);
+        QCOMPARE(frame.Texts(),
+                 (QStringList{"copy.hgr", "-r1.hit", "-r2.hit", "-s.hgr", "--r3.hit"}));
+        QVERIFY(frame.DatMgr->AllSaved());
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(opened);
+            QCOMPARE(answers.Texts, QStringList{"同名のファイルが既に開かれています."});
+        }
+        QCOMPARE(frame.Tree->topLevelItemCount(), 1);
+
+        EditRecord(frame, WindowOf(frame, "r1.hit"));
+        frame.Tree->SelectNode(frame.Node("copy.hgr"));
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->SaveSelectedGroup();
+            QCOMPARE(answers.Texts, QStringList{"\"copy.hgr\" は既に存在します。\n上書きしますか?"});
+        }
+        QVERIFY(frame.DatMgr->AllSaved());
+        const TGroupContents contents = ReadGroupFile(opened.toStdString());
+        QCOMPARE(contents.Title, std::string("copy.hgr"));
+        QCOMPARE(contents.Members.at(0).Rec.Arrows[2].Score, std::uint8_t(1));
+        QCOMPARE(QFile::exists(original), originalKept);
+        if (originalKept)
+            QCOMPARE(FileBytes(original), originalBytes);
+    }
+
+    // A sub-group named longer than the stored name field holds (one dragged in
+    // from the top level) is saved under a shortened name that keeps ".hgr".
+    void ASubGroupWithALongNameIsSavedAndReadBack() {
+        TDataFrame frame;
+        OpenSampleGroup(frame);
+        frame.Node("s.hgr")->SetText("Indoor season 2024 weeks 1-12.hgr");
+        frame.TvMgr->SaveGroup(frame.Node("g.hgr"), frame.InDir("g.hgr"));
+        QVERIFY(frame.DatMgr->AllSaved());
+        TDataFrame again;
+        again.DatMgr->OpenFile(frame.InDir("g.hgr"));
+        QCOMPARE(again.Texts(), (QStringList{"g.hgr", "-r1.hit", "-r2.hit",
+                                             "-Indoor season 2024 weeks 1.hgr", "--r3.hit"}));
+        QCOMPARE(GridTexts(again), (QStringList{"95", "29", "46", "20", "20"}));
     }
 
     // A failed write leaves the group and its members changed and says why.
@@ -586,6 +650,32 @@ private slots:
         WindowOf(frame, "r1.hit")->BringToFront();
         frame.DatMgr->MenuUpdate();
         QCOMPARE(enabled(), QStringLiteral("001011"));
+    }
+
+    // Once the last document window is closed, only empty groups are left:
+    // there is no record to save.
+    void SavingARecordNeedsItsWindow() {
+        TDataFrame frame;
+        frame.Tree->AddNode(new TFileNode("e.hgr", THgrRec{}));
+        frame.Tree->AddNode(new TFileNode("f.hgr", THgrRec{}));
+        frame.Tree->SelectNode(nullptr);
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        frame.Tree->SelectNode(frame.Node("a.hit"));
+        QVERIFY(frame.Action("FileSave")->isEnabled());
+        QVERIFY(frame.Action("FileSaveAs")->isEnabled());
+        {
+            TModalAnswers answers({Ok});
+            WindowOf(frame, "a.hit")->SubWindow()->close();
+            QCOMPARE(answers.Texts, QStringList{"\"a.hit\" を削除しますか？"});
+        }
+        QCOMPARE(frame.Texts(), (QStringList{"e.hgr", "f.hgr"}));
+        QVERIFY(frame.WindowTitles().isEmpty());
+        for (TFileNode* selected : QList<TFileNode*>{nullptr, frame.Node("e.hgr")}) {
+            frame.Tree->SelectNode(selected);
+            frame.DatMgr->MenuUpdate();
+            QVERIFY(!frame.Action("FileSave")->isEnabled());
+            QVERIFY(!frame.Action("FileSaveAs")->isEnabled());
+        }
     }
 
     void CaptionNamesTheGroupOfTheActiveWindow() {

@@ -224,6 +224,39 @@ private slots:
         QVERIFY(sample.G1->IsGroup());
     }
 
+    // A sub-group's name, extension included, fits the 30 characters it is stored
+    // in; a top-level group is named like its file and takes any length.
+    void RenamingASubGroupFitsItsNameField_data() {
+        QTest::addColumn<bool>("subGroup");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("name");
+        const QString x26(26, QLatin1Char('x'));
+        QTest::newRow("short") << true << "indoor" << "indoor.hgr";
+        QTest::newRow("30 with extension") << true << x26 + ".hgr" << x26 + ".hgr";
+        QTest::newRow("40 with extension") << true << QString(36, QLatin1Char('x')) + ".hgr"
+                                           << x26 + ".hgr";
+        QTest::newRow("30 without extension") << true << QString(30, QLatin1Char('x'))
+                                              << x26 + ".hgr";
+        QTest::newRow("top level") << false << QString(36, QLatin1Char('x')) + ".hgr"
+                                   << QString(36, QLatin1Char('x')) + ".hgr";
+    }
+    void RenamingASubGroupFitsItsNameField() {
+        QFETCH(bool, subGroup);
+        QFETCH(QString, typed);
+        QFETCH(QString, name);
+        TSampleTree sample;
+        TFileNode* node = subGroup ? sample.Sub : sample.G1;
+        sample.Tree.SelectNode(node);
+        sample.Tree.editItem(node);
+        auto* editor = sample.Tree.viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        QTest::keyClicks(editor, typed);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QTRY_COMPARE(node->Text(), name);
+        QVERIFY(node->IsGroup());
+    }
+
     void ScrollingByTheUserClearsTheSelection() {
         TSampleTree sample;
         for (int i = 0; i < 40; ++i)
