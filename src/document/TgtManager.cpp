@@ -438,11 +438,16 @@ void TTgtManager::CopyGridImage(std::uint8_t kind) {
     if (!grid)
         return;
     QImage image = grid->viewport()->grab().toImage();
+    // The frame runs along the picture's outermost pixels, also on a screen of
+    // pixel ratio 2, where the painter would otherwise count half of them.
+    const qreal ratio = image.devicePixelRatio();
+    image.setDevicePixelRatio(1);
     QPainter painter(&image);
     painter.setPen(QPen(Qt::black, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(image.rect().adjusted(0, 0, -1, -1));
     painter.end();
+    image.setDevicePixelRatio(ratio);
     PutImageOnClipboard(image);
 }
 

@@ -18,7 +18,8 @@
 
 namespace {
 
-constexpr int PageSlot = (TTargetPreview::PageHeight - 100) / TTargetPreview::ItemsPerPage;
+constexpr int PageTop = 100;
+constexpr int PageSlot = (TTargetPreview::PageHeight - PageTop) / TTargetPreview::SlotsPerPage;
 constexpr int PageFaceSize = 1000;
 constexpr int PictureFaceSize = 400;
 constexpr int ScoreHeaderHeight = 70;
@@ -124,6 +125,8 @@ TTargetPreview::TTargetPreview(QList<TTarget*> targets, int mode)
         AnalyzeMode = CalcTotal;
     else if (FMode == ModePerEnd + AnalyzerModes)
         AnalyzeMode = CalcEnd;
+    FSlotHeight = SlotHeight();
+    FItemsPerPage = std::max(1, (PageHeight - PageTop) / FSlotHeight);
     Items = LayOutItems();
 }
 
@@ -149,6 +152,31 @@ QSize TTargetPreview::AnalysisTableSize(int rows) {
 QRect TTargetPreview::TTable::Cell(int col, int row) const {
     return QRect(Origin.x() + ColX[col], Origin.y() + RowY[row], ColX[col + 1] - ColX[col],
                  RowY[row + 1] - RowY[row]);
+}
+
+int TTargetPreview::ItemHeight(const TShootRec& rec) const {
+    const int mode = FMode % AnalyzerModes;
+    if (mode == ModeTargetOnly)
+        return PageFaceSize;
+    // The tables stand one under the other, each title in the gap above it.
+    constexpr int gap = 50;
+    int tables = ScoreTableSize(std::max(0, rec.ShtLmtInEnd), std::max(0, rec.EndLmtNum)).height();
+    if (mode == ModeScoreNote)
+        tables += gap + TallyTableSize.height();
+    if (WithAnalyzer())
+        tables += gap + AnalysisTableSize(1).height();
+    TPageItem face; // centred on the origin
+    face.FaceSize = PageFaceSize;
+    const int tableTop = TableOrigin(face).y() + PageFaceSize / 2;
+    return std::max(PageFaceSize, tableTop + tables);
+}
+
+// A third of the page, or what the tallest item needs with the same space below it.
+int TTargetPreview::SlotHeight() const {
+    int slot = PageSlot;
+    for (const TTarget* target : Targets)
+        slot = std::max(slot, ItemHeight(target->Record()) + PageSlot - PageFaceSize);
+    return slot;
 }
 
 std::vector<TPageItem> TTargetPreview::LayOutItems() const {
@@ -178,20 +206,20 @@ std::vector<TPageItem> TTargetPreview::LayOutItems() const {
     }
     const int centerX = mode == ModeTargetOnly ? PageWidth / 2 : 700;
     for (std::size_t k = 0; k < items.size(); ++k) {
-        const int d = static_cast<int>(k % ItemsPerPage);
-        items[k].Center = {centerX, PageSlot / 2 + PageSlot * d + 100};
+        const int d = static_cast<int>(k % FItemsPerPage);
+        items[k].Center = {centerX, PageTop + PageSlot / 2 + FSlotHeight * d};
     }
     return items;
 }
 
 int TTargetPreview::PageCount() const {
     const int items = static_cast<int>(Items.size());
-    return std::max(1, (items + ItemsPerPage - 1) / ItemsPerPage);
+    return std::max(1, (items + FItemsPerPage - 1) / FItemsPerPage);
 }
 
 void TTargetPreview::DrawPage(QPainter& painter, int page) {
-    const std::size_t first = static_cast<std::size_t>(page) * ItemsPerPage;
-    for (std::size_t k = first; k < Items.size() && k < first + ItemsPerPage; ++k)
+    const std::size_t first = static_cast<std::size_t>(page) * FItemsPerPage;
+    for (std::size_t k = first; k < Items.size() && k < first + FItemsPerPage; ++k)
         DrawItem(painter, Items[k]);
 }
 
@@ -505,8 +533,11 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
                   QString::fromLatin1(AnalysisHeaders[c].Second));
     const std::vector<int> officialScores =
         OfficialScores(rec, static_cast<TCalcMode>(mode), onPage ? item.EndNo : rows);
+    // A whole record shot part way shows the results of the last end it reached.
+    const int reached = rec.EndOfShot(rec.ShotCount);
+    const int onPageEnd = item.AllShots ? std::min(item.EndNo, reached) : item.EndNo;
     for (int row = 1; row <= rows; ++row) {
-        const int end = onPage ? item.EndNo : row;
+        const int end = onPage ? onPageEnd : row;
         const TAnalyzeData result =
             end >= 0 && end < static_cast<int>(data.size()) ? data[end] : TAnalyzeData{};
         const int official =

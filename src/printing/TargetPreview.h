@@ -54,7 +54,10 @@ public:
     };
     static constexpr int PageWidth = 2475;
     static constexpr int PageHeight = 3500;
-    static constexpr int ItemsPerPage = PageHeight / 1000;
+    // A page holds three items, each in a third of the page, unless a record's
+    // tables beside its face reach further down: then every item of the run is
+    // given the height they need, and fewer fit on a page.
+    static constexpr int SlotsPerPage = 3;
     // Each printed page leaves this many printer dots free inside the printable area.
     static constexpr int PrinterMargin = 100;
 
@@ -69,6 +72,7 @@ public:
     const std::vector<TPageItem>& PrintItems() const { return Items; }
     // At least one: a run without items prints one empty page.
     int PageCount() const;
+    int ItemsPerPage() const { return FItemsPerPage; }
     // Draws page `page` (from 0) in page units.
     void DrawPage(QPainter& painter, int page);
     // Draws every page onto the printer, each stretched onto its printable area
@@ -106,6 +110,9 @@ private:
         QRect Cell(int col, int row) const;
     };
 
+    // From the top of an item's face to the bottom of the lowest table beside it.
+    int ItemHeight(const TShootRec& rec) const;
+    int SlotHeight() const;
     std::vector<TPageItem> LayOutItems() const;
     TTarget* TargetOf(const TPageItem& item) const;
     void DrawItem(QPainter& painter, const TPageItem& item);
@@ -125,6 +132,8 @@ private:
 
     QList<TTarget*> Targets;
     std::uint8_t FMode;
+    int FSlotHeight;
+    int FItemsPerPage;
     std::vector<TPageItem> Items;
     std::uint8_t AnalyzeMode = 0;
     int ScoreTableHeight = 0;

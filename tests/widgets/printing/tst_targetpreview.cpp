@@ -1,5 +1,6 @@
 // The page renderer: items and pages of every print mode, what is drawn where
 // on a page, the clipboard pictures, and print runs into PDF files.
+#include "../../common/PortsmouthRound.h"
 #include "../views/GridPixels.h"
 #include "PrintTargets.h"
 #include "PdfPages.h"
@@ -79,6 +80,8 @@ private slots:
     void perEndTargetPictureShowsTheLastEndReached();
     void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
     void aShotBeyondTheFacePrintsAndCountsAsAMiss();
+    void tallTablesGiveEveryItemTheRoomTheyNeed();
+    void aRoundShotPartWayPrintsTheAnalysisOfItsShots();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
@@ -294,6 +297,71 @@ void TestTargetPreview::aShotBeyondTheFacePrintsAndCountsAsAMiss() {
     TTargetPreview missedPreview({targets.List()[1]}, TTargetPreview::ModeTables);
     QCOMPARE(ImageOf(beyondPreview.ScorePicture()), ImageOf(missedPreview.ScorePicture()));
     QCOMPARE(ImageOf(beyondPreview.TallyPicture()), ImageOf(missedPreview.TallyPicture()));
+}
+
+// The real round has 20 ends: its tables reach far below the face, so every
+// item gets their height and two fit on a page, none over another or off the page.
+void TestTargetPreview::tallTablesGiveEveryItemTheRoomTheyNeed() {
+    const TShootRec round = PortsmouthRound();
+    const int scoreHeight = 50 * round.EndLmtNum + 70;
+    const struct {
+        int Mode;
+        int TablesHeight; // from the score table's top to the bottom of the lowest
+        int Pages;
+    } cases[] = {
+        {0, scoreHeight + 50 + 120, 2},
+        {10, scoreHeight + 50 + 120 + 50 + 120, 2},
+        {12, scoreHeight + 50 + 120, 30},
+    };
+    TTestTargets targets;
+    for (int k = 0; k < 3; ++k)
+        targets.Add(round);
+    for (const auto& test : cases) {
+        const QByteArray name = "mode " + QByteArray::number(test.Mode);
+        TTargetPreview preview(targets.List(), test.Mode);
+        QVERIFY2(preview.ItemsPerPage() == 2, name);
+        QVERIFY2(preview.PageCount() == test.Pages, name);
+        const std::vector<TPageItem>& items = preview.PrintItems();
+        for (std::size_t k = 0; k < items.size(); ++k) {
+            const int faceTop = items[k].Center.y - 500;
+            const int bottom = TTargetPreview::TableOrigin(items[k]).y() + test.TablesHeight;
+            QVERIFY2(bottom <= TTargetPreview::PageHeight, name);
+            // The next item on the page starts below these tables and the title
+            // over its own.
+            if (k % 2 == 0 && k + 1 < items.size())
+                QVERIFY2(items[k + 1].Center.y - 500 >= bottom + 44, name);
+            else if (k % 2 == 1)
+                QVERIFY2(faceTop > items[k - 1].Center.y, name);
+        }
+    }
+    // Both items of a page drawn whole: the face of the second stands clear of
+    // the first one's tables, its blue ring where the layout puts it.
+    TTargetPreview preview(targets.List(), 10);
+    const QImage page = RenderPage(preview, 0, Scale);
+    const TPageItem& second = preview.PrintItems()[1];
+    QCOMPARE(page.pixelColor(OnImage(second.Center.x + 275, second.Center.y)), BlueRing(true));
+}
+
+// A record shot part way prints the analysis of the shots it has, as the same
+// shots in a finished round do, not the empty results of its last end.
+void TestTargetPreview::aRoundShotPartWayPrintsTheAnalysisOfItsShots() {
+    const std::vector<int> scores = {10, 9, 9, 8, 8, 7, 7, 6, 5};
+    TShootRec partWay = MakeRecord(6, 6, scores);
+    TShootRec finished = MakeRecord(3, 3, scores);
+    QCOMPARE(partWay.ShotCount, 9);
+    TTestTargets targets;
+    targets.Add(partWay);
+    targets.Add(finished);
+    const auto analysisTable = [&](int index) {
+        TTargetPreview preview({targets.List()[index]}, 10);
+        const TPageItem& item = preview.PrintItems()[0];
+        const TShootRec& rec = targets.List()[index]->Record();
+        const QPoint origin = TTargetPreview::TableOrigin(item) +
+                              QPoint(0, 50 * rec.EndLmtNum + 70 + 50 + 120 + 50);
+        const QSize size = TTargetPreview::AnalysisTableSize(1);
+        return RenderPage(preview, 0, Scale).copy(QRect(OnImage(origin.x(), origin.y()), size * Scale));
+    };
+    QCOMPARE(analysisTable(0), analysisTable(1));
 }
 
 void TestTargetPreview::pdfFilesHaveOnePagePerThreeItems() {
