@@ -39,6 +39,11 @@ TPrnDlgForm::TPrnDlgForm(QPrinter& printer, TPrintRun print, QWidget* parent)
     BitBtn_PrnCancel = new QPushButton(tr("キャンセル"), this);
     BitBtn_PrnCancel->setGeometry(225, 147, 75, 25);
 
+    AskPdfFile = [this](const QString& preset) {
+        return QFileDialog::getSaveFileName(this, tr("PDFファイルに印刷"), preset,
+                                            tr("PDFファイル (*.pdf)"));
+    };
+
     connect(Items, &QButtonGroup::idClicked, this, &TPrnDlgForm::RadioGr_PrintClick);
     connect(Btn_PrnSet, &QPushButton::clicked, this, &TPrnDlgForm::Btn_PrnSetClick);
     connect(BitBtn_PrnOK, &QPushButton::clicked, this, &TPrnDlgForm::BitBtn_PrnOKClick);
@@ -59,15 +64,15 @@ void TPrnDlgForm::Btn_PrnSetClick() {
     dialog.setWindowTitle(tr("プリンタの設定"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
-    dialog.exec();
+    OutputFileChosen =
+        dialog.exec() == QDialog::Accepted && !Printer.outputFileName().isEmpty();
 }
 
 bool TPrnDlgForm::ChooseOutputFile() {
-    if (Printer.outputFormat() != QPrinter::PdfFormat || !Printer.outputFileName().isEmpty())
+    if (Printer.outputFormat() != QPrinter::PdfFormat || OutputFileChosen)
         return true;
-    const QString name = QFileDialog::getSaveFileName(this, tr("PDFファイルに印刷"),
-                                                      QStringLiteral("zendro.pdf"),
-                                                      tr("PDFファイル (*.pdf)"));
+    const QString last = Printer.outputFileName();
+    const QString name = AskPdfFile(last.isEmpty() ? QStringLiteral("zendro.pdf") : last);
     if (name.isEmpty())
         return false;
     Printer.setOutputFileName(name);

@@ -25,7 +25,12 @@ public:
     using TPrintRun =
         std::function<TPrintOutcome(int mode, QPrinter& printer, const TPageProgress& progress)>;
 
+    // Asks for the PDF file to print into, offering `preset`; empty when cancelled.
+    using TFileQuestion = std::function<QString(const QString& preset)>;
+
     TPrnDlgForm(QPrinter& printer, TPrintRun print, QWidget* parent = nullptr);
+    // By default a save dialog, which asks before it names an existing file.
+    void SetPdfFileQuestion(TFileQuestion question) { AskPdfFile = std::move(question); }
 
     // The mode the choices ask for: the radio item, plus 10 with the analyzer.
     int PrintMode() const;
@@ -41,10 +46,14 @@ public:
     void BitBtn_PrnOKClick();
 
 private:
-    // A printer that writes a PDF file needs the file's name before it starts.
+    // A printer that writes a PDF file needs the file's name before it starts:
+    // asked at every run unless just chosen in the printer set-up, so that a run
+    // never writes over an earlier one's file unasked.
     bool ChooseOutputFile();
 
     QPrinter& Printer;
     TPrintRun Print;
+    TFileQuestion AskPdfFile;
+    bool OutputFileChosen = false; // in the printer set-up opened from this dialog
     QButtonGroup* Items = nullptr;
 };

@@ -15,6 +15,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <memory>
+
 namespace {
 
 // Closes the next message box, keeping its text.
@@ -27,6 +29,11 @@ void CloseNextMessageBox(QString* text) {
             CloseNextMessageBox(text);
         }
     });
+}
+
+QByteArray FileBytes(const QString& name) {
+    QFile file(name);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QList<QRadioButton*> RadioItems(const TPrnDlgForm& dialog) {
@@ -102,11 +109,24 @@ private slots:
         }
     }
 
+    // A print dialog whose question for the PDF file answers `file`, keeping
+    // what it was offered.
+    std::unique_ptr<TPrnDlgForm> PrintDialog(const QString& file, QStringList* offered = nullptr) {
+        auto dialog = std::make_unique<TPrnDlgForm>(Printer, PrintRun());
+        dialog->SetPdfFileQuestion([file, offered](const QString& preset) {
+            if (offered)
+                offered->append(preset);
+            return file;
+        });
+        dialog->show();
+        return dialog;
+    }
+
     void okPrintsAndClosesOnlyOnceEveryPageIsOut() {
         const QString file = Dir.filePath("printed.pdf");
-        SetUpPdfPrinter(Printer, file);
-        TPrnDlgForm dialog(Printer, PrintRun());
-        dialog.show();
+        SetUpPdfPrinter(Printer, QString());
+        auto owned = PrintDialog(file);
+        TPrnDlgForm& dialog = *owned;
         QTest::mouseClick(RadioItems(dialog)[2], Qt::LeftButton);
         QTest::mouseClick(dialog.BitBtn_PrnOK, Qt::LeftButton);
         QCOMPARE(Modes, std::vector<int>{2});
@@ -116,9 +136,9 @@ private slots:
 
     void aFailedRunIsReportedAndTheDialogStays() {
         const QString file = Dir.filePath("no such folder/out.pdf");
-        SetUpPdfPrinter(Printer, file);
-        TPrnDlgForm dialog(Printer, PrintRun());
-        dialog.show();
+        SetUpPdfPrinter(Printer, QString());
+        auto owned = PrintDialog(file);
+        TPrnDlgForm& dialog = *owned;
         QString message;
         CloseNextMessageBox(&message);
         QTest::mouseClick(dialog.BitBtn_PrnOK, Qt::LeftButton);
@@ -126,6 +146,30 @@ private slots:
         QVERIFY(message.contains(file));
         QVERIFY(dialog.isVisible());
         QVERIFY(dialog.result() != QDialog::Accepted);
+    }
+
+    // Every run into a PDF file asks for the file, offering the last one, so a
+    // second run does not write over the first one's pages unasked; no answer,
+    // no run.
+    void everyRunIntoAPdfFileAsksForItsFile() {
+        SetUpPdfPrinter(Printer, QString());
+        QStringList offered;
+        const QString first = Dir.filePath("first.pdf");
+        const QString second = Dir.filePath("second.pdf");
+        QTest::mouseClick(PrintDialog(first, &offered)->BitBtn_PrnOK, Qt::LeftButton);
+        const QByteArray firstPages = FileBytes(first);
+        QVERIFY(!firstPages.isEmpty());
+        auto again = PrintDialog(second, &offered);
+        QTest::mouseClick(RadioItems(*again)[1], Qt::LeftButton);
+        QTest::mouseClick(again->BitBtn_PrnOK, Qt::LeftButton);
+        QCOMPARE(offered, (QStringList{QStringLiteral("zendro.pdf"), first}));
+        QCOMPARE(FileBytes(first), firstPages);
+        QVERIFY(QFile::exists(second));
+
+        auto unanswered = PrintDialog(QString());
+        QTest::mouseClick(unanswered->BitBtn_PrnOK, Qt::LeftButton);
+        QCOMPARE(Modes.size(), std::size_t(2));
+        QVERIFY(unanswered->isVisible());
     }
 
     void cancelPrintsNothing() {
