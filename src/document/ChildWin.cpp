@@ -322,12 +322,7 @@ void TMDIChild::FillMemoPage() {
                      THitValueList::ItemShotsPerEnd, THitValueList::ItemShotTotal})
         readOnly[item] = true;
     FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &FTarget->Record(), readOnly);
-    // A memo edit is a change of the record like a shot: marked on the window's button.
-    FMemoList->SetChangeReport([this] {
-        FModified = true;
-        MarkChanged();
-        UpdateCaption();
-    });
+    FMemoList->SetChangeReport([this] { MarkChanged(); });
     connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
             [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
     ForwardKeys(FHitValueListGrid);

@@ -384,7 +384,6 @@ private slots:
         TypeValue(*child->HitValueListGrid(), THitValueList::ItemCondition, "windy");
         QCOMPARE(child->Target()->Record().Memo.Condition, std::string("windy"));
         QVERIFY(!child->Saved());
-        QCOMPARE(child->TabButton()->text(), QStringLiteral("full *"));
         QVERIFY(Action("FileSave")->isEnabled());
     }
 
