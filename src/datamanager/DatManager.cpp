@@ -143,6 +143,8 @@ void TDatManager::Watch(TMDIChild* window) {
         if (window->Target()->ShotPlaced() || window->Target()->MovingIndex() >= 0)
             window->MarkChanged();
     });
+    connect(window, &TMDIChild::RenamedThroughMemo, this,
+            [this, window] { FTvMgr->WindowRenamed(window); });
     connect(window, &TMDIChild::RecordChanged, this, [this] {
         FTvMgr->RefreshTree();
         MenuUpdate();

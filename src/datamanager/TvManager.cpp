@@ -623,12 +623,6 @@ void TTvManager::SyncChildName(TFileNode* node) {
     const QString title = QFileInfo(text).completeBaseName();
     if (!window || title == QFileInfo(window->Title()).completeBaseName())
         return;
-    // Renamed through the memo: the window and its record carry the new name, the node follows.
-    const QString recorded = QString::fromStdString(window->Target()->Record().Memo.FileName);
-    if (recorded == window->Title() && window->Path() == recorded + QStringLiteral(".hit")) {
-        node->SetText(window->Title() + Extension(text));
-        return;
-    }
     window->SetTitle(title);
     if (!window->Path().isEmpty())
         window->SetPath(QFileInfo(window->Path()).dir().filePath(text));
@@ -638,6 +632,11 @@ void TTvManager::SyncChildName(TFileNode* node) {
     window->ShowMemo();
     window->SetSaved(false);
     window->UpdateCaption();
+}
+
+void TTvManager::WindowRenamed(const TMDIChild* window) {
+    if (TFileNode* node = NodeOfWindow(window))
+        node->SetText(window->Title() + Extension(node->Text()));
 }
 
 // ---- Print ticks ----

@@ -85,6 +85,8 @@ public:
     TFileNode* NodeOfWindow(const TMDIChild* window) const;
     // A hit node whose text was edited renames its window and marks it not saved.
     void SyncChildName(TFileNode* node);
+    // A window renamed through its memo: its node takes the name, keeping its extension.
+    void WindowRenamed(const TMDIChild* window);
 
     // ---- Print ticks ----
     // Ticks or clears a hit node (turns it over) or every hit member of a group,

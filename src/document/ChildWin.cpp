@@ -750,6 +750,7 @@ void TMDIChild::HitValueListGridKeyDown(int key) {
     FPath = name + QStringLiteral(".hit");
     if (QMdiSubWindow* window = SubWindow())
         window->setWindowTitle(FPath);
+    emit RenamedThroughMemo();
     MarkChanged();
     UpdateCaption();
 }

@@ -118,6 +118,8 @@ public:
 signals:
     // The record was changed by a command or an edit in this window.
     void RecordChanged();
+    // The window took the file name typed into its memo.
+    void RenamedThroughMemo();
     // The analysis mode changed, by whatever command.
     void AnalyzeModeChanged();
     // A key went down in one of the window's tables.

@@ -368,6 +368,7 @@ private slots:
         QCOMPARE(child->Title(), QStringLiteral("morning"));
         QCOMPARE(child->Path(), QStringLiteral("morning.hit"));
         QCOMPARE(child->SubWindow()->windowTitle(), QStringLiteral("morning.hit"));
+        QCOMPARE(Form->TreeViewOfFiles()->topLevelItem(0)->text(0), QStringLiteral("morning.hit"));
         QVERIFY(!child->Saved());
         QCOMPARE(child->TabButton()->text(), QStringLiteral("morning *"));
     }

@@ -725,12 +725,24 @@ private slots:
         QVERIFY(!frame.Node("r2.hit")->IsChecked());
     }
 
+    // A hit file, and a group member stored under a name without its extension
+    // (as a new record's is), whose window looks as if renamed through its memo.
+    void RenamingANodeRenamesItsWindow_data() {
+        QTest::addColumn<bool>("member");
+        QTest::newRow("hit file") << false;
+        QTest::newRow("group member stored without .hit") << true;
+    }
     void RenamingANodeRenamesItsWindow() {
+        QFETCH(bool, member);
         TDataFrame frame;
-        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
-        frame.Node("a.hit")->SetText("renamed.hit");
+        frame.DatMgr->OpenFile(member ? frame.WriteGroup("g.hgr", {ScoredRecord("a", {9})})
+                                      : frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        TFileNode* node = frame.Node("a.hit");
+        QVERIFY(node);
+        node->SetText("renamed.hit");
         frame.TvMgr->RefreshTree();
-        TMDIChild* window = frame.DatMgr->ActiveChild();
+        QCOMPARE(node->Text(), QStringLiteral("renamed.hit"));
+        TMDIChild* window = node->Window();
         QCOMPARE(window->Title(), QStringLiteral("renamed"));
         QCOMPARE(window->Target()->Record().Memo.FileName, std::string("renamed.hit"));
         QVERIFY(!window->Saved());
