@@ -200,6 +200,13 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
 
 namespace {
 
+// A path that names no folder (a record renamed through its memo, a sub-group
+// dragged to the top level) has no place on disk yet: it is not looked for in
+// the program's working folder, so saving asks where to put it.
+bool HasPlace(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isAbsolute();
+}
+
 // Runs a command step; a failure is shown with its reason and answers false.
 template <typename Action> bool Reported(QWidget* frame, const QString& what, Action action) {
     try {
@@ -437,7 +444,7 @@ void TDatManager::SaveActive() {
     if (!window)
         return;
     const QString path = window->Path();
-    if (path.isEmpty() || !QFileInfo::exists(path)) {
+    if (!HasPlace(path) || !QFileInfo::exists(path)) {
         SaveActiveAs();
         return;
     }
@@ -454,7 +461,7 @@ void TDatManager::SaveSelectedGroup() {
         return;
     const QString filePath = node->Group()->FilePath;
     const QString target =
-        filePath.isEmpty() ? QString() : QFileInfo(filePath).dir().filePath(node->Text());
+        HasPlace(filePath) ? QFileInfo(filePath).dir().filePath(node->Text()) : QString();
     if (target.isEmpty() || !QFileInfo::exists(target)) {
         SaveGroupAs(node);
         return;

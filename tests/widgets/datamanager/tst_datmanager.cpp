@@ -4,6 +4,8 @@
 #include "DataManagerTestSupport.h"
 
 #include "datamanager/InfoGrid.h"
+#include "views/HitValueList.h"
+#include "views/ValueListGrid.h"
 
 #include <QMenu>
 #include <QToolButton>
@@ -745,6 +747,38 @@ private slots:
         TMDIChild* window = node->Window();
         QCOMPARE(window->Title(), QStringLiteral("renamed"));
         QCOMPARE(window->Target()->Record().Memo.FileName, std::string("renamed.hit"));
+        QVERIFY(!window->Saved());
+    }
+
+    // A record renamed through its memo has a name but no folder: saving asks
+    // where to put it instead of writing over a file of that name in the
+    // program's working folder.
+    void ARecordWithoutAFolderIsNotSavedIntoTheWorkingFolder() {
+        TDataFrame frame;
+        QTemporaryDir working;
+        struct TBackAtTheEnd {
+            QString Folder = QDir::currentPath();
+            ~TBackAtTheEnd() { QDir::setCurrent(Folder); }
+        } previous;
+        QVERIFY(QDir::setCurrent(working.path()));
+        const QString stranger = working.filePath("morning.hit");
+        THitSaver(ScoredRecord("morning.hit", {1})).SaveToFile(stranger.toStdString());
+        const QByteArray before = FileBytes(stranger);
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        TMDIChild* window = frame.DatMgr->ActiveChild();
+        TValueListGrid* memo = window->HitValueListGrid();
+        memo->SetValues(THitValueList::KeyText(THitValueList::ItemFileName), QStringLiteral("morning"));
+        memo->SetRow(THitValueList::ItemFileName + 1);
+        QTest::keyClick(memo, Qt::Key_Return);
+        QCOMPARE(window->Path(), QStringLiteral("morning.hit"));
+        {
+            // Whatever opens is turned down: a save dialog, not a question about the stranger.
+            TModalAnswers answers({[](QWidget* modal) { qobject_cast<QDialog*>(modal)->reject(); }});
+            frame.DatMgr->SaveActive();
+            QCOMPARE(answers.Answered, 1);
+            QVERIFY(answers.Texts.isEmpty());
+        }
+        QCOMPARE(FileBytes(stranger), before);
         QVERIFY(!window->Saved());
     }
 
