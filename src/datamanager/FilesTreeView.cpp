@@ -8,6 +8,7 @@
 #include <QMessageBox>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
 #include <functional>
@@ -90,8 +91,12 @@ TFilesTreeView::TFilesTreeView(QWidget* parent)
             [this](QTreeWidgetItem* item) { emit NodeClicked(TFileNode::Of(item)); });
     connect(itemDelegate(), &QAbstractItemDelegate::closeEditor, this,
             &TFilesTreeView::RefreshView);
-    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this,
-            [this] { ScrollByUser = true; });
+    // The value a user's action sets follows at once; an action that moves
+    // nothing must not make a later scroll by the program count as the user's.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] {
+        ScrollByUser = true;
+        QTimer::singleShot(0, this, [this] { ScrollByUser = false; });
+    });
     connect(verticalScrollBar(), &QAbstractSlider::valueChanged, this,
             &TFilesTreeView::UserScrolled);
 }

@@ -270,6 +270,18 @@ private slots:
         QCOMPARE(sample.Tree.TopNode(), sample.M1);
         QCOMPARE(sample.Tree.InfoGrid()->RowCount(),
                  static_cast<int>(sample.Tree.ShownNodesFromTop().size()));
+
+        // A step up at the top moves nothing; the program's own scroll to a
+        // node selected later keeps that node selected.
+        sample.Tree.verticalScrollBar()->setValue(0);
+        sample.Tree.verticalScrollBar()->triggerAction(QAbstractSlider::SliderSingleStepSub);
+        QCoreApplication::processEvents();
+        TFileNode* last = TFileNode::Of(sample.Tree.topLevelItem(sample.Tree.topLevelItemCount() - 1));
+        sample.Tree.SelectNode(last);
+        sample.Tree.scrollToItem(last);
+        QVERIFY(sample.Tree.verticalScrollBar()->value() > 0);
+        QCOMPARE(sample.Tree.SelectedNode(), last);
+        QCOMPARE(scrolled.count(), 1);
     }
 };
 
