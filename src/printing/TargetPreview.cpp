@@ -171,6 +171,23 @@ int TTargetPreview::ItemHeight(const TShootRec& rec) const {
     return std::max(PageFaceSize, tableTop + tables);
 }
 
+// The faces stand at x 700 with their tables to the right, moved left as far as
+// a score table of many shots an end needs to end inside the page (the face
+// itself staying on it).
+int TTargetPreview::FaceCenterX() const {
+    constexpr int usual = 700;
+    TPageItem face;
+    face.Center = {usual, 0};
+    face.FaceSize = PageFaceSize;
+    int right = 0;
+    for (const TTarget* target : Targets) {
+        const TShootRec& rec = target->Record();
+        right = std::max(right, ScoreTableSize(std::max(0, rec.ShtLmtInEnd), 0).width());
+    }
+    const int overflow = TableOrigin(face).x() + right + TablePen / 2 - PageWidth;
+    return std::max(PageFaceSize / 2 + 50, usual - std::max(0, overflow));
+}
+
 // A third of the page, or what the tallest item needs with the same space below it.
 int TTargetPreview::SlotHeight() const {
     int slot = PageSlot;
@@ -204,7 +221,7 @@ std::vector<TPageItem> TTargetPreview::LayOutItems() const {
             items.push_back(item);
         }
     }
-    const int centerX = mode == ModeTargetOnly ? PageWidth / 2 : 700;
+    const int centerX = mode == ModeTargetOnly ? PageWidth / 2 : FaceCenterX();
     for (std::size_t k = 0; k < items.size(); ++k) {
         const int d = static_cast<int>(k % FItemsPerPage);
         items[k].Center = {centerX, PageTop + PageSlot / 2 + FSlotHeight * d};

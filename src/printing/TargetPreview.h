@@ -113,6 +113,7 @@ private:
     // From the top of an item's face to the bottom of the lowest table beside it.
     int ItemHeight(const TShootRec& rec) const;
     int SlotHeight() const;
+    int FaceCenterX() const;
     std::vector<TPageItem> LayOutItems() const;
     TTarget* TargetOf(const TPageItem& item) const;
     void DrawItem(QPainter& painter, const TPageItem& item);

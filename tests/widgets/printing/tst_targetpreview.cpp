@@ -93,6 +93,7 @@ void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
     const TShootRec a = TwoEndsWithShots();
     const TShootRec b = TwoEndsWithoutShots();
     const TShootRec six = MakeRecord(6, 6, {10, 9, 9, 8, 8, 7, 7, 6, 5});
+    const TShootRec twelve = MakeRecord(12, 2, {10, 9});
     const std::vector<TLayoutCase> cases = {
         {"three records, one page", 0, {a, a, a}, 1, 700, {{0, 0}, {1, 0}, {2, 0}}},
         {"four records, two pages", 0, {a, b, a, b}, 2, 700, {{0, 0}, {1, 0}, {2, 0}, {3, 0}}},
@@ -102,6 +103,8 @@ void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
         {"ends with analyzer", 12, {a, b}, 2, 700, {{0, 1}, {0, 2}, {1, 1}, {1, 2}}},
         {"score note with analyzer", 10, {a, b}, 1, 700, {{0, 0}, {1, 0}}},
         {"nothing ticked", 0, {}, 1, 700, {}},
+        // Its score table is 1130 wide: the face moves left so that it ends inside the page.
+        {"twelve shots an end", 0, {twelve}, 1, 2475 - 2 - 1130 - 650, {{0, 0}}},
         {"table copies print nothing", 100, {a}, 1, 700, {}},
         {"two records of six ends",
          2,
@@ -151,6 +154,7 @@ void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
                 // Score tables: the printed end's row in red, no other.
                 const QPoint table(test.CenterX + 650, cy - 450);
                 const int width = TTargetPreview::ScoreTableSize(rec.ShtLmtInEnd, rec.EndLmtNum).width();
+                QVERIFY2(table.x() + width + 2 <= TTargetPreview::PageWidth, where);
                 if (test.Mode % 10 != 1)
                     for (int row = 1; row <= rec.EndLmtNum; ++row) {
                         const QRect cells(OnImage(table.x() + 4, table.y() + 72 + 50 * (row - 1)),
