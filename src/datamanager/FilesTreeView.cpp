@@ -295,14 +295,17 @@ void TFilesTreeView::dragMoveEvent(QDragMoveEvent* event) {
     }
 }
 
+TDropPoint TFilesTreeView::DropPointAt(QPoint pos) const {
+    const QTreeWidgetItem* target = itemAt(pos);
+    if (!target)
+        return TDropPoint::Nowhere;
+    return visualItemRect(target).contains(pos) ? TDropPoint::OnItem : TDropPoint::Other;
+}
+
 void TFilesTreeView::dropEvent(QDropEvent* event) {
     const QPoint pos = event->position().toPoint();
-    auto* target = static_cast<TFileNode*>(itemAt(pos));
-    const TDropPoint point = !target                                ? TDropPoint::Nowhere
-                             : dropIndicatorPosition() == OnItem ? TDropPoint::OnItem
-                                                                 : TDropPoint::Other;
     if (event->source() == this)
-        DropNode(SelectedNode(), target, point);
+        DropNode(SelectedNode(), static_cast<TFileNode*>(itemAt(pos)), DropPointAt(pos));
     // The move is done here; the drag's source must not remove anything.
     event->setDropAction(Qt::IgnoreAction);
     event->accept();

@@ -65,6 +65,9 @@ public:
     // Moves a dragged node by the drop rules; false when the rules refuse it, the
     // move would nest deeper than the group file holds, or the group is full (said).
     bool DropNode(TFileNode* dragged, TFileNode* target, TDropPoint point);
+    // Where a point of the viewport lies for the drop rules: anywhere on a node's
+    // row is on that node, also near the row's top and bottom edges.
+    TDropPoint DropPointAt(QPoint pos) const;
     // Whether a group (none: the top level) can take one more member; a full
     // group is refused with a message.
     bool HasRoomIn(const QTreeWidgetItem* group);

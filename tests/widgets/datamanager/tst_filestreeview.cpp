@@ -212,6 +212,22 @@ private slots:
         QCOMPARE(sample.Tree.SelectedNode(), sample.G2);
     }
 
+    // Anywhere on a group's row is on the group, its top and bottom pixel rows
+    // too; the indent left of a member is not on it; below the last row is nowhere.
+    void DropPointsOfAGroupRow() {
+        TSampleTree sample;
+        const QRect row = sample.Tree.visualItemRect(sample.G2);
+        for (const QPoint pos : {row.center(), QPoint(row.center().x(), row.top()),
+                                 QPoint(row.center().x(), row.bottom())})
+            QCOMPARE(sample.Tree.DropPointAt(pos), TDropPoint::OnItem);
+        const QRect member = sample.Tree.visualItemRect(sample.M2);
+        QVERIFY(member.left() > 3);
+        QCOMPARE(sample.Tree.DropPointAt(QPoint(member.left() - 3, member.center().y())),
+                 TDropPoint::Other);
+        const QRect last = sample.Tree.visualItemRect(sample.B);
+        QCOMPARE(sample.Tree.DropPointAt(last.bottomLeft() + QPoint(5, 20)), TDropPoint::Nowhere);
+    }
+
     void RenamingKeepsTheExtension() {
         TSampleTree sample;
         sample.Tree.SelectNode(sample.G1);
