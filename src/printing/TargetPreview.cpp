@@ -21,6 +21,8 @@ namespace {
 constexpr int PageTop = 100;
 constexpr int PageSlot = (TTargetPreview::PageHeight - PageTop) / TTargetPreview::SlotsPerPage;
 constexpr int PageFaceSize = 1000;
+// The tables beside a face stand one under the other, each title in the gap above it.
+constexpr int TableGap = 50;
 constexpr int PictureFaceSize = 400;
 constexpr int ScoreHeaderHeight = 70;
 constexpr int RowHeight = 50;
@@ -158,13 +160,11 @@ int TTargetPreview::ItemHeight(const TShootRec& rec) const {
     const int mode = FMode % AnalyzerModes;
     if (mode == ModeTargetOnly)
         return PageFaceSize;
-    // The tables stand one under the other, each title in the gap above it.
-    constexpr int gap = 50;
     int tables = ScoreTableSize(std::max(0, rec.ShtLmtInEnd), std::max(0, rec.EndLmtNum)).height();
     if (mode == ModeScoreNote)
-        tables += gap + TallyTableSize.height();
+        tables += TableGap + TallyTableSize.height();
     if (WithAnalyzer())
-        tables += gap + AnalysisTableSize(1).height();
+        tables += TableGap + AnalysisTableSize(1).height();
     TPageItem face; // centred on the origin
     face.FaceSize = PageFaceSize;
     const int tableTop = TableOrigin(face).y() + PageFaceSize / 2;
@@ -438,7 +438,7 @@ void TTargetPreview::DrawTallyTable(QPainter& painter, const TPageItem& item) {
     const TShootRec& rec = target->Record();
     TTable table;
     table.Origin = FMode >= ModeTables ? QPoint(2, 2)
-                                       : TableOrigin(item) + QPoint(0, ScoreTableHeight + 50);
+                                       : TableOrigin(item) + QPoint(0, ScoreTableHeight + TableGap);
     table.ColX = Steps(static_cast<int>(TallyScores.size()), ShotColumn);
     table.ColX.push_back(table.ColX.back() + TotalColumn);
     table.RowY = {0, ScoreHeaderHeight, TallyTableSize.height()};
@@ -526,8 +526,8 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
     const int rows = onPage ? 1 : std::max(0, rec.EndLmtNum);
     TTable table;
     if (onPage) {
-        const int below = mode == CalcTotal ? ScoreTableHeight + LowerTableHeight + 100
-                                            : ScoreTableHeight + 50;
+        const int below = ScoreTableHeight + TableGap +
+                          (mode == CalcTotal ? LowerTableHeight + TableGap : 0);
         table.Origin = TableOrigin(item) + QPoint(0, below);
     } else {
         table.Origin = {2, 2};
