@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QtMath>
 
 #include <algorithm>
 #include <array>
@@ -21,6 +22,8 @@ namespace {
 constexpr int PageTop = 100;
 constexpr int PageSlot = (TTargetPreview::PageHeight - PageTop) / TTargetPreview::SlotsPerPage;
 constexpr int PageFaceSize = 1000;
+// The furthest left a face stands: 50 units clear of the page's edge.
+constexpr int LeftmostFaceX = PageFaceSize / 2 + 50;
 // The tables beside a face stand one under the other, each title in the gap above it.
 constexpr int TableGap = 50;
 constexpr int PictureFaceSize = 400;
@@ -128,7 +131,8 @@ TTargetPreview::TTargetPreview(QList<TTarget*> targets, int mode)
     else if (FMode == ModePerEnd + AnalyzerModes)
         AnalyzeMode = CalcEnd;
     FSlotHeight = SlotHeight();
-    FItemsPerPage = std::max(1, (PageHeight - PageTop) / FSlotHeight);
+    FPageScale = FitScale();
+    FItemsPerPage = std::max(1, (qFloor(PageHeight / FPageScale) - PageTop) / FSlotHeight);
     Items = LayOutItems();
 }
 
@@ -171,6 +175,13 @@ int TTargetPreview::ItemHeight(const TShootRec& rec) const {
     return std::max(PageFaceSize, tableTop + tables);
 }
 
+int TTargetPreview::WidestScoreTable() const {
+    int widest = 0;
+    for (const TTarget* target : Targets)
+        widest = std::max(widest, ScoreTableSize(std::max(0, target->Record().ShtLmtInEnd), 0).width());
+    return widest;
+}
+
 // The faces stand at x 700 with their tables to the right, moved left as far as
 // a score table of many shots an end needs to end inside the page (the face
 // itself staying on it).
@@ -179,13 +190,23 @@ int TTargetPreview::FaceCenterX() const {
     TPageItem face;
     face.Center = {usual, 0};
     face.FaceSize = PageFaceSize;
-    int right = 0;
-    for (const TTarget* target : Targets) {
-        const TShootRec& rec = target->Record();
-        right = std::max(right, ScoreTableSize(std::max(0, rec.ShtLmtInEnd), 0).width());
+    const int layoutWidth = qFloor(PageWidth / FPageScale);
+    const int overflow = TableOrigin(face).x() + WidestScoreTable() + TablePen / 2 - layoutWidth;
+    return std::max(LeftmostFaceX, usual - std::max(0, overflow));
+}
+
+// What the page must be scaled by for the tallest item, alone on a page, and the
+// widest score table, beside a face as far left as it goes, to fit on it.
+double TTargetPreview::FitScale() const {
+    double scale = std::min(1.0, double(PageHeight) / (PageTop + FSlotHeight));
+    if (FMode % AnalyzerModes != ModeTargetOnly) {
+        TPageItem face;
+        face.Center = {LeftmostFaceX, 0};
+        face.FaceSize = PageFaceSize;
+        const int right = TableOrigin(face).x() + WidestScoreTable() + TablePen / 2;
+        scale = std::min(scale, double(PageWidth) / right);
     }
-    const int overflow = TableOrigin(face).x() + right + TablePen / 2 - PageWidth;
-    return std::max(PageFaceSize / 2 + 50, usual - std::max(0, overflow));
+    return scale;
 }
 
 // A third of the page, or what the tallest item needs with the same space below it.
@@ -236,8 +257,11 @@ int TTargetPreview::PageCount() const {
 
 void TTargetPreview::DrawPage(QPainter& painter, int page) {
     const std::size_t first = static_cast<std::size_t>(page) * FItemsPerPage;
+    painter.save();
+    painter.scale(FPageScale, FPageScale);
     for (std::size_t k = first; k < Items.size() && k < first + FItemsPerPage; ++k)
         DrawItem(painter, Items[k]);
+    painter.restore();
 }
 
 // ---- Printing ----

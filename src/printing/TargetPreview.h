@@ -73,6 +73,11 @@ public:
     // At least one: a run without items prints one empty page.
     int PageCount() const;
     int ItemsPerPage() const { return FItemsPerPage; }
+    // 1, or less for a run whose tables would not fit on a page even one item
+    // to a page (very many ends, or very many shots an end): such a run is laid
+    // out on a page this much larger and drawn this much smaller, so that no
+    // table is cut off at the page's edge.
+    double PageScale() const { return FPageScale; }
     // Draws page `page` (from 0) in page units.
     void DrawPage(QPainter& painter, int page);
     // Draws every page onto the printer, each stretched onto its printable area
@@ -113,6 +118,8 @@ private:
     // From the top of an item's face to the bottom of the lowest table beside it.
     int ItemHeight(const TShootRec& rec) const;
     int SlotHeight() const;
+    int WidestScoreTable() const;
+    double FitScale() const;
     int FaceCenterX() const;
     std::vector<TPageItem> LayOutItems() const;
     TTarget* TargetOf(const TPageItem& item) const;
@@ -134,6 +141,7 @@ private:
     QList<TTarget*> Targets;
     std::uint8_t FMode;
     int FSlotHeight;
+    double FPageScale;
     int FItemsPerPage;
     std::vector<TPageItem> Items;
     std::uint8_t AnalyzeMode = 0;

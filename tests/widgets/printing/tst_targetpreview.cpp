@@ -53,13 +53,15 @@ QPoint OnImage(int x, int y) {
     return {qRound(x * Scale), qRound(y * Scale)};
 }
 
-// Whether a nearly black pixel lies within a pixel of the page point.
+// Whether a nearly black pixel of the image lies within a pixel of the page point.
 bool DarkNear(const QImage& image, int x, int y) {
     const QPoint p = OnImage(x, y);
     for (int dy = -1; dy <= 1; ++dy)
-        for (int dx = -1; dx <= 1; ++dx)
-            if (qGray(image.pixel(p.x() + dx, p.y() + dy)) < 60)
+        for (int dx = -1; dx <= 1; ++dx) {
+            const QPoint near = p + QPoint(dx, dy);
+            if (image.valid(near) && qGray(image.pixel(near)) < 60)
                 return true;
+        }
     return false;
 }
 
@@ -81,6 +83,7 @@ private slots:
     void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
     void aShotBeyondTheFacePrintsAndCountsAsAMiss();
     void tallTablesGiveEveryItemTheRoomTheyNeed();
+    void tablesTooBigForAPageAreDrawnSmallerNotCut();
     void aRoundShotPartWayPrintsTheAnalysisOfItsShots();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
@@ -344,6 +347,53 @@ void TestTargetPreview::tallTablesGiveEveryItemTheRoomTheyNeed() {
     const QImage page = RenderPage(preview, 0, Scale);
     const TPageItem& second = preview.PrintItems()[1];
     QCOMPARE(page.pixelColor(OnImage(second.Center.x + 275, second.Center.y)), BlueRing(true));
+}
+
+// A record of 80 ends has a score table taller than a page, one of 20 shots an
+// end one wider than the page beside a face: the run is drawn smaller (the tall
+// one alone on its pages, the wide one three to a page as usual), and the far
+// corners of its tables are drawn inside the page.
+void TestTargetPreview::tablesTooBigForAPageAreDrawnSmallerNotCut() {
+    const struct {
+        const char* Name;
+        int ShotsPerEnd;
+        int Ends;
+        int Mode;
+        int ItemsPerPage;
+    } cases[] = {
+        {"80 ends, score note", 3, 80, 0, 1},
+        {"80 ends, score note with analyzer", 3, 80, 10, 1},
+        {"20 shots an end", 20, 2, 0, 3},
+    };
+    for (const auto& test : cases) {
+        const QByteArray name = test.Name;
+        TTestTargets targets;
+        for (int k = 0; k < 2; ++k)
+            targets.Add(MakeRecord(test.ShotsPerEnd, test.Ends, {10, 9, 8}));
+        TTargetPreview preview(targets.List(), test.Mode);
+        const double scale = preview.PageScale();
+        QVERIFY2(scale < 1, name);
+        QVERIFY2(preview.ItemsPerPage() == test.ItemsPerPage, name);
+        QVERIFY2(preview.PageCount() == (test.ItemsPerPage == 1 ? 2 : 1), name);
+        const QPoint origin = TTargetPreview::TableOrigin(preview.PrintItems()[0]);
+        const QSize score = TTargetPreview::ScoreTableSize(test.ShotsPerEnd, test.Ends);
+        int lowest = score.height() + 50 + TTargetPreview::TallyTableSize.height();
+        if (test.Mode == 10)
+            lowest += 50 + TTargetPreview::AnalysisTableSize(1).height();
+        const QPoint corners[] = {origin + QPoint(score.width(), score.height()),
+                                  origin + QPoint(0, lowest)};
+        const QImage page = RenderPage(preview, 0, Scale);
+        for (const QPoint& corner : corners) {
+            const QPoint onPage = corner * scale;
+            QVERIFY2(onPage.x() < TTargetPreview::PageWidth && onPage.y() < TTargetPreview::PageHeight,
+                     name);
+            QVERIFY2(DarkNear(page, onPage.x(), onPage.y()), name);
+        }
+    }
+    // A run that fits is drawn at full size.
+    TTestTargets fitting;
+    fitting.Add(TwoEndsWithShots());
+    QCOMPARE(TTargetPreview(fitting.List(), 0).PageScale(), 1.0);
 }
 
 // A record shot part way prints the analysis of the shots it has, as the same
