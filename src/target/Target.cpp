@@ -238,6 +238,11 @@ void TTarget::SetShotCount(int n) {
     ShotCount = n;
     NextShot = n + 1;
     FRecord.ShotCount = n;
+    // A shot taken back is off the face: neither under the mouse nor the shot
+    // that the move, exception and comment commands act on.
+    for (int* index : {&FDownIndex, &FHoverIndex, &FCursorIndex})
+        if (*index > n)
+            *index = -1;
     RepaintShown();
 }
 
@@ -276,11 +281,16 @@ QPoint TTarget::ShotPixel(int i) const {
     return {p.x, p.y};
 }
 
-void TTarget::PlaceShot(int i) {
+void TTarget::PlaceShot(int i, bool newShot) {
     // The record takes the applied score size, keeping the shots that fit.
     FRecord.SetGridSize(ShotsPerEnd, EndNum);
     if (!ValidShot(i))
         return;
+    // A new shot takes its slot whole: the comment and flags that a shot taken
+    // back by undo left there, for a redo that this placement rules out, are not
+    // its own. A moved shot keeps them.
+    if (newShot)
+        FRecord.Arrows[i] = TArrowPosRec{};
     FRecord.PlaceArrow(i, FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
     TArrowPosRec& shot = FRecord.Arrows[i];
     if (shot.Comment.empty())
@@ -295,14 +305,14 @@ void TTarget::Shoot() {
         Refused = true;
     } else {
         Placed = true;
-        PlaceShot(NextShot);
+        PlaceShot(NextShot, true);
         ShotCount = NextShot;
         ++NextShot;
         FShotPlaced = true;
     }
     if (FMoving) {
         Refused = true;
-        PlaceShot(MovingShot);
+        PlaceShot(MovingShot, false);
         UpdateShown();
     }
     emit OnHitTarget();

@@ -253,7 +253,8 @@ private:
     void DrawCursorLabel(QPainter& painter) const;
     // The cursor for the zoom, plain or for a move in progress, without a repaint.
     void ChooseCursor();
-    void PlaceShot(int i);
+    // Shot i at the cursor: a new shot, or the end of a move.
+    void PlaceShot(int i, bool newShot);
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
     void PlaceFaceCenter(QPoint center);

@@ -198,6 +198,40 @@ private slots:
         QCOMPARE(target.Record().Arrows[1].Comment, std::string("風が強い"));
     }
 
+    // A comment stays with its slot for a redo; once a new shot is placed there
+    // instead, the redo is gone and the comment with it.
+    void aNewShotDoesNotTakeTheCommentOfAShotTakenBack() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 400});
+        PressOnShot(child, {0, 400});
+        AnswerCommentBox(QStringLiteral("早く離した"));
+        child->Action_HitCommentExecute();
+        Key(child, Qt::Key_Z);
+        PlaceShot(target, {300, 0});
+        QCOMPARE(target.GetShotCount(), 1);
+        QCOMPARE(target.Record().Arrows[1].Comment, std::string());
+    }
+
+    // A shot pressed on, then taken back, is off the face: the move command has
+    // no shot to move, and the sheet, the record and the redo stay as they were.
+    void aShotTakenBackCannotBeMoved() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 0});
+        PlaceShot(target, {0, 400});
+        PressOnShot(child, {0, 400});
+        QCOMPARE(target.DownIndex(), 2);
+        Key(child, Qt::Key_Z);
+        child->Action_HitEditExecute();
+        QVERIFY(!target.MoveInProgress());
+        PlaceShot(target, {400, 0}); // a new shot 2, not a move of the old one
+        QCOMPARE(target.GetShotCount(), 2);
+        QVERIFY(qAbs(target.Record().Arrows[2].PosX - 400) < 9);
+        QCOMPARE(child->ScoreGrid()->EndTotal(1), target.Record().TotalPoints());
+        QCOMPARE(Manager().UndoList().back().Kind, std::uint8_t(ukPlace));
+    }
+
     void refusedShotsLeaveTheHistoryAlone() {
         const QString path = WriteHitFile(Dir->filePath("round.hit"), Record(3, 2, 6));
         Form->OpenFile(path);
