@@ -207,6 +207,13 @@ bool HasPlace(const QString& path) {
     return !path.isEmpty() && QFileInfo(path).isAbsolute();
 }
 
+// A file named `name` in the folder of the file at `from`; the name alone when
+// that file has no place on disk. Offered by the save dialogs, it opens them in
+// the folder the record or group came from rather than the working folder.
+QString NameBeside(const QString& from, const QString& name) {
+    return HasPlace(from) ? QFileInfo(from).dir().filePath(name) : name;
+}
+
 // Runs a command step; a failure is shown with its reason and answers false.
 template <typename Action> bool Reported(QWidget* frame, const QString& what, Action action) {
     try {
@@ -419,11 +426,13 @@ void TDatManager::RecordSaved(TMDIChild* window) {
 bool TDatManager::SaveActiveAs() {
     TMDIChild* window = ActiveChild();
     const TFileNode* node = FTvMgr->NodeOfWindow(window);
-    return window && SaveWindowAs(window, node ? node->Text() : window->Title());
+    return window &&
+           SaveWindowAs(window, NameBeside(window->Path(), node ? node->Text() : window->Title()));
 }
 
 bool TDatManager::SaveHitNodeAs(TFileNode* node) {
-    return node && SaveWindowAs(node->Window(), node->Text());
+    TMDIChild* window = node ? node->Window() : nullptr;
+    return window && SaveWindowAs(window, NameBeside(window->Path(), node->Text()));
 }
 
 bool TDatManager::WriteGroup(TFileNode* node, const QString& fileName) {
@@ -435,7 +444,7 @@ bool TDatManager::WriteGroup(TFileNode* node, const QString& fileName) {
 bool TDatManager::SaveGroupAs(TFileNode* node) {
     if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
         return false;
-    const QString fileName = AskSaveName(node->Text(), true);
+    const QString fileName = AskSaveName(NameBeside(node->Group()->FilePath, node->Text()), true);
     return !fileName.isEmpty() && WriteGroup(node, fileName);
 }
 
@@ -459,10 +468,8 @@ void TDatManager::SaveSelectedGroup() {
     TFileNode* node = Tree->SelectedNode();
     if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
         return;
-    const QString filePath = node->Group()->FilePath;
-    const QString target =
-        HasPlace(filePath) ? QFileInfo(filePath).dir().filePath(node->Text()) : QString();
-    if (target.isEmpty() || !QFileInfo::exists(target)) {
+    const QString target = NameBeside(node->Group()->FilePath, node->Text());
+    if (!HasPlace(target) || !QFileInfo::exists(target)) {
         SaveGroupAs(node);
         return;
     }

@@ -557,6 +557,9 @@ void TTvManager::RefreshTree() {
     for (TFileNode* node : FTree->AllNodes())
         if (node->IsGroup() && node->childCount() > 0)
             UpdateGroupState(node);
+    // The grid first gets a row for every node shown, a group just expanded too,
+    // so that every total below has its row to go to.
+    FTree->SyncInfoRows();
     const QList<TFileNode*> shown = FTree->ShownNodesFromTop();
     for (int row = 0; row < shown.size(); ++row) {
         TFileNode* node = shown[row];
@@ -577,7 +580,6 @@ void TTvManager::RefreshTree() {
             FTree->SetRowKind(row, TFilesTreeView::RowNoData);
         }
     }
-    FTree->SyncInfoRows();
     FTree->viewport()->update();
 }
 
@@ -617,11 +619,22 @@ TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
 
 // A window keeps its folder: the renamed record is saved beside the old file,
 // and a record never saved still asks for a place.
+namespace {
+
+// A window's title as a node's text reads without its extension: a new record's
+// title still carries its ".hit"; an opened one's never does, though it may
+// hold dots of its own ("2024.05.01").
+QString TitleName(const QString& title) {
+    return IsHitFileName(title.toStdString()) ? WithoutExtension(title) : title;
+}
+
+} // namespace
+
 void TTvManager::SyncChildName(TFileNode* node) {
     TMDIChild* window = node->Window();
     const QString text = node->Text();
-    const QString title = QFileInfo(text).completeBaseName();
-    if (!window || title == QFileInfo(window->Title()).completeBaseName())
+    const QString title = WithoutExtension(text);
+    if (!window || title == TitleName(window->Title()))
         return;
     window->SetTitle(title);
     if (!window->Path().isEmpty())

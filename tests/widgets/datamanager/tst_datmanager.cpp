@@ -29,7 +29,7 @@ void OpenSampleGroup(TDataFrame& frame, const QString& name = QStringLiteral("g.
 }
 
 // An edit of an opened record: shot 2 is scored a 1, as the target reports a changed shot.
-void EditRecord(TDataFrame& frame, TMDIChild* window) {
+void EditRecord(TDataFrame&, TMDIChild* window) {
     window->Target()->Record().Arrows[2] = {2, 0, 0, 1, 1, 0, 0, {}};
     window->MarkChanged();
 }
@@ -780,6 +780,96 @@ private slots:
         }
         QCOMPARE(FileBytes(stranger), before);
         QVERIFY(!window->Saved());
+    }
+
+    // Dates and versions put dots into names: such a record opened, saved, or in
+    // a group opened or saved, is not changed until the user changes it.
+    void ANameWithDotsStaysSaved() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("2024.05.01.hit", ScoredRecord("2024.05.01.hit", {9})));
+        TMDIChild* window = WindowOf(frame, "2024.05.01.hit");
+        frame.TvMgr->RefreshTree();
+        QCOMPARE(window->Title(), QStringLiteral("2024.05.01"));
+        QVERIFY(window->Saved());
+        EditRecord(frame, window);
+        {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->SaveActive();
+            QCOMPARE(answers.Answered, 1);
+        }
+        QVERIFY(window->Saved());
+
+        frame.Tree->SelectNode(nullptr);
+        frame.DatMgr->OpenFile(frame.WriteGroup("g.hgr", {ScoredRecord("v1.2.hit", {9}), R2()}));
+        frame.TvMgr->RefreshTree();
+        QVERIFY(frame.DatMgr->AllSaved());
+        TModalAnswers answers({Cancel});
+        QVERIFY(frame.DatMgr->CloseQueryAll());
+        QCOMPARE(answers.Answered, 0);
+    }
+
+    // A group collapsed and expanded again, by the tree's command or by its
+    // arrow, shows a total beside every member.
+    void ExpandingAGroupShowsItsMembersTotals() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9})));
+        frame.Tree->SelectNode(nullptr);
+        frame.DatMgr->OpenFile(
+            frame.WriteGroup("g.hgr", {ScoredRecord("r1.hit", {9}), ScoredRecord("r2.hit", {8})}));
+        const QStringList expanded = {"9", "17", "9", "8"};
+        QCOMPARE(GridTexts(frame), expanded);
+        TFileNode* group = frame.Node("g.hgr");
+        group->setExpanded(false);
+        QCOMPARE(GridTexts(frame), (QStringList{"9", "17"}));
+        frame.Tree->SelectNode(group);
+        frame.TvMgr->Action("TreeViewExpand")->trigger();
+        QCOMPARE(GridTexts(frame), expanded);
+
+        group->setExpanded(false);
+        const QRect row = frame.Tree->visualItemRect(group);
+        QTest::mouseClick(frame.Tree->viewport(), Qt::LeftButton, {},
+                          QPoint(row.left() - frame.Tree->indentation() / 2, row.center().y()));
+        QVERIFY(group->isExpanded());
+        QCOMPARE(GridTexts(frame), expanded);
+    }
+
+    // The save dialogs open in the folder the group or record came from and
+    // offer its file: a group saved on quitting, taken as offered, goes over
+    // the file it was opened from, not into the program's working folder.
+    void SaveDialogsOfferTheFileOpened() {
+        TDataFrame frame;
+        QTemporaryDir working;
+        struct TBackAtTheEnd {
+            QString Folder = QDir::currentPath();
+            ~TBackAtTheEnd() { QDir::setCurrent(Folder); }
+        } previous;
+        QVERIFY(QDir::setCurrent(working.path()));
+        const QString group = frame.WriteGroup("g.hgr", {R1()});
+        const QString record = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9}));
+        const QByteArray before = FileBytes(group);
+        frame.DatMgr->OpenFile(group);
+        frame.Tree->SelectNode(nullptr);
+        frame.DatMgr->OpenFile(record);
+        EditRecord(frame, WindowOf(frame, "r1.hit"));
+        EditRecord(frame, WindowOf(frame, "a.hit"));
+        // Yes to every question (saving, replacing the file) and each save
+        // dialog taken as offered.
+        QStringList offered;
+        const auto answer = [&](QWidget* modal) {
+            if (auto* dialog = qobject_cast<QFileDialog*>(modal)) {
+                offered << dialog->selectedFiles().value(0);
+                // Queued: the question about replacing the file comes after this step.
+                QMetaObject::invokeMethod(dialog, "accept", Qt::QueuedConnection);
+            } else {
+                qobject_cast<QMessageBox*>(modal)->button(QMessageBox::Yes)->click();
+            }
+        };
+        TModalAnswers answers(Steps(6, answer));
+        QVERIFY(frame.DatMgr->CloseQueryAll());
+        QCOMPARE(offered, (QStringList{record, group}));
+        QVERIFY(!QFile::exists(working.filePath("g.hgr")));
+        QVERIFY(!QFile::exists(working.filePath("a.hit")));
+        QVERIFY(FileBytes(group) != before);
     }
 
     void RightClickOnEmptySpaceOffersNewNodes() {
