@@ -183,7 +183,9 @@ private slots:
         QCOMPARE(grid->EndTotal(1), target.Record().TotalPoints());
     }
 
-    void aCommentSurvivesUndoAndRedo() {
+    // A comment stays with its slot through undo and redo; once a new shot is
+    // placed there instead, the redo is gone and the comment with it.
+    void aCommentSurvivesUndoAndRedoButNotANewShot() {
         TMDIChild* child = NewRecord("a");
         TTarget& target = *child->Target();
         PlaceShot(target, {0, 400});
@@ -196,17 +198,7 @@ private slots:
         Key(child, Qt::Key_Y);
         QCOMPARE(target.GetShotCount(), 1);
         QCOMPARE(target.Record().Arrows[1].Comment, std::string("風が強い"));
-    }
 
-    // A comment stays with its slot for a redo; once a new shot is placed there
-    // instead, the redo is gone and the comment with it.
-    void aNewShotDoesNotTakeTheCommentOfAShotTakenBack() {
-        TMDIChild* child = NewRecord("a");
-        TTarget& target = *child->Target();
-        PlaceShot(target, {0, 400});
-        PressOnShot(child, {0, 400});
-        AnswerCommentBox(QStringLiteral("早く離した"));
-        child->Action_HitCommentExecute();
         Key(child, Qt::Key_Z);
         PlaceShot(target, {300, 0});
         QCOMPARE(target.GetShotCount(), 1);

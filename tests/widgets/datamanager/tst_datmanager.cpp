@@ -51,6 +51,21 @@ QByteArray FileBytes(const QString& path) {
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A new empty folder made the program's working folder for a test; the folder
+// before comes back at its end.
+class TWorkingFolder {
+public:
+    TWorkingFolder() { FEntered = QDir::setCurrent(Folder.path()); }
+    ~TWorkingFolder() { QDir::setCurrent(Previous); }
+    bool Entered() const { return FEntered; }
+    QString filePath(const QString& name) const { return Folder.filePath(name); }
+
+private:
+    QString Previous = QDir::currentPath();
+    QTemporaryDir Folder;
+    bool FEntered = false;
+};
+
 QStringList GridTexts(TDataFrame& frame) {
     QStringList texts;
     for (int row = 0; row < frame.Tree->InfoGrid()->RowCount(); ++row)
@@ -755,12 +770,8 @@ private slots:
     // program's working folder.
     void ARecordWithoutAFolderIsNotSavedIntoTheWorkingFolder() {
         TDataFrame frame;
-        QTemporaryDir working;
-        struct TBackAtTheEnd {
-            QString Folder = QDir::currentPath();
-            ~TBackAtTheEnd() { QDir::setCurrent(Folder); }
-        } previous;
-        QVERIFY(QDir::setCurrent(working.path()));
+        TWorkingFolder working;
+        QVERIFY(working.Entered());
         const QString stranger = working.filePath("morning.hit");
         THitSaver(ScoredRecord("morning.hit", {1})).SaveToFile(stranger.toStdString());
         const QByteArray before = FileBytes(stranger);
@@ -838,12 +849,8 @@ private slots:
     // the file it was opened from, not into the program's working folder.
     void SaveDialogsOfferTheFileOpened() {
         TDataFrame frame;
-        QTemporaryDir working;
-        struct TBackAtTheEnd {
-            QString Folder = QDir::currentPath();
-            ~TBackAtTheEnd() { QDir::setCurrent(Folder); }
-        } previous;
-        QVERIFY(QDir::setCurrent(working.path()));
+        TWorkingFolder working;
+        QVERIFY(working.Entered());
         const QString group = frame.WriteGroup("g.hgr", {R1()});
         const QString record = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9}));
         const QByteArray before = FileBytes(group);
