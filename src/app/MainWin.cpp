@@ -455,13 +455,7 @@ void TMainForm::ConnectPrintingAndCopies() {
     FTgtMgr->WireCopyActions([this](const QString& name) { return Action(name); });
     connect(Action("Printing"), &QAction::triggered, this, &TMainForm::PrintingExecute);
     // The records ticked for printing in the data manager tree, in the tree's order.
-    FTgtMgr->SetCheckedTargets([this] {
-        QList<TTarget*> targets;
-        for (const QPointer<TTarget>& target : FTvMgr->PrintTargets())
-            if (target)
-                targets << target.data();
-        return targets;
-    });
+    FTgtMgr->SetCheckedTargets([this] { return FTvMgr->PrintTargets(); });
 }
 
 void TMainForm::PrintingExecute() {
@@ -673,6 +667,9 @@ void TMainForm::ShowFileListPanel(bool show) {
         const int total = FSplitterOfFileList->width() - FSplitterOfFileList->handleWidth();
         FSplitterOfFileList->setSizes({total - FileListWidth, FileListWidth});
     }
+    // The document area takes its new width now, not at the splitter's next
+    // layout, so that windows tiled again right after fill it.
+    FSplitterOfFileList->refresh();
     Action("ViewTreeViewOfFiles")->setChecked(show);
 }
 

@@ -338,7 +338,7 @@ void TTvManager::CheckChanged(QTreeWidgetItem* item) {
     if (!node->IsHit() || !rec || (rec->PrintCheck == 1) == node->IsChecked())
         return;
     rec->PrintCheck = node->IsChecked() ? 1 : 0;
-    CollectCheckedTargets();
+    emit MenuUpdateRequested(); // the print command follows the ticks
     emit TabImagesChanged();
 }
 
@@ -595,7 +595,7 @@ void TTvManager::DeleteNode(TFileNode* node) {
     if (IsInside(DragParent, node))
         DragParent = nullptr;
     FTree->DeleteNode(node);
-    CollectCheckedTargets();
+    emit MenuUpdateRequested(); // the print command follows the ticks
 }
 
 bool TTvManager::NameAlreadyOpen(const QString& fileName, int level) {
@@ -673,15 +673,15 @@ void TTvManager::SetChecks(TFileNode* node, bool check) {
             if (hit->IsChecked() != check)
                 ToggleCheck(hit);
     }
-    CollectCheckedTargets();
+    emit MenuUpdateRequested(); // the print command follows the ticks
     emit TabImagesChanged();
     FTree->viewport()->update();
 }
 
-void TTvManager::CollectCheckedTargets() {
-    CheckedTargets.clear();
+QList<TTarget*> TTvManager::PrintTargets() const {
+    QList<TTarget*> targets;
     for (const TFileNode* node : FTree->AllNodes())
         if (node->IsHit() && node->IsChecked() && node->Window())
-            CheckedTargets << node->Window()->Target();
-    emit MenuUpdateRequested();
+            targets << node->Window()->Target();
+    return targets;
 }

@@ -9,7 +9,6 @@
 
 #include <QList>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 #include <map>
@@ -44,8 +43,10 @@ public:
     int InfoGridKind() const { return FInfoGridKind; }
     void SetInfoGridKind(int kind);
     int SortKind() const { return FTree->SortKind(); }
-    bool HasPrintChecked() const { return !CheckedTargets.isEmpty(); }
-    const QList<QPointer<TTarget>>& PrintTargets() const { return CheckedTargets; }
+    bool HasPrintChecked() const { return !PrintTargets().isEmpty(); }
+    // The records ticked for printing, in the tree's order as it is now: a sort,
+    // a rename or a drop since they were ticked changes the order they print in.
+    QList<TTarget*> PrintTargets() const;
     // The group under which new and opened hit records are added; null for the top level.
     TFileNode* TargetGroupNode() const { return FTargetGroupNode; }
     void SetTargetGroupNode(TFileNode* node) { FTargetGroupNode = node; }
@@ -89,10 +90,8 @@ public:
     void WindowRenamed(const TMDIChild* window);
 
     // ---- Print ticks ----
-    // Ticks or clears a hit node (turns it over) or every hit member of a group,
-    // then collects the targets to print.
+    // Ticks or clears a hit node (turns it over) or every hit member of a group.
     void SetChecks(TFileNode* node, bool check);
-    void CollectCheckedTargets();
 
     // ---- Commands, tool bar and popups ----
     QAction* Action(const QString& name) const { return Actions.at(name); }
@@ -138,7 +137,6 @@ private:
     QMenu* PpMenu_TvNodePlus = nullptr;
     QMenu* PpMenu_TvInfoGrid = nullptr;
     QActionGroup* InfoGridKinds = nullptr;
-    QList<QPointer<TTarget>> CheckedTargets;
     TFileNode* FTargetGroupNode = nullptr;
     TFileNode* DragParent = nullptr;
     int FInfoGridKind = 0;

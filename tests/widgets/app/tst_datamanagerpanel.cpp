@@ -37,6 +37,18 @@ private:
         return Session.InDir(name);
     }
 
+    QList<TMDIChild*> OpenRecords(const QStringList& names) {
+        for (const QString& name : names)
+            Form->OpenFile(WriteHitFile(Session.InDir(name), ScoredRecord(name.toStdString(), {9})));
+        return Form->Children();
+    }
+    int RightmostWindowEdge() {
+        int right = 0;
+        for (TMDIChild* child : Form->Children())
+            right = std::max(right, child->SubWindow()->geometry().right() + 1);
+        return right;
+    }
+
 private slots:
     void init() { Session.Start(); }
     void cleanup() { Session.Stop(); }
@@ -107,6 +119,41 @@ private slots:
         Form->MdiArea()->setFocus();
         enterTarget();
         QTRY_VERIFY(child->Target()->hasFocus());
+    }
+
+    // Windows side by side are tiled again when the panel closes or opens, over
+    // the whole area the panel leaves them: not the old width, not under the panel.
+    void tilingIsRepeatedOverTheAreaThePanelLeaves() {
+        Form->resize(900, 600);
+        OpenRecords({"a.hit", "b.hit"});
+        QVERIFY(Form->PanelOfFileList()->isVisible());
+        Form->Action("WindowTileVertical")->trigger();
+        for (bool panelAfter : {false, true}) {
+            Form->Action("ViewTreeViewOfFiles")->trigger();
+            QTest::qWait(50); // the frame as the user then sees it, its layouts done
+            QCOMPARE(Form->PanelOfFileList()->isVisible(), panelAfter);
+            const int area = Form->MdiArea()->viewport()->width();
+            QVERIFY2(RightmostWindowEdge() <= area, panelAfter ? "opened" : "closed");
+            QVERIFY2(area - RightmostWindowEdge() <= 2, panelAfter ? "opened" : "closed");
+        }
+    }
+
+    // Records ticked, then the tree sorted the other way: they print in the
+    // tree's new order.
+    void printingFollowsTheTreesOrder() {
+        TTvManager* tree = Form->TvMgr();
+        for (TMDIChild* child : OpenRecords({"a.hit", "b.hit"}))
+            tree->SetChecks(tree->NodeOfWindow(child), true);
+        const auto printOrder = [tree] {
+            QStringList names;
+            for (const TTarget* target : tree->PrintTargets())
+                names << QString::fromStdString(target->Record().Memo.FileName);
+            return names;
+        };
+        QCOMPARE(printOrder(), (QStringList{"a.hit", "b.hit"}));
+        tree->Action("TreeViewSort")->trigger(); // names descending
+        QCOMPARE(Form->TreeViewOfFiles()->topLevelItem(0)->text(0), QStringLiteral("b.hit"));
+        QCOMPARE(printOrder(), (QStringList{"b.hit", "a.hit"}));
     }
 
     void aNewRecordGetsItsNode() {
