@@ -78,7 +78,14 @@ CLI::App* AddPackCommand(CLI::App& app, std::ostream&) {
         "pack", "Write a group file of hit files, each group file given becoming a nested group");
     pack->add_option("OUT", options->Out, "The group file to write (.hgr)")->required();
     pack->add_option("FILE", options->Files, "Hit and group files to pack")->required();
-    pack->callback([options] { PackFiles(options->Out, options->Files); });
+    pack->callback([options] {
+        // A forgotten OUT makes the first record the group to write: it must not
+        // be written over.
+        if (!IsGroupFileName(options->Out))
+            throw std::runtime_error("OUT " + options->Out +
+                                     " is not a group file (.hgr); nothing was written");
+        PackFiles(options->Out, options->Files);
+    });
     return pack;
 }
 

@@ -173,4 +173,24 @@ TEST(CommandLine, PdfRefusesToWriteOverAHitOrGroupFile) {
     }
 }
 
+// `pack a.hit b.hit`, the group's name forgotten, must leave the record a.hit
+// as it was; a group file without its extension would not open either.
+TEST(CommandLine, PackWritesOnlyToAGroupFile) {
+    TempFolder folder;
+    const std::string hit = SavedRecord(folder, "a.hit");
+    const std::string other = SavedRecord(folder, "b.hit");
+    const std::string before = ReadFileBytes(hit);
+    for (const std::string& out : {hit, folder.File("group")}) {
+        SCOPED_TRACE(out);
+        const std::string errFile = folder.File("err.txt");
+        EXPECT_EQ(SpawnCli({"pack", out, other}, "/dev/null", errFile), 2);
+        const std::string err = ReadFileBytes(errFile);
+        EXPECT_TRUE(err.starts_with("zendro-cli pack: ")) << err;
+        EXPECT_EQ(err.find('\n'), err.size() - 1) << "one line: " << err;
+    }
+    EXPECT_EQ(ReadFileBytes(hit), before);
+    EXPECT_FALSE(std::filesystem::exists(folder.File("group")));
+    EXPECT_EQ(RunCli({"pack", folder.File("G.HGR"), other}).Code, 0);
+}
+
 } // namespace
