@@ -69,7 +69,10 @@ UnpackPlan PlanUnpack(const TGroupContents& contents) {
     };
     for (const auto& member : contents.Members) {
         if (!member.IsGroup) {
-            planRecord("", member.Rec, member.Name);
+            // A record is named as it names itself, as in a nested group: the
+            // directory holds only the first 30 characters of its name.
+            planRecord("", member.Rec,
+                       member.Rec.Memo.FileName.empty() ? member.Name : member.Rec.Memo.FileName);
             continue;
         }
         const fs::path folder = EntryName(member.Name);

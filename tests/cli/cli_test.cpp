@@ -92,6 +92,18 @@ TEST_F(CliFiles, PackAndUnpackKeepEveryRecordAndNestedGroup) {
     EXPECT_EQ(nested.Arrows, SmallRecord("small").Arrows);
 }
 
+// The directory of a group holds 30 characters of a member's name: two rounds
+// whose names differ only after that are packed and unpacked under their own names.
+TEST_F(CliFiles, RecordsWithLongNamesUnpackUnderTheirWholeNames) {
+    const std::string first = "2024-05-12_practice_70m_session_1.hit";
+    const std::string second = "2024-05-12_practice_70m_session_2.hit";
+    const std::string group = (Dir / "day.hgr").string();
+    PackFiles(group, {SaveRecord(SmallRecord(first), "a.hit"), SaveRecord(SmallRecord(second), "b.hit")});
+    UnpackFile(group, (Dir / "out").string(), false);
+    EXPECT_EQ(Load(Dir / "out" / first).Memo.FileName, first);
+    EXPECT_EQ(Load(Dir / "out" / second).Memo.FileName, second);
+}
+
 TEST_F(CliFiles, UnpackWritesNothingWhenAFileExistsUnlessForced) {
     const std::string group = (Dir / "g.hgr").string();
     PackFiles(group, {SaveRecord(SmallRecord("one"), "one.hit"),
@@ -142,6 +154,11 @@ std::map<std::string, std::string> FolderContents(const fs::path& folder) {
     return contents;
 }
 
+// The name of nested group i of a crafted group.
+std::string GroupName(std::size_t i) {
+    return std::to_string(i).insert(0, 1, 'n').append(".hgr");
+}
+
 // A group written without the checks of pack: records first, then nested groups.
 std::string CraftedGroup(const fs::path& file, const std::vector<TShootRec>& records,
                          const std::vector<std::vector<TShootRec>>& nested = {}) {
@@ -156,7 +173,7 @@ std::string CraftedGroup(const fs::path& file, const std::vector<TShootRec>& rec
     grouping.PackRecords(stream, pointers(records), file.filename().string());
     for (std::size_t i = 0; i < nested.size(); ++i) {
         TByteStream group;
-        grouping.PackRecords(group, pointers(nested[i]), "n" + std::to_string(i) + ".hgr");
+        grouping.PackRecords(group, pointers(nested[i]), GroupName(i));
         grouping.AppendGroup(stream, group);
     }
     WriteFileAtomically(file.string(), std::string(stream.begin(), stream.end()));
