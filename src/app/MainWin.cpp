@@ -405,6 +405,8 @@ void TMainForm::CreateActions() {
         SetHint(action, tr(spec.Hint));
         action->setCheckable(spec.Checkable);
         action->setEnabled(spec.Handler != nullptr);
+        // Before the command runs, so that it sees a memo item typed and not entered.
+        connect(action, &QAction::triggered, this, &TMainForm::CommitMemoEdits);
         if (spec.Handler)
             connect(action, &QAction::triggered, this, spec.Handler);
         Actions.insert(action->objectName(), action);
@@ -647,7 +649,13 @@ void TMainForm::UpdateSaveButton() {
         button->setDefaultAction(Action("FileSave"));
 }
 
+void TMainForm::CommitMemoEdits() {
+    for (TMDIChild* child : Children())
+        child->CommitMemoEdit();
+}
+
 void TMainForm::closeEvent(QCloseEvent* event) {
+    CommitMemoEdits();
     if (FDatMgr->CloseQueryAll())
         event->accept();
     else

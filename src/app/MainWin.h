@@ -147,6 +147,8 @@ private:
     void PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places);
     // Repeats the last tiling after the data manager panel opened or closed.
     void RepeatTiling();
+    // Takes the memo items typed and not yet entered in every document window.
+    void CommitMemoEdits();
     void ShowFileListPanel(bool show);
     // Opens the files chosen in the open dialog with the given filter selected.
     void OpenFilesFromDialog(int filterIndex, const QString& suffix);

@@ -533,6 +533,7 @@ bool TDatManager::CloseAll() {
 bool TDatManager::CloseDocument(TMDIChild* window) {
     if (Releasing.contains(window))
         return true;
+    window->CommitMemoEdit();
     TFileNode* node = FTvMgr->NodeOfWindow(window);
     if (!node)
         return true;

@@ -352,6 +352,11 @@ void TMDIChild::FillAnalyzerPage() {
     ForwardKeys(FAnalyzeGrid);
 }
 
+void TMDIChild::CommitMemoEdit() {
+    if (FHitValueListGrid)
+        FHitValueListGrid->CommitEdit();
+}
+
 TValueListGrid* TMDIChild::HitValueListGrid() {
     if (!FHitValueListGrid)
         FillMemoPage();

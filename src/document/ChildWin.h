@@ -53,6 +53,8 @@ public:
     QWidget* AnalyzerTab() const { return FAnalyzerTab; }
     QWidget* MemoTab() const { return FMemoTab; }
     TValueListGrid* HitValueListGrid();
+    // Takes a memo item typed and not yet entered into the record.
+    void CommitMemoEdit();
     THitValueList* MemoList();
     QAction* ExpandWndAction() const { return FExpandWnd; }
     QToolButton* TabButton() const;

@@ -302,13 +302,16 @@ void THitValueList::ListGetPickList(const QString& key, QStringList& values) con
 
 // A distance that the record cannot hold puts the last accepted one back (which
 // runs this handler again); returns whether the change may go on.
-bool THitValueList::RefuseDistanceOutOfRange() {
+bool THitValueList::AcceptDistance() {
     const QString text = Item(ItemDistance);
     bool ok = false;
     const int metres = text.toInt(&ok);
-    if (!ok)
+    // The new hit data dialog names a distance that is no number on OK. A record's
+    // memo takes every edit at once, and would take none after such a distance:
+    // there it is refused as it is entered.
+    if (!ok && !ShootRec)
         return true;
-    if (metres >= 0 && metres <= MaxDistance) {
+    if (ok && metres >= 0 && metres <= MaxDistance) {
         AcceptedDistance = text;
         return true;
     }
@@ -361,7 +364,7 @@ bool THitValueList::AcceptCounts() {
 // Copies the items into the bound record. An item that does not convert stops
 // the copy, and the record keeps what it had.
 void THitValueList::ListStringsChange() {
-    if (!RefuseDistanceOutOfRange() || !AcceptCounts() || !ShootRec)
+    if (!AcceptDistance() || !AcceptCounts() || !ShootRec)
         return;
     const TMemoList memo = ShootRec->Memo;
     const int ends = ShootRec->EndLmtNum;

@@ -93,7 +93,10 @@ private:
     void SetupItems();
     QString Item(int item) const;
     void SetItem(int item, const QString& text);
-    bool RefuseDistanceOutOfRange();
+    // Takes over a typed distance of 0 to MaxDistance m. Any other is refused (the
+    // item shows the previous one again and the user is told why), except that the
+    // new hit data dialog leaves a distance that is no number to its OK.
+    bool AcceptDistance();
     static QString DistanceRule();
     bool AcceptCounts();
     // Puts the item's text back without raising the change handler again.

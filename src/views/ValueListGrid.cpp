@@ -33,6 +33,8 @@ public:
         if (Grid->ItemEditStyle(index.row()) == TValueListGrid::TEditStyle::PickList) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
+            // What is typed is taken as typed: "4" ends must not become "48" from the list.
+            combo->setCompleter(nullptr);
             combo->addItems(Grid->PickList(index.row()));
             // Picking a value takes it over at once.
             connect(combo, &QComboBox::activated, this,
@@ -218,6 +220,14 @@ void TValueListGrid::EnterPressed(Qt::KeyboardModifiers modifiers) {
         setFocus();
     }
     MoveTo(1, Row() < RowCount() - 1 ? Row() + 1 : 1);
+}
+
+void TValueListGrid::CommitEdit() {
+    QWidget* editor = IsEditing() ? Editor.data() : nullptr;
+    if (!editor)
+        return;
+    commitData(editor);
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
 }
 
 void TValueListGrid::UnselectEditorText() {

@@ -42,6 +42,10 @@ public:
     // Enter: takes over an open editor's text, raises KeyDown, closes the editor
     // and moves to the next item, from the last back to the first.
     void EnterPressed(Qt::KeyboardModifiers modifiers);
+    // Takes over an open editor's text and closes the editor, as leaving the
+    // item would: text typed and not yet entered is not lost to a command given
+    // from a menu or tool bar, which does not take the focus.
+    void CommitEdit();
     // Remembers the editor just opened, so that key handling can reach it.
     void EditorOpened(QWidget* editor) { Editor = editor; }
 

@@ -50,6 +50,15 @@ private:
     std::unique_ptr<TMainForm>& Form = Session.Form;
     std::unique_ptr<QTemporaryDir>& Dir = Session.Dir;
 
+    // Opens a hit file with its window's memo page shown.
+    TMDIChild* OpenWithMemoShown(const QString& path) {
+        Form->OpenFile(path);
+        TMDIChild* child = Form->ActiveChild();
+        child->ScoreNotePages()->setCurrentWidget(child->MemoTab());
+        child->ShowMemo();
+        return child;
+    }
+
     QAction* Action(const char* name) { return Session.Action(name); }
     TMDIChild* NewRecord() { return Session.NewRecord(); }
     QString InDir(const QString& name) const { return Session.InDir(name); }
@@ -377,15 +386,36 @@ private slots:
     // offered for saving; showing the memo again changes nothing.
     void memoEditsMarkTheRecordChanged() {
         const QString path = WriteHitFile(InDir("full.hit"), Record(3, 2, 6, Game));
-        Form->OpenFile(path);
-        TMDIChild* child = Form->ActiveChild();
-        child->ScoreNotePages()->setCurrentWidget(child->MemoTab());
-        child->ShowMemo();
+        TMDIChild* child = OpenWithMemoShown(path);
         QVERIFY(child->Saved());
         TypeValue(*child->HitValueListGrid(), THitValueList::ItemCondition, "windy");
         QCOMPARE(child->Target()->Record().Memo.Condition, std::string("windy"));
         QVERIFY(!child->Saved());
         QVERIFY(Action("FileSave")->isEnabled());
+    }
+
+    // A memo item typed and not yet entered is what a save from the tool bar
+    // writes, and what quitting asks about.
+    void memoTypedButNotEnteredIsSavedAndAskedAbout() {
+        const QString path = WriteHitFile(InDir("full.hit"), Record(3, 2, 6, Game));
+        TMDIChild* child = OpenWithMemoShown(path);
+        QVERIFY(StartTyping(*child->HitValueListGrid(), THitValueList::ItemCondition, "windy"));
+        {
+            TMessageBoxAnswer answer(QMessageBox::Ok); // writing over the file
+            Action("FileSave")->trigger();
+            QCOMPARE(answer.Count, 1);
+        }
+        THitLoader loader;
+        loader.LoadFromFile(path.toStdString());
+        QCOMPARE(loader.ShootRec().Memo.Condition, std::string("windy"));
+
+        Form->activateWindow(); // back from the question
+        QVERIFY(QTest::qWaitForWindowActive(Form.get()));
+        QVERIFY(StartTyping(*child->HitValueListGrid(), THitValueList::ItemCondition, "calm"));
+        TMessageBoxAnswer answer(QMessageBox::Cancel);
+        QVERIFY(!Form->close());
+        QCOMPARE(answer.Count, 1);
+        QCOMPARE(child->Target()->Record().Memo.Condition, std::string("calm"));
     }
 
     // Saved under a new name with the memo page open, the record keeps that name

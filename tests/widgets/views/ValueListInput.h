@@ -21,14 +21,25 @@ inline void Click(TValueListGrid& grid, int col, int row) {
     QTest::mouseClick(grid.viewport(), Qt::LeftButton, {}, CellCentre(grid, col, row));
 }
 
-// The user types a value into an item and presses Enter.
-inline void TypeValue(TValueListGrid& grid, int item, const QString& text) {
+// The user opens an item's editor and types a value over its text, no Enter
+// yet; the editor, or null when none opened.
+inline QLineEdit* StartTyping(TValueListGrid& grid, int item, const QString& text) {
     Click(grid, 1, item + 1);
     QWidget* focus = QApplication::focusWidget();
     auto* combo = qobject_cast<QComboBox*>(focus);
     auto* editor = combo ? combo->lineEdit() : qobject_cast<QLineEdit*>(focus);
+    if (editor) {
+        editor->selectAll();
+        if (text.isEmpty())
+            QTest::keyClick(editor, Qt::Key_Delete);
+        QTest::keyClicks(editor, text);
+    }
+    return editor;
+}
+
+// The user types a value into an item and presses Enter.
+inline void TypeValue(TValueListGrid& grid, int item, const QString& text) {
+    QLineEdit* editor = StartTyping(grid, item, text);
     QVERIFY(editor);
-    editor->selectAll();
-    QTest::keyClicks(editor, text);
     QTest::keyClick(editor, Qt::Key_Return);
 }

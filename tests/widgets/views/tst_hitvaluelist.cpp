@@ -59,6 +59,7 @@ private slots:
     void pickLists_data();
     void pickLists();
     void pickingTwelveEndsThenEnter();
+    void typedCountsAreNotCompletedFromTheList();
     void enterMovesDown_data();
     void enterMovesDown();
     void readOnlyRowsIgnorePresses_data();
@@ -69,8 +70,8 @@ private slots:
     void countsNoRecordCanHoldAreRefused_data();
     void countsNoRecordCanHoldAreRefused();
     void invalidItemNamesTheDateOrDistance();
-    void distanceAbove255IsRefused_data();
-    void distanceAbove255IsRefused();
+    void onlyDistancesOf0To255AreTaken_data();
+    void onlyDistancesOf0To255AreTaken();
     void invalidDateLeavesTheRecord();
     void dateTexts_data();
     void dateTexts();
@@ -174,6 +175,16 @@ void TestHitValueList::pickingTwelveEndsThenEnter() {
     QCOMPARE(w.list.ReadShootRec().EndLmtNum, 12);
 }
 
+// The pick lists offer 48 ends and 12 shots an end: a typed 4 or 1 stays as typed.
+void TestHitValueList::typedCountsAreNotCompletedFromTheList() {
+    Window w(DialogItems);
+    w.list.SetDefaults();
+    TypeValue(w.grid, THitValueList::ItemEnds, QStringLiteral("4"));
+    TypeValue(w.grid, THitValueList::ItemShotsPerEnd, QStringLiteral("1"));
+    QCOMPARE(w.list.GetEnds(), 4);
+    QCOMPARE(w.list.GetShotsPerEnd(), 1);
+}
+
 void TestHitValueList::enterMovesDown_data() {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
@@ -261,7 +272,7 @@ void TestHitValueList::reshowingKeepsTheRecord() {
     QVERIFY(std::abs(rec.Memo.Date - shownDate) < 1e-9);
 }
 
-void TestHitValueList::distanceAbove255IsRefused_data() {
+void TestHitValueList::onlyDistancesOf0To255AreTaken_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("shown");
     QTest::addColumn<int>("recorded");
@@ -275,9 +286,16 @@ void TestHitValueList::distanceAbove255IsRefused_data() {
                                       << "18" << 18;
     QTest::newRow("30 fits") << "30"
                              << "30" << 30;
+    // Not completed from the pick list's 50.
+    QTest::newRow("5 taken as typed") << "5"
+                                      << "5" << 5;
+    QTest::newRow("not a number refused") << "7O"
+                                          << "18" << 18;
+    QTest::newRow("nothing refused") << ""
+                                     << "18" << 18;
 }
 
-void TestHitValueList::distanceAbove255IsRefused() {
+void TestHitValueList::onlyDistancesOf0To255AreTaken() {
     QFETCH(QString, typed);
     QFETCH(QString, shown);
     QFETCH(int, recorded);
@@ -288,6 +306,9 @@ void TestHitValueList::distanceAbove255IsRefused() {
     QCOMPARE(int(rec.Memo.Distance), recorded);
     QCOMPARE(w.list.GetDistance(), recorded);
     QCOMPARE(w.refusals.size(), shown == typed ? 0 : 1);
+    // The items edited afterwards still reach the record.
+    TypeValue(w.grid, THitValueList::ItemCondition, QStringLiteral("gusty"));
+    QCOMPARE(rec.Memo.Condition, std::string("gusty"));
 }
 
 // Counts that are not positive, or more shots than a record holds (10,000), are
