@@ -94,12 +94,14 @@ TTarget::TTarget(QWidget* parent) : QWidget(parent) {
 void TTarget::SetFaceSize(int value) {
     FFaceSize = value;
     Face.SetSize(value);
+    RefreshCursor();
     RepaintShown();
 }
 
 void TTarget::SetFaceZoom(int value) {
     FFaceZoom = value;
     Face.SetZoom(value);
+    RefreshCursor();
     ChooseCursor();
     RepaintShown();
 }
@@ -132,6 +134,7 @@ void TTarget::SetXTen(bool value) {
     FXTen = value;
     Face.SetXTen(value);
     FRecord.XTen = value;
+    RefreshCursor();
     RepaintShown();
 }
 
@@ -139,6 +142,7 @@ void TTarget::SetFaceRingCount(int value) {
     FFaceRingCount = static_cast<std::uint8_t>(std::clamp(value, 2, 10));
     Face.SetRingCount(FFaceRingCount);
     FRecord.RingCount = FFaceRingCount;
+    RefreshCursor();
     RepaintShown();
 }
 
@@ -596,11 +600,10 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
         emit OnMoveTarget();
     }
     // The cursor values come first so that the label shows the score at this very point.
-    FCursorPos = PixelToFace(pos.x(), pos.y());
-    FCursorIndex = HitTest(pos.x(), pos.y());
-    FCursorScore = TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
     MouseInside = true;
     MousePoint = pos;
+    RefreshCursor();
+    FCursorIndex = HitTest(pos.x(), pos.y());
     RepaintShown();
     // Where no label is shown the platform's cursor stands; a drag keeps its hand.
     if (!CursorLabelShown() && !Panning)
@@ -638,6 +641,16 @@ void TTarget::mouseReleaseEvent(QMouseEvent* event) {
 void TTarget::PlaceFaceCenter(QPoint center) {
     FFaceCenter.Assign(center);
     Face.SetCenter(center);
+    RefreshCursor();
+}
+
+// The face point under a mouse that stands still while the face moves, zooms or
+// changes its scoring: the next shot lands there, scored as the label shows.
+void TTarget::RefreshCursor() {
+    if (!MouseInside)
+        return;
+    FCursorPos = PixelToFace(MousePoint.x(), MousePoint.y());
+    FCursorScore = TShootRec::ArrowPosToPoint(FCursorPos, ArrowDivisor, FFaceRingCount, FXTen);
 }
 
 void TTarget::ZoomAround(QPoint mouse, bool zoomIn) {
@@ -655,6 +668,9 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint pos = event->position().toPoint();
+    MouseInside = true;
+    MousePoint = pos;
+    RefreshCursor();
     const Qt::KeyboardModifiers keys = event->modifiers() & ModifierKeys;
     if (keys == Qt::ShiftModifier) {
         if (FFaceZoom <= 14)

@@ -258,6 +258,7 @@ private:
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
     void PlaceFaceCenter(QPoint center);
+    void RefreshCursor();
     void ZoomAround(QPoint mouse, bool zoomIn);
 
     // Properties.

@@ -158,6 +158,60 @@ private slots:
         }
     }
 
+    // The face moved, zoomed or scored anew under a mouse that stands still: the
+    // next shot lands at the face point now under the mouse, scored as the label shows.
+    void aShotLandsUnderAStillMouseAfterTheFaceChanged_data() {
+        QTest::addColumn<int>("change");
+        QTest::addColumn<bool>("doubleClick");
+        QTest::newRow("zoom command, space") << 0 << false;
+        QTest::newRow("face centred anew, space") << 1 << false;
+        QTest::newRow("X ring turned off, space") << 2 << false;
+        QTest::newRow("dragged, Ctrl+double-click, double-click") << 3 << true;
+    }
+    void aShotLandsUnderAStillMouseAfterTheFaceChanged() {
+        QFETCH(int, change);
+        QFETCH(bool, doubleClick);
+        TTarget& t = *Target;
+        TUser user(t);
+        const QPoint mouse = change == 3 ? QPoint(250, 250) : Pixel(t, {0, 400}); // ring 7
+        user.Move(mouse);
+        switch (change) {
+        case 0:
+            t.SetFaceZoom(t.FaceZoom() * 2);
+            break;
+        case 1:
+            t.SetFaceCenter(QPoint(150, 150));
+            break;
+        case 2:
+            user.Move(Pixel(t, {0, 0}));
+            t.SetXTen(false);
+            break;
+        case 3:
+            user.Move({400, 250});
+            user.Press({400, 250});
+            QTest::qWait(260);
+            user.Move({250, 250}, Qt::LeftButton);
+            user.Release({250, 250});
+            user.DoubleClick({250, 250}, Qt::ControlModifier); // the centre comes under the mouse
+            break;
+        }
+        const QPoint at = change == 2 ? Pixel(t, {0, 0}) : mouse;
+        const TPoint under = t.PixelToFace(at.x(), at.y());
+        const int label = t.CursorScore();
+        if (doubleClick)
+            user.DoubleClick(at);
+        else
+            user.Space();
+        QCOMPARE(t.GetShotCount(), 1);
+        QCOMPARE(t.Record().Arrows[1].PosX, under.x);
+        QCOMPARE(t.Record().Arrows[1].PosY, under.y);
+        // The mouse moved off and back scores the point as the shot and the label did.
+        user.Move(at + QPoint(1, 0));
+        user.Move(at);
+        QCOMPARE(int(t.Record().Arrows[1].Score), t.CursorScore());
+        QCOMPARE(label, t.CursorScore());
+    }
+
     void modifierDoubleClicksZoomAndCentre_data() {
         QTest::addColumn<int>("zoom");
         QTest::addColumn<QPoint>("centre");
