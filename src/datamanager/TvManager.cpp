@@ -617,8 +617,6 @@ TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
     return found;
 }
 
-// A window keeps its folder: the renamed record is saved beside the old file,
-// and a record never saved still asks for a place.
 namespace {
 
 // A window's title as a node's text reads without its extension: a new record's
@@ -630,6 +628,8 @@ QString TitleName(const QString& title) {
 
 } // namespace
 
+// A window keeps its folder: the renamed record is saved beside the old file,
+// and a record never saved still asks for a place.
 void TTvManager::SyncChildName(TFileNode* node) {
     TMDIChild* window = node->Window();
     const QString text = node->Text();

@@ -175,11 +175,14 @@ int TTargetPreview::ItemHeight(const TShootRec& rec) const {
     return std::max(PageFaceSize, tableTop + tables);
 }
 
-int TTargetPreview::WidestScoreTable() const {
+int TTargetPreview::ScoreTablesRight(int faceX) const {
     int widest = 0;
     for (const TTarget* target : Targets)
         widest = std::max(widest, ScoreTableSize(std::max(0, target->Record().ShtLmtInEnd), 0).width());
-    return widest;
+    TPageItem face;
+    face.Center = {faceX, 0};
+    face.FaceSize = PageFaceSize;
+    return TableOrigin(face).x() + widest + TablePen / 2;
 }
 
 // The faces stand at x 700 with their tables to the right, moved left as far as
@@ -187,11 +190,7 @@ int TTargetPreview::WidestScoreTable() const {
 // itself staying on it).
 int TTargetPreview::FaceCenterX() const {
     constexpr int usual = 700;
-    TPageItem face;
-    face.Center = {usual, 0};
-    face.FaceSize = PageFaceSize;
-    const int layoutWidth = qFloor(PageWidth / FPageScale);
-    const int overflow = TableOrigin(face).x() + WidestScoreTable() + TablePen / 2 - layoutWidth;
+    const int overflow = ScoreTablesRight(usual) - qFloor(PageWidth / FPageScale);
     return std::max(LeftmostFaceX, usual - std::max(0, overflow));
 }
 
@@ -199,13 +198,8 @@ int TTargetPreview::FaceCenterX() const {
 // widest score table, beside a face as far left as it goes, to fit on it.
 double TTargetPreview::FitScale() const {
     double scale = std::min(1.0, double(PageHeight) / (PageTop + FSlotHeight));
-    if (FMode % AnalyzerModes != ModeTargetOnly) {
-        TPageItem face;
-        face.Center = {LeftmostFaceX, 0};
-        face.FaceSize = PageFaceSize;
-        const int right = TableOrigin(face).x() + WidestScoreTable() + TablePen / 2;
-        scale = std::min(scale, double(PageWidth) / right);
-    }
+    if (FMode % AnalyzerModes != ModeTargetOnly)
+        scale = std::min(scale, double(PageWidth) / ScoreTablesRight(LeftmostFaceX));
     return scale;
 }
 

@@ -118,7 +118,8 @@ private:
     // From the top of an item's face to the bottom of the lowest table beside it.
     int ItemHeight(const TShootRec& rec) const;
     int SlotHeight() const;
-    int WidestScoreTable() const;
+    // The right edge of the widest score table of the run beside a face at x.
+    int ScoreTablesRight(int faceX) const;
     double FitScale() const;
     int FaceCenterX() const;
     std::vector<TPageItem> LayOutItems() const;

@@ -600,9 +600,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
         emit OnMoveTarget();
     }
     // The cursor values come first so that the label shows the score at this very point.
-    MouseInside = true;
-    MousePoint = pos;
-    RefreshCursor();
+    TrackMouse(pos);
     FCursorIndex = HitTest(pos.x(), pos.y());
     RepaintShown();
     // Where no label is shown the platform's cursor stands; a drag keeps its hand.
@@ -644,6 +642,12 @@ void TTarget::PlaceFaceCenter(QPoint center) {
     RefreshCursor();
 }
 
+void TTarget::TrackMouse(QPoint pos) {
+    MouseInside = true;
+    MousePoint = pos;
+    RefreshCursor();
+}
+
 // The face point under a mouse that stands still while the face moves, zooms or
 // changes its scoring: the next shot lands there, scored as the label shows.
 void TTarget::RefreshCursor() {
@@ -668,9 +672,7 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() != Qt::LeftButton)
         return;
     const QPoint pos = event->position().toPoint();
-    MouseInside = true;
-    MousePoint = pos;
-    RefreshCursor();
+    TrackMouse(pos);
     const Qt::KeyboardModifiers keys = event->modifiers() & ModifierKeys;
     if (keys == Qt::ShiftModifier) {
         if (FFaceZoom <= 14)

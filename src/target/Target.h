@@ -258,6 +258,8 @@ private:
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
     void PlaceFaceCenter(QPoint center);
+    // The mouse is at pos, over the target: the cursor values follow it.
+    void TrackMouse(QPoint pos);
     void RefreshCursor();
     void ZoomAround(QPoint mouse, bool zoomIn);
 

@@ -372,7 +372,8 @@ void THitValueList::ListStringsChange() {
     try {
         CopyMemoItems(ReadShootRec(), *ShootRec);
     } catch (const std::invalid_argument&) {
-        // Left as it was; the new hit data dialog names the item on OK.
+        // Only the date can still fail here, and a record's window shows it
+        // read-only; should it fail, the record keeps what it had.
         return;
     }
     const bool changed = ShootRec->Memo != memo || ShootRec->EndLmtNum != ends ||
