@@ -9,12 +9,23 @@
 #include <QPrinter>
 #include <QTemporaryFile>
 
+#include <cctype>
 #include <memory>
+#include <string>
+#include <string_view>
 
 namespace {
 
 TPrintOutcome Failure(const QString& reason) {
     return {TPrintOutcome::Failed, reason};
+}
+
+// The PDF writer ignores failed writes to its file (a full disk), so a whole
+// file is known by its end: the end-of-file marker is the last thing written.
+bool EndsAsPdf(std::string_view bytes) {
+    while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back())))
+        bytes.remove_suffix(1);
+    return bytes.ends_with("%%EOF");
 }
 
 } // namespace
@@ -45,8 +56,12 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
     if (outcome.Result != TPrintOutcome::Printed)
         return outcome;
     try {
-        WriteFileAtomically(QFile::encodeName(fileName).toStdString(),
-                            ReadFileBytes(QFile::encodeName(partial.fileName()).toStdString()));
+        const std::string pages = ReadFileBytes(QFile::encodeName(partial.fileName()).toStdString());
+        if (!EndsAsPdf(pages))
+            return cannotWrite(
+                TTargetPreview::tr("ページを一時フォルダ %1 に書き切れませんでした。空き容量を確かめてください。")
+                    .arg(QDir::toNativeSeparators(QDir::tempPath())));
+        WriteFileAtomically(QFile::encodeName(fileName).toStdString(), pages);
     } catch (const THitFileError& error) {
         return cannotWrite(QString::fromLocal8Bit(error.what()));
     }

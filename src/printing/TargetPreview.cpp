@@ -11,6 +11,7 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QtMath>
 
 #include <algorithm>
@@ -67,6 +68,40 @@ struct TTextBox {
         painter.setFont(Font);
         painter.drawText(QPoint(x, top + Baseline()), text);
     }
+    // Drawn from x, squeezed across to the width when it is wider: the face
+    // standing in for the page's own is wider, and a label must not run over
+    // the next column.
+    void DrawWithin(QPainter& painter, int x, int top, int width, const QString& text) const {
+        const int natural = Width(text);
+        if (natural <= width) {
+            Draw(painter, x, top, text);
+            return;
+        }
+        painter.save();
+        painter.translate(x, 0);
+        painter.scale(double(width) / natural, 1.0);
+        Draw(painter, 0, top, text);
+        painter.restore();
+    }
+    // Word-wrapped into the box as an edit control wraps it, a line every font
+    // size down; only the lines that fit whole are drawn.
+    void DrawWrapped(QPainter& painter, const QRect& box, QString text) const {
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, Font);
+        QTextOption option;
+        option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (int top = box.top(); top + Height() <= box.top() + box.height(); top += Height()) {
+            QTextLine line = layout.createLine();
+            if (!line.isValid())
+                break;
+            line.setLineWidth(box.width());
+            Draw(painter, box.left(), top,
+                 text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+        }
+        layout.endLayout();
+    }
 };
 
 const TTextBox& Text() {
@@ -79,12 +114,11 @@ const TTextBox& HeaderText() {
     return box;
 }
 
-// Centred across a cell of positive width, else from its left edge plus 2;
-// centred vertically.
+// Centred in the cell.
 void CellText(QPainter& painter, const QRect& cell, const QString& text) {
     const TTextBox& box = Text();
-    const int x = cell.width() > 0 ? cell.x() + (cell.width() - box.Width(text)) / 2 : cell.x() + 2;
-    box.Draw(painter, x, cell.y() + (cell.height() - box.Height()) / 2, text);
+    box.Draw(painter, cell.x() + (cell.width() - box.Width(text)) / 2,
+             cell.y() + (cell.height() - box.Height()) / 2, text);
 }
 
 void CellText2(QPainter& painter, const QRect& cell, const QString& first, const QString& second) {
@@ -517,21 +551,22 @@ void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
     painter.setPen(Qt::black);
     CellText(painter, table.Cell(0, 0), QStringLiteral("項目"));
     CellText(painter, table.Cell(1, 0), QStringLiteral("設定"));
-    auto leftCell = [&](int col, int row) {
+    // Item and value from the cell's left edge plus 2, within the cell.
+    auto leftText = [&](int col, int row, const QString& text) {
         const QRect cell = table.Cell(col, row);
-        return QRect(cell.x(), cell.y(), 0, RowHeight);
+        Text().DrawWithin(painter, cell.x() + 2, cell.y() + (RowHeight - Text().Height()) / 2,
+                          cell.width() - 4, text);
     };
     int row = 1;
     for (const auto& line : rows) {
-        CellText(painter, leftCell(0, row), QString::fromUtf8(line.Label));
-        CellText(painter, leftCell(1, row), line.Value);
+        leftText(0, row, QString::fromUtf8(line.Label));
+        leftText(1, row, line.Value);
         ++row;
     }
-    CellText(painter, leftCell(0, row), QStringLiteral("メモ"));
-    painter.setFont(Text().Font);
+    leftText(0, row, QStringLiteral("メモ"));
     const QRect memoBox(table.Origin + QPoint(MemoLabelColumn + 2, 10 * RowHeight + 2),
                         QSize(500, 150));
-    painter.drawText(memoBox, Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap, Q(memo.MemoText));
+    Text().DrawWrapped(painter, memoBox, Q(memo.MemoText));
     painter.restore();
 }
 

@@ -15,6 +15,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <string>
 #include <vector>
 
@@ -69,6 +72,39 @@ QColor BlueRing(bool pale) {
     return TFace::RingColor(pale ? TFace::SchemePale : TFace::SchemeNormal, 5);
 }
 
+// The memo picture drawn at the size of its table, one pixel a unit.
+QImage FullSizeMemoPicture(const TShootRec& rec) {
+    TTestTargets targets;
+    targets.Add(rec);
+    TTargetPreview preview(targets.List(), TTargetPreview::ModeTables);
+    TPicture picture = preview.MemoPicture();
+    picture.Size = picture.Extent;
+    return ImageOf(picture);
+}
+
+// The leftmost x of a dark pixel inside the area, or -1.
+int FirstInk(const QImage& image, const QRect& area) {
+    for (int x = area.left(); x <= area.right(); ++x)
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            if (qGray(image.pixel(x, y)) < 128)
+                return x;
+    return -1;
+}
+
+// The lowest y of a dark pixel inside the area, or -1.
+int LowestInk(const QImage& image, const QRect& area) {
+    for (int y = area.bottom(); y >= area.top(); --y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 128)
+                return y;
+    return -1;
+}
+
+// The memo table stands at (2, 2): rows of 50, the value column from x 362.
+QRect MemoValueCell(int row) {
+    return QRect(2 + 362, 2 + 50 * row, 490, 50);
+}
+
 } // namespace
 
 class TestTargetPreview : public QObject {
@@ -80,6 +116,8 @@ private slots:
     void targetPictureShowsMarksOnlyWhereThereAreShots();
     void analysisPictureIsEmptyWithoutTheAnalyzer();
     void perEndTargetPictureShowsTheLastEndReached();
+    void memoLabelsStayInTheirColumn();
+    void aLongMemoShowsOnlyWholeLines();
     void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
     void aShotBeyondTheFacePrintsAndCountsAsAMiss();
     void tallTablesGiveEveryItemTheRoomTheyNeed();
@@ -87,6 +125,7 @@ private slots:
     void aRoundShotPartWayPrintsTheAnalysisOfItsShots();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
+    void aPdfCutShortOnAFullDiskIsReportedAndLeavesNothing();
     void aCancelledRunLeavesNoFile();
     void aReadOnlyPdfIsReportedAndLeftAsItWas();
     void theCommandLineToolWritesTheSamePages();
@@ -256,6 +295,41 @@ void TestTargetPreview::perEndTargetPictureShowsTheLastEndReached() {
         QCOMPARE(image.pixelColor(left) == mark, mode != 12);
         QCOMPARE(image.pixelColor(right), mark);
     }
+}
+
+// Every item name ends before the value column, however wide the face that
+// stands in for the page's own, so that no value is written over.
+void TestTargetPreview::memoLabelsStayInTheirColumn() {
+    TShootRec rec = MakeRecord(6, 6, {10, 9});
+    rec.Memo.FileName = ""; // row 1's value cell holds nothing
+    const QImage image = FullSizeMemoPicture(rec);
+    // Row 8 ("ショット数(本)／エンド"): its value "6" is one digit, nothing stands
+    // to the right of it.
+    const QRect shotsPerEnd = MemoValueCell(8).adjusted(34, 6, 0, -6);
+    QVERIFY2(FirstInk(image, shotsPerEnd) < 0,
+             qPrintable(QStringLiteral("row 8 label reaches x %1").arg(FirstInk(image, shotsPerEnd))));
+    // Row 1 ("的中ファイル名(.hit)"): its value cell stays empty.
+    const QRect fileName = MemoValueCell(1).adjusted(1, 6, 0, -6);
+    QVERIFY2(FirstInk(image, fileName) < 0,
+             qPrintable(QStringLiteral("row 1 label reaches x %1").arg(FirstInk(image, fileName))));
+}
+
+// The memo row is 150 high: a longer memo shows the lines that fit whole, a
+// line every 40 units, and no line sliced by the row's bottom edge.
+void TestTargetPreview::aLongMemoShowsOnlyWholeLines() {
+    TShootRec rec = MakeRecord(6, 6, {10, 9});
+    QString memo;
+    for (int i = 0; i < 12; ++i)
+        memo += QStringLiteral("wind gusts from the left ");
+    rec.Memo.MemoText = memo.toStdString();
+    const QImage image = FullSizeMemoPicture(rec);
+    // The memo row runs from y 502 to 652, where the table's bottom line begins.
+    const QRect aboveBottomLine(2 + 364, 2 + 636, 490, 10);
+    const int lowest = LowestInk(image, aboveBottomLine);
+    QVERIFY2(lowest < 0, qPrintable(QStringLiteral("text ink at y %1, on the row's bottom edge")
+                                         .arg(lowest)));
+    // Three whole lines fit: the third holds ink, 80 to 120 units below the row's top.
+    QVERIFY(LowestInk(image, QRect(2 + 364, 2 + 500 + 80, 490, 40)) >= 0);
 }
 
 void TestTargetPreview::aRoundSavedPartWayShowsAndCountsOnlyItsShots() {
@@ -448,6 +522,27 @@ void TestTargetPreview::aPdfThatCannotBeWrittenIsReportedAndLeavesNothing() {
     QTemporaryDir dir;
     const QString file = dir.filePath("missing/out.pdf");
     const TPrintOutcome outcome = WriteRecordsPdf({TwoEndsWithShots()}, 0, file);
+    QCOMPARE(outcome.Result, TPrintOutcome::Failed);
+    QVERIFY(outcome.Reason.contains(file));
+    QVERIFY(!QFile::exists(file));
+}
+
+// The pages are written to a temporary file first. When the disk takes only a
+// part of it (here a limit on the size of files written), the run is reported
+// as failed and leaves no cut-off file behind.
+void TestTargetPreview::aPdfCutShortOnAFullDiskIsReportedAndLeavesNothing() {
+    QTemporaryDir dir;
+    const QString file = dir.filePath("out.pdf");
+    const std::vector<TShootRec> records(12, MakeRecord(6, 6, {10, 9, 9, 8, 7, 10, 10, 9}));
+    rlimit old{};
+    QCOMPARE(getrlimit(RLIMIT_FSIZE, &old), 0);
+    const auto oldHandler = std::signal(SIGXFSZ, SIG_IGN); // a write past the limit fails instead
+    rlimit limited = old;
+    limited.rlim_cur = 16 * 1024;
+    QCOMPARE(setrlimit(RLIMIT_FSIZE, &limited), 0);
+    const TPrintOutcome outcome = WriteRecordsPdf(records, 10, file);
+    setrlimit(RLIMIT_FSIZE, &old);
+    std::signal(SIGXFSZ, oldHandler);
     QCOMPARE(outcome.Result, TPrintOutcome::Failed);
     QVERIFY(outcome.Reason.contains(file));
     QVERIFY(!QFile::exists(file));
