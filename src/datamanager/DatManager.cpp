@@ -190,9 +190,9 @@ bool TDatManager::eventFilter(QObject* watched, QEvent* event) {
 
 int TDatManager::Ask(TQuestion question, const QString& name, const QString& group) {
     const TQuestionSpec& spec = Questions[question];
-    QString text = Translated(spec.Text).arg(name);
-    if (question == AskRemoveFromGroup)
-        text = text.arg(group);
+    // Both names in one substitution, so that a "%1" in a name stays as it is.
+    const QString text = question == AskRemoveFromGroup ? Translated(spec.Text).arg(name, group)
+                                                        : Translated(spec.Text).arg(name);
     QMessageBox box(spec.Icon, QString(), text, spec.Buttons, Frame);
     box.setWindowTitle(Translated(spec.Caption));
     return box.exec();
@@ -351,6 +351,9 @@ TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& na
     window->SetPath(name);
     window->SetSaved(true);
     window->SetFromGroup(fromGroup);
+    // A member's name is no path: a slash in it ("2024/05/01") is part of the name.
+    if (fromGroup)
+        window->SetTitle(WithoutExtension(name));
     return window;
 }
 

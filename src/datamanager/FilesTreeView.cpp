@@ -249,8 +249,7 @@ bool TFilesTreeView::HasRoomIn(const QTreeWidgetItem* group) {
     QMessageBox::warning(
         window(), QStringLiteral("Zendro"),
         tr("\"%1\" には既に%2件のデータがあります。\nグループに入るのは%2件までです。")
-            .arg(group->text(0))
-            .arg(GroupMaxMembers));
+            .arg(group->text(0), QString::number(GroupMaxMembers)));
     return false;
 }
 

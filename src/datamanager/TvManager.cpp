@@ -444,6 +444,12 @@ TShootRec TTvManager::StoredRecord(TMDIChild* window) {
     return window->Target()->Record().WithoutTakenBackShots();
 }
 
+TShootRec TTvManager::StoredMember(const TFileNode* hit) {
+    TShootRec rec = StoredRecord(hit->Window());
+    rec.Memo.FileName = hit->Text().toStdString();
+    return rec;
+}
+
 QList<TFileNode*> TTvManager::HitMembers(const TFileNode* group) {
     QList<TFileNode*> hits;
     for (TFileNode* member : Members(group)) {
@@ -462,12 +468,12 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
     std::vector<TNestedGroup> subGroups;
     for (TFileNode* member : Members(node)) {
         if (member->IsHit() && member->Window())
-            records.push_back(StoredRecord(member->Window()));
+            records.push_back(StoredMember(member));
         else if (member->IsGroup() && member->childCount() > 0) {
             subGroups.push_back({member->Text().toStdString(), {}});
             for (TFileNode* hit : Members(member))
                 if (hit->IsHit() && hit->Window())
-                    subGroups.back().Records.push_back(StoredRecord(hit->Window()));
+                    subGroups.back().Records.push_back(StoredMember(hit));
         }
     }
     WriteGroupFile(fileName.toStdString(), records, subGroups);
@@ -499,7 +505,9 @@ bool TTvManager::GroupUnchanged(TFileNode* node) {
     if (THgrRec* rec = node->Group()) {
         if (rec->MemberCount != node->childCount())
             unchanged = false;
-        if (QFileInfo(rec->FilePath).fileName() != node->Text()) {
+        // A top-level group's file is a path; a sub-group's is its name as stored.
+        const QString stored = node->parent() ? rec->FilePath : QFileInfo(rec->FilePath).fileName();
+        if (stored != node->Text()) {
             unchanged = false;
             rec->Unchanged = 0;
         }
@@ -590,6 +598,11 @@ TFileNode* TTvManager::AddHitNode(TMDIChild* window, const QString& text) {
 }
 
 void TTvManager::DeleteNode(TFileNode* node) {
+    // A group that loses a member no longer holds what its file holds, whatever
+    // is added to it afterwards.
+    if (TFileNode* group = TFileNode::Of(node->parent()))
+        if (THgrRec* rec = group->Group())
+            rec->MemberCount = -1;
     if (IsInside(FTargetGroupNode, node))
         FTargetGroupNode = nullptr;
     if (IsInside(DragParent, node))
@@ -617,24 +630,15 @@ TFileNode* TTvManager::NodeOfWindow(const TMDIChild* window) const {
     return found;
 }
 
-namespace {
-
-// A window's title as a node's text reads without its extension: a new record's
-// title still carries its ".hit"; an opened one's never does, though it may
-// hold dots of its own ("2024.05.01").
-QString TitleName(const QString& title) {
-    return IsHitFileName(title.toStdString()) ? WithoutExtension(title) : title;
-}
-
-} // namespace
-
 // A window keeps its folder: the renamed record is saved beside the old file,
 // and a record never saved still asks for a place.
 void TTvManager::SyncChildName(TFileNode* node) {
     TMDIChild* window = node->Window();
     const QString text = node->Text();
     const QString title = WithoutExtension(text);
-    if (!window || title == TitleName(window->Title()))
+    // A new record's title still carries its ".hit"; any other is the node's
+    // text without its extension, which may hold dots of its own ("2024.05.01").
+    if (!window || window->Title() == title || window->Title() == text)
         return;
     window->SetTitle(title);
     if (!window->Path().isEmpty())

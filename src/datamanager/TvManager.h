@@ -69,6 +69,9 @@ public:
     // A window's record as it is stored: its shot count brought up to date and the
     // shots taken back (kept in memory for redo) left out.
     static TShootRec StoredRecord(TMDIChild* window);
+    // A group member's record as it is stored: under the name the tree shows for
+    // it, which a copied file may not hold in its record.
+    static TShootRec StoredMember(const TFileNode* hit);
     // The hit members of a group and of its sub-groups, in tree order.
     static QList<TFileNode*> HitMembers(const TFileNode* group);
 

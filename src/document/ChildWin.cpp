@@ -2,6 +2,7 @@
 
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
+#include "files/HitSaveAndLoad.h"
 #include "target/Canvas.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
@@ -750,7 +751,10 @@ void TMDIChild::HitValueListGridKeyDown(int key) {
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
         FHitValueListGrid->Row() != THitValueList::ItemFileName + 1)
         return;
-    const QString name = QString::fromStdString(FTarget->Record().Memo.FileName);
+    // The item shows a saved record's name with its ".hit"; that one is not doubled.
+    QString name = QString::fromStdString(FTarget->Record().Memo.FileName);
+    if (IsHitFileName(name.toStdString()))
+        name.chop(4);
     FTitle = name;
     FPath = name + QStringLiteral(".hit");
     if (QMdiSubWindow* window = SubWindow())
