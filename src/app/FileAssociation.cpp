@@ -98,11 +98,13 @@ QString TFileAssociation::RegisterExtension(const TKind& kind) const {
             "  </mime-type>\n"
             "</mime-info>\n")
             .arg(kind.MimeType, XmlEscaped(kind.Description), lower, kind.Extension);
-    QString error = WriteText(MimePackagePath(kind), package);
-    if (error.isEmpty())
-        error = WriteDesktopEntry();
+    // The package, by which a kind counts as associated, is written last: a
+    // try that fails on the way is taken up again by the next.
+    QString error = WriteDesktopEntry();
     if (error.isEmpty())
         error = SetDefaultApplication(kind.MimeType, QLatin1String(DesktopEntryName));
+    if (error.isEmpty())
+        error = WriteText(MimePackagePath(kind), package);
     UpdateMimeDatabase();
     return error;
 }

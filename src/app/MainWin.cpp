@@ -859,13 +859,14 @@ QStringList TMainForm::CommandLineFiles(const QStringList& arguments) {
     return files;
 }
 
+// The frame comes back first, as it was left (maximized stays maximized), so
+// that a question about a file is seen.
 void TMainForm::OpenHandedOverFiles(const QStringList& fileNames) {
-    for (const QString& name : fileNames)
-        OpenFile(name);
-    if (isMinimized())
-        showNormal();
+    setWindowState(windowState() & ~Qt::WindowMinimized);
     raise();
     activateWindow();
+    for (const QString& name : fileNames)
+        OpenFile(name);
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {

@@ -522,9 +522,12 @@ void TMDIChild::CreateTabButton(QToolBar* bar) {
     });
 }
 
+// The title as it reads: an "&" in it is no keyboard mnemonic.
 void TMDIChild::UpdateCaption() {
-    if (FTabButton)
-        FTabButton->setText(FModified ? FTitle + QStringLiteral(" *") : FTitle);
+    if (!FTabButton)
+        return;
+    const QString title = QString(FTitle).replace(QLatin1Char('&'), QStringLiteral("&&"));
+    FTabButton->setText(FModified ? title + QStringLiteral(" *") : title);
 }
 
 void TMDIChild::SelectWindow(bool value) {

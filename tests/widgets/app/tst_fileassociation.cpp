@@ -138,8 +138,21 @@ private slots:
         Write(InHome("file"), QStringLiteral("x"));
         const TFileAssociation blocked(Program, InHome("file/share"));
         const QString error = blocked.RegisterExtension(Hit);
-        QVERIFY(error.contains(InHome("file/share/mime/packages")));
+        QVERIFY(error.contains(InHome("file/share/applications")));
         QVERIFY(!blocked.Exists(Hit));
+    }
+
+    // Registering that failed half way is finished by the next try, once the
+    // folder can be written: a kind does not count as associated before.
+    void aHalfMadeAssociationIsFinishedNextTime() {
+        Write(InHome("applications"), QStringLiteral("a file where the folder belongs"));
+        QVERIFY(!Association->RegisterExtension(Hit).isEmpty());
+        QVERIFY(!Association->Exists(Hit));
+        QVERIFY(QFile::remove(InHome("applications")));
+        QCOMPARE(Association->RegisterExtension(Hit), QString());
+        QVERIFY(QFile::exists(Association->DesktopEntryPath()));
+        QVERIFY(Read(Association->MimeAppsListPath())
+                    .contains(QStringLiteral("%1=zendro.desktop;").arg(Hit.MimeType)));
     }
 
     void defaultDataFolder() {

@@ -14,6 +14,8 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProcess>
+#include <QToolBar>
+#include <QToolButton>
 #include <QSignalSpy>
 #include <QUrl>
 
@@ -172,6 +174,52 @@ private slots:
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(Titles(), QStringList({"handed"}));
         QVERIFY(Form->isActiveWindow());
+    }
+
+    // Files handed over bring the frame back as the user left it (maximized
+    // stays maximized), and before any question, so that the question is seen.
+    void aHandOverBringsTheFrameBackAsItWasBeforeItAsks() {
+        Form->showMaximized();
+        QTRY_VERIFY(Form->isMaximized());
+        Form->showMinimized();
+        QTRY_VERIFY(Form->isMinimized());
+        Form->OpenHandedOverFiles({HitFile("handed.hit")});
+        QCOMPARE(Titles(), QStringList({"handed"}));
+        QTRY_VERIFY(!Form->isMinimized());
+        QVERIFY(Form->isMaximized());
+
+        // A name that is open already is refused over the frame on the screen.
+        Form->showMinimized();
+        QTRY_VERIFY(Form->isMinimized());
+        bool minimizedWhileAsking = true;
+        QTimer::singleShot(0, qApp, [&] { minimizedWhileAsking = Form->isMinimized(); });
+        TMessageBoxAnswer answer(QMessageBox::Ok);
+        Form->OpenHandedOverFiles({Session.InDir("handed.hit")});
+        QCOMPARE(answer.Text, QStringLiteral("同名のファイルが既に開かれています."));
+        QVERIFY(!minimizedWhileAsking);
+        QCOMPARE(Titles(), QStringList({"handed"}));
+    }
+
+    // A record whose file name holds an ampersand reads as it is on its window
+    // bar button, as in the window menu and the tree: no letter taken as a mnemonic.
+    void anAmpersandReadsAsItIsOnTheWindowBar() {
+        Form->OpenFile(HitFile("R&D.hit"));
+        TMDIChild* child = Form->ActiveChild();
+        QVERIFY(child);
+        QCOMPARE(child->Title(), QStringLiteral("R&D"));
+        QToolButton* tab = child->TabButton();
+        QVERIFY(tab);
+        // The same button on the same bar, told to show "R&D" literally.
+        auto* shown = new QToolButton;
+        shown->setToolButtonStyle(tab->toolButtonStyle());
+        shown->setCheckable(true);
+        shown->setIcon(tab->icon());
+        shown->setText(QStringLiteral("R&&D"));
+        Form->WindowBar()->addWidget(shown);
+        shown->setChecked(tab->isChecked());
+        QTRY_VERIFY(shown->isVisible());
+        QCOMPARE(tab->size(), shown->size());
+        QVERIFY(tab->grab().toImage() == shown->grab().toImage());
     }
 
     // A hand-over may arrive in pieces; a connection that ends early is dropped
