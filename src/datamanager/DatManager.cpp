@@ -143,6 +143,8 @@ void TDatManager::Watch(TMDIChild* window) {
         if (window->Target()->ShotPlaced() || window->Target()->MovingIndex() >= 0)
             window->MarkChanged();
     });
+    // The tree and the commands follow the record the user works on.
+    connect(window, &TMDIChild::Chosen, this, [this, window] { WindowActivated(window); });
     connect(window, &TMDIChild::RenamedThroughMemo, this,
             [this, window] { FTvMgr->WindowRenamed(window); });
     connect(window, &TMDIChild::RecordChanged, this, [this] {

@@ -519,6 +519,7 @@ void TMDIChild::CreateTabButton(QToolBar* bar) {
     connect(FTabButton, &QToolButton::clicked, this, [this] {
         BringToFront();
         SelectWindow(true);
+        emit Chosen();
     });
 }
 
@@ -685,6 +686,7 @@ void TMDIChild::TargetDrawReady() {
 
 void TMDIChild::TargetClick() {
     FTarget->setFocus();
+    emit Chosen();
 }
 
 void TMDIChild::TargetMouseEnter() {

@@ -126,6 +126,9 @@ signals:
     void AnalyzeModeChanged();
     // A key went down in one of the window's tables.
     void GridKeyDown(TOwnerDrawGrid* grid, int key, Qt::KeyboardModifiers shift);
+    // The user chose this window by clicking its target or its window bar
+    // button, which may be active already: its record is the one worked on.
+    void Chosen();
 
 protected:
     bool event(QEvent* event) override;

@@ -195,14 +195,16 @@ int TScoreGrid::FillRealHitOrder(int index) {
 
 // The end's shots in score order, taken from the record each time: up to index
 // for a shot just placed or taken back, up to every shown shot of the end for a
-// refill. Returns how many shot cells now hold a shot.
+// refill. Returns how many shot cells now hold a shot. The cells after those go
+// back to their own slots, so that none still names a shot taken back.
 int TScoreGrid::FillOfficialOrder(int index, bool refill) {
     const int first = (CurEnd - 1) * Shots() + 1;
     const int last = refill ? std::max(index, std::min(first + Shots() - 1, Shown)) : index;
     const std::vector<int> order = OfficialOrder(*ShootRec, first, last);
-    for (int j = 1; j <= static_cast<int>(order.size()); ++j)
-        SetCellShot(j, CurEnd, order[j - 1]);
-    return static_cast<int>(order.size());
+    const int filled = static_cast<int>(order.size());
+    for (int j = 1; j <= Shots(); ++j)
+        SetCellShot(j, CurEnd, j <= filled ? order[j - 1] : first + j - 1);
+    return filled;
 }
 
 void TScoreGrid::EmptyRow(int row) {

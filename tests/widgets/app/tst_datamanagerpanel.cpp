@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QToolBar>
+#include <QToolButton>
 
 class TDataManagerPanelTest : public QObject {
     Q_OBJECT
@@ -154,6 +155,38 @@ private slots:
         tree->Action("TreeViewSort")->trigger(); // names descending
         QCOMPARE(Form->TreeViewOfFiles()->topLevelItem(0)->text(0), QStringLiteral("b.hit"));
         QCOMPARE(printOrder(), (QStringList{"b.hit", "a.hit"}));
+    }
+
+    // A group chosen in the tree, then the record being shot chosen again by a
+    // click on its target or on its window bar button (it stays the active
+    // window throughout): its node is chosen, so that File > Save saves it.
+    void clickingARecordChoosesItsNodeAgain() {
+        Form->OpenFile(WriteGroup("g.hgr", {ScoredRecord("a.hit", {9}), ScoredRecord("b.hit", {10})}));
+        Form->OpenFile(WriteHitFile(Session.InDir("c.hit"), Record(6, 2, 3, Game)));
+        TMDIChild* c = Form->ActiveChild();
+        QCOMPARE(c->Title(), QStringLiteral("c"));
+        TFilesTreeView* tree = Form->TreeViewOfFiles();
+        TFileNode* own = Form->TvMgr()->NodeOfWindow(c);
+        QVERIFY(own);
+        QTreeWidgetItem* group = tree->topLevelItem(0);
+        auto chooseGroup = [&] {
+            QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
+                              tree->visualItemRect(group).center());
+            QCOMPARE(static_cast<QTreeWidgetItem*>(tree->SelectedNode()), group);
+            QVERIFY(!Session.Action("FileSave")->isEnabled());
+        };
+
+        chooseGroup();
+        QTest::mouseClick(c->Target(), Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(Form->ActiveChild(), c);
+        QCOMPARE(tree->SelectedNode(), own);
+        QVERIFY(Session.Action("FileSave")->isEnabled());
+
+        chooseGroup();
+        QTest::mouseClick(static_cast<QWidget*>(c->TabButton()), Qt::LeftButton);
+        QCOMPARE(Form->ActiveChild(), c);
+        QCOMPARE(tree->SelectedNode(), own);
+        QVERIFY(Session.Action("FileSave")->isEnabled());
     }
 
     void aNewRecordGetsItsNode() {

@@ -207,6 +207,25 @@ private slots:
 
     // A shot pressed on, then taken back, is off the face: the move command has
     // no shot to move, and the sheet, the record and the redo stay as they were.
+    // In score order, 5, 7, X with the X taken back: clicking the 5 on the
+    // target marks that shot, on the target and in the sheet.
+    void clickingAShotAfterAnUndoInScoreOrderMarksThatShot() {
+        TMDIChild* child = NewRecord("o");
+        TTarget& target = *child->Target();
+        child->Action_OfficialScrExecute();
+        for (TPoint pos : {TPoint{0, 580}, TPoint{0, 380}, TPoint{0, 0}}) // 5, 7, X
+            PlaceShot(target, pos);
+        Key(child, Qt::Key_Z);
+        QCOMPARE(target.GetShotCount(), 2);
+        TUser user(target);
+        const QPoint five = Pixel(target, {0, 580});
+        user.Move(five);
+        user.Click(five);
+        QCOMPARE(target.GetSelShot(), 1);
+        TScoreGrid* grid = child->ScoreGrid();
+        QCOMPARE(grid->Cells(grid->Col(), grid->Row()), QStringLiteral("5"));
+    }
+
     void aShotTakenBackCannotBeMoved() {
         TMDIChild* child = NewRecord("a");
         TTarget& target = *child->Target();

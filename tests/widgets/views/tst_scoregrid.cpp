@@ -319,6 +319,17 @@ void TestScoreGrid::selectShotMovesToTheShotsCell() {
     QVERIFY(sheet.grid.Highlight());
     QVERIFY(sheet.grid.ShotSelect());
     QVERIFY(HasRedText(sheet.grid.grab().toImage(), sheet.CellRect(3, 2)));
+
+    // In score order, 5, 7, X read X, 7, 5; with the X taken back they read 7, 5,
+    // and selecting the 5 (shot 1) moves to its cell, not to the emptied third.
+    Sheet ordered;
+    ordered.grid.SetScoringType(TScoringType::Official);
+    ordered.Place({5, 7, 11});
+    ordered.Undo();
+    QCOMPARE(ordered.Row(1).mid(0, 3), (QStringList{"7", "5", ""}));
+    ordered.grid.SelectShot(1);
+    QCOMPARE(ordered.grid.Col(), 2);
+    QCOMPARE(ordered.grid.SelectedShot(), 1);
 }
 
 // End 1 shot 7, X, 9. Whether a cell is pressed or the target selects a shot, the
