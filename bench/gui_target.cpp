@@ -176,9 +176,9 @@ void DrawBaselineMarks(QPainter& painter, const TBaseline& baseline) {
         if (r <= 9)
             continue;
         if (mark.Nock == 0) {
-            painter.fillRect(QRect(x - 1, y - h, 2, 2 * h - 1), nockBrush);
+            painter.fillRect(QRect(x - 1, y - h, 2, 2 * h), nockBrush);
         } else if (mark.Nock == 2) {
-            painter.fillRect(QRect(x - h, y - 1, 2 * h - 1, 2), nockBrush);
+            painter.fillRect(QRect(x - h, y - 1, 2 * h, 2), nockBrush);
         } else {
             const QPoint from = mark.Nock == 1 ? QPoint(k, -k) : QPoint(-k, -k);
             painter.setPen(nockPen);

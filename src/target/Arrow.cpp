@@ -70,10 +70,10 @@ void TArrow::DrawNock(QPoint point, int nock) const {
     // strokes are plain rectangles, the slanting ones lines.
     switch (nock) {
     case 0:
-        Canvas->fillRect(QRect(x - 1, y - h, 2, 2 * h - 1), NockBrush);
+        Canvas->fillRect(QRect(x - 1, y - h, 2, 2 * h), NockBrush);
         break;
     case 2:
-        Canvas->fillRect(QRect(x - h, y - 1, 2 * h - 1, 2), NockBrush);
+        Canvas->fillRect(QRect(x - h, y - 1, 2 * h, 2), NockBrush);
         break;
     case 1:
     case 3: {

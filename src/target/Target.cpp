@@ -234,6 +234,7 @@ void TTarget::SetRecord(const TShootRec& record) {
 // The shots already taken stay on the face while the round is shot on.
 void TTarget::ResumeShooting(int n) {
     FLocked = false;
+    Refused = false;
     Placed = n > 0;
     SetShotCount(n);
 }
@@ -588,11 +589,9 @@ void TTarget::mousePressEvent(QMouseEvent* event) {
 
 void TTarget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
-    // Until the press has been held long enough the drag point follows the
-    // mouse, so that the face starts moving from where the mouse then is.
-    if (Panning && PressClock.elapsed() < PanDelayMs) {
-        DragPoint = pos;
-    } else if (Panning) {
+    // Once the press has been held long enough the face follows the mouse from
+    // the pressed point, so that the point grabbed stays under the mouse.
+    if (Panning && PressClock.elapsed() >= PanDelayMs) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;

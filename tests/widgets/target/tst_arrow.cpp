@@ -118,6 +118,31 @@ private slots:
         QCOMPARE(At(image, -7, 0), green);
     }
 
+    // An upright stroke runs from (x, y - h) up to but not including (x, y + h),
+    // a level one likewise across: 2h pixels, its last one included.
+    void straightStrokesRunTheirWholeLength_data() {
+        QTest::addColumn<int>("nock");
+        QTest::addColumn<QPoint>("first"); // offsets of the stroke's ends at radius 10 (h = 5)
+        QTest::addColumn<QPoint>("last");
+        QTest::newRow("upright") << 0 << QPoint(0, -5) << QPoint(0, 4);
+        QTest::newRow("level") << 2 << QPoint(-5, 0) << QPoint(4, 0);
+    }
+    void straightStrokesRunTheirWholeLength() {
+        QFETCH(int, nock);
+        QFETCH(QPoint, first);
+        QFETCH(QPoint, last);
+        const QColor yellow(255, 255, 0);
+        const QImage image = DrawMark(QColor(0, 255, 0), 120, nock, 1);
+        // The stroke is two pixels wide: the line's own pixel and the one before it.
+        const QPoint across = first.x() == 0 ? QPoint(-1, 0) : QPoint(0, -1);
+        for (QPoint end : {first, last}) {
+            QCOMPARE(At(image, end.x(), end.y()), yellow);
+            QCOMPARE(At(image, end.x() + across.x(), end.y() + across.y()), yellow);
+        }
+        const QPoint beyond = last + (last - first) / (last - first).manhattanLength();
+        QVERIFY(At(image, beyond.x(), beyond.y()) != yellow);
+    }
+
     void unknownNockDrawsNoStroke() {
         const QImage image = DrawMark(QColor(0, 255, 0), 120, 4, 1);
         QCOMPARE(At(image, 0, 0), QColor(0, 255, 0));

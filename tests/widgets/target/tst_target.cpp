@@ -300,15 +300,17 @@ private slots:
         QCOMPARE(t.FaceCenter().Point(), QPoint(250, 250));
         QCOMPARE(moved.count(), 0);
         QTest::qWait(260);
+        // The face then moves by the whole way from the press: the point grabbed
+        // stays under the mouse.
         user.Move({130, 90}, Qt::LeftButton);
-        QCOMPARE(t.FaceCenter().Point(), QPoint(270, 245));
+        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 240));
         QCOMPARE(t.cursor().hotSpot(), CursorHotSpot(crGoo));
         user.Move({140, 100}, Qt::LeftButton);
-        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 255));
+        QCOMPARE(t.FaceCenter().Point(), QPoint(290, 250));
         QCOMPARE(moved.count(), 2);
         user.Release({140, 100});
         user.Move({200, 200});
-        QCOMPARE(t.FaceCenter().Point(), QPoint(280, 255));
+        QCOMPARE(t.FaceCenter().Point(), QPoint(290, 250));
         QCOMPARE(moved.count(), 2);
         QCOMPARE(t.cursor().hotSpot(), QPoint(16, 16));
     }
@@ -380,6 +382,26 @@ private slots:
         // The locked record took no shot from the double-click.
         QCOMPARE(t.GetShotCount(), 12);
         QVERIFY(!t.ShotPlaced());
+    }
+
+    // A record saved before its first shot, opened again and shot on: the first
+    // shot clears a selection made before, as every placement does, and is
+    // drawn in the current end's colour.
+    void firstShotOnAReopenedEmptyRecordClearsTheSelection() {
+        TTarget& t = *Target;
+        TUser user(t);
+        t.SetScoreSize(6, 6);
+        t.SetRecord(MakeRecord(6, 6, {}));
+        t.ResumeShooting(0); // as the document window does for a record short of shots
+        t.grab();
+        t.SetSelEnd(3); // a row of the score sheet chosen before shooting
+        t.SetSelShot(13);
+        QVERIFY(t.EndMarked());
+        user.Move({250, 150});
+        user.Space();
+        QCOMPARE(t.GetShotCount(), 1);
+        QVERIFY(!t.EndMarked());
+        QCOMPARE(t.grab().toImage().pixelColor(250, 150), QColor(0, 255, 255));
     }
 
     void loadedRecordsAreLockedTemplatesStartEmpty() {
