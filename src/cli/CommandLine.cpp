@@ -7,6 +7,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -126,6 +127,13 @@ CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
         if (IsHitFileName(options->Out) || IsGroupFileName(options->Out))
             throw std::runtime_error("OUT " + options->Out +
                                      " is a hit or group file, not the PDF file to write");
+        // A record is read whatever its name's letter case, or without an extension.
+        for (const std::string& file : options->Files) {
+            std::error_code unknown;
+            if (std::filesystem::equivalent(options->Out, file, unknown))
+                throw std::runtime_error("OUT " + options->Out +
+                                         " is one of the files to print, not the PDF file to write");
+        }
         RunPdfProgram(options->Out, options->Mode, options->Files);
     });
     return pdf;

@@ -1,5 +1,7 @@
 #include "cli/JsonWriter.h"
 
+#include "files/TextCodec.h"
+
 #include <charconv>
 #include <cmath>
 #include <cstdio>
@@ -70,9 +72,10 @@ void JsonWriter::StringArray(const std::vector<std::string>& values) {
     EndArray();
 }
 
+// JSON is UTF-8: bytes of no UTF-8 (a file name in another encoding) read as U+FFFD.
 std::string JsonEscaped(const std::string& text) {
     std::string out = "\"";
-    for (const unsigned char c : text) {
+    for (const unsigned char c : WithValidUtf8(text)) {
         switch (c) {
         case '"':
             out += "\\\"";

@@ -39,6 +39,13 @@ std::string ReadName(const TByteStream& stream, std::size_t offset, const std::s
         ++units;
     if (units > GroupNameChars)
         throw THitFileError(what + " is longer than 30 characters");
+    // A writer that cut the name at 30 units may have cut a character above
+    // U+FFFF in half: its first half is left out.
+    const auto unitAt = [&](std::size_t i) {
+        return stream[offset + 2 * i] | stream[offset + 2 * i + 1] << 8;
+    };
+    if (units == GroupNameChars && unitAt(units - 1) >= 0xD800 && unitAt(units - 1) <= 0xDBFF)
+        --units;
     const std::string_view bytes(reinterpret_cast<const char*>(stream.data() + offset), 2 * units);
     auto name = ConvertText(bytes, TTextEncoding::Utf16LE, TTextEncoding::Utf8);
     if (!name)

@@ -251,10 +251,16 @@ std::vector<TShootRec> ReadNestedGroup(const TByteStream& group) {
     std::vector<TShootRec> records;
     for (std::size_t i = 0; i < members.size(); ++i) {
         const std::string& name = directory.Entries[i].Name;
+        // Its members are records whatever their names; one that is no record
+        // but named as a group is a group nested too deep.
         WithContext(MemberContext(i, name), [&] {
-            if (IsGroupFileName(name))
-                throw THitFileError("a group inside a nested group; groups nest one level only");
-            records.push_back(ReadMemberRecord(members[i]));
+            try {
+                records.push_back(ReadMemberRecord(members[i]));
+            } catch (const THitFileError&) {
+                if (IsGroupFileName(name))
+                    throw THitFileError("a group inside a nested group; groups nest one level only");
+                throw;
+            }
         });
     }
     return records;

@@ -130,20 +130,43 @@ std::optional<std::string> ConvertText(std::string_view bytes, TTextEncoding fro
     return out;
 }
 
+namespace {
+
+// The length of the valid UTF-8 sequence at i, or 0 when none starts there.
+std::size_t ValidSequenceAt(std::string_view text, std::size_t i) {
+    const auto lead = static_cast<unsigned char>(text[i]);
+    const std::size_t length = SequenceLength(lead);
+    if (length == 0 || i + length > text.size())
+        return 0;
+    if (length > 1 && !ValidSecondByte(lead, static_cast<unsigned char>(text[i + 1])))
+        return 0;
+    for (std::size_t k = 2; k < length; ++k)
+        if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
+            return 0;
+    return length;
+}
+
+} // namespace
+
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        const std::size_t length = SequenceLength(lead);
-        if (length == 0 || i + length > text.size())
+        const std::size_t length = ValidSequenceAt(text, i);
+        if (length == 0)
             return false;
-        if (length > 1 && !ValidSecondByte(lead, static_cast<unsigned char>(text[i + 1])))
-            return false;
-        for (std::size_t k = 2; k < length; ++k)
-            if ((static_cast<unsigned char>(text[i + k]) & 0xC0) != 0x80)
-                return false;
         i += length;
     }
     return true;
+}
+
+std::string WithValidUtf8(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (std::size_t i = 0; i < text.size();) {
+        const std::size_t length = ValidSequenceAt(text, i);
+        out += length == 0 ? std::string_view("\xEF\xBF\xBD") : text.substr(i, length);
+        i += std::max<std::size_t>(length, 1);
+    }
+    return out;
 }
 
 TEncodingGuess GuessEncoding(std::string_view bytes) {

@@ -21,6 +21,8 @@ std::optional<std::string> ConvertText(std::string_view bytes, TTextEncoding fro
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+// The text with every byte that starts no valid UTF-8 sequence replaced by U+FFFD.
+std::string WithValidUtf8(std::string_view text);
 
 // The encodings a text file may be in, in the order to try them: the one its
 // byte-order mark selects (UTF-8, UTF-16 LE or UTF-16 BE), or else CP932 and then UTF-8.

@@ -3,6 +3,7 @@
 #include "cli/GroupArchive.h"
 #include "cli/RecordReport.h"
 #include "files/HitSaveAndLoad.h"
+#include "files/TextCodec.h"
 
 #include <gtest/gtest.h>
 
@@ -385,6 +386,17 @@ TEST_F(CliFiles, ShowListsGroupMembersWithTheirContainers) {
     EXPECT_EQ(reports[0].Group, std::vector<std::string>{"outer.hgr"});
     EXPECT_EQ(reports[1].Group, (std::vector<std::string>{"outer.hgr", "inner.hgr"}));
     EXPECT_EQ(reports[1].Stored.Memo.FileName, "b");
+}
+
+// JSON is UTF-8 whatever bytes a file name holds: a file named in CP932, as
+// names unpacked from archives made on Windows are ("r" + 日 + ".hit").
+TEST_F(CliFiles, ShowJsonOfAFileNamedInAnotherEncodingIsUtf8) {
+    const std::string path = SaveRecord(SmallRecord("r.hit"), "r\x93\xFA.hit");
+    std::ostringstream out;
+    WriteJson(out, ReportsOfFile(path));
+    const std::string json = out.str();
+    EXPECT_NE(json.find("/r\xEF\xBF\xBD\xEF\xBF\xBD.hit\""), std::string::npos) << json.substr(0, 200);
+    EXPECT_TRUE(IsValidUtf8(json));
 }
 
 } // namespace

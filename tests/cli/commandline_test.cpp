@@ -171,6 +171,15 @@ TEST(CommandLine, PdfRefusesToWriteOverAHitOrGroupFile) {
             EXPECT_EQ(ReadFileBytes(out), before);
         }
     }
+    // A record is read whatever its extension's letter case, or without one:
+    // given as OUT too, it is never written over either.
+    for (const std::string name : {"round.Hit", "round"}) {
+        SCOPED_TRACE(name);
+        const std::string record = SavedRecord(folder, name);
+        const std::string before = ReadFileBytes(record);
+        EXPECT_EQ(SpawnCli({"pdf", record, record}, "/dev/null", folder.File("err.txt")), 2);
+        EXPECT_EQ(ReadFileBytes(record), before);
+    }
 }
 
 // `pack a.hit b.hit`, the group's name forgotten, must leave the record a.hit

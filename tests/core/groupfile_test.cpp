@@ -390,4 +390,66 @@ TEST(GroupReading, PackRefusesTextsThatAreNotUtf8) {
     EXPECT_TRUE(stream.empty());
 }
 
+// A writer that keeps the first 30 UTF-16 code units of a name splits a
+// character above U+FFFF that straddles the limit: the field then ends in the
+// high half of the pair. The group must still open, and the record keep its name.
+TEST(GroupCompat, ANameCutInsideASurrogatePairAtThirtyUnitsStillReads) {
+    // 29 ASCII characters, then U+20BB7 (two code units: D842 DFB7), then more.
+    const std::string fileName = std::string(29, 'a') + "\xF0\xA0\xAE\xB7" + "b";
+    TByteStream stream = PackOf({Named(fileName)}, "g.hgr");
+    // Unit 29 of the first entry's name: the high surrogate, the zero after it.
+    const std::size_t unit29 = FirstEntryAt + 8 + 2 * 29;
+    stream[unit29] = 0x42;
+    stream[unit29 + 1] = 0xD8;
+
+    TGroupContents contents;
+    ASSERT_NO_THROW(contents = ReadGroupStream(stream));
+    ASSERT_EQ(contents.Members.size(), 1u);
+    EXPECT_FALSE(contents.Members[0].IsGroup);
+    EXPECT_EQ(contents.Members[0].Rec.Memo.FileName, fileName);
+    EXPECT_TRUE(contents.Members[0].Name.starts_with(std::string(29, 'a')));
+}
+
+// The same cut in the title of a group whose file name is long.
+TEST(GroupCompat, ATitleCutInsideASurrogatePairAtThirtyUnitsStillReads) {
+    TByteStream stream = PackOf({Named("a")}, std::string(29, 't'));
+    const std::size_t unit29 = 3 + 2 * 29;
+    stream[unit29] = 0x42;
+    stream[unit29 + 1] = 0xD8;
+
+    TGroupContents contents;
+    ASSERT_NO_THROW(contents = ReadGroupStream(stream));
+    EXPECT_TRUE(contents.Title.starts_with(std::string(29, 't')));
+    ASSERT_EQ(contents.Members.size(), 1u);
+}
+
+// Inside a nested group every member is a record text, whatever its name says:
+// a record whose name ends in ".hgr" is read as a record there, not refused.
+TEST(GroupCompat, ARecordNamedLikeAGroupInsideANestedGroupIsReadAsARecord) {
+    // The nested container, built with a name of the same length and then renamed
+    // in its text and its directory entry to "r.hgr".
+    TByteStream nested = PackOf({Named("r.hgx")}, "s.hgr");
+    for (std::size_t i = 0; i + 5 <= nested.size(); ++i)
+        if (std::equal(nested.begin() + i, nested.begin() + i + 5, "r.hgx"))
+            nested[i + 4] = 'r';
+    nested[FirstEntryAt + 8 + 2 * 4] = 'r';
+
+    // The top container holding it as its one nested group.
+    TByteStream top = PackOf({}, "g.hgr");
+    THitFileCombine combine;
+    TGroupDirectory directory;
+    combine.ReadDirectory(top, directory);
+    directory.Entries.push_back(
+        {static_cast<std::int32_t>(nested.size()), static_cast<std::int32_t>(top.size()), "s.hgr"});
+    top.insert(top.end(), nested.begin(), nested.end());
+    combine.WriteDirectory(top, directory);
+
+    TGroupContents contents;
+    ASSERT_NO_THROW(contents = ReadGroupStream(top));
+    ASSERT_EQ(contents.Members.size(), 1u);
+    ASSERT_TRUE(contents.Members[0].IsGroup);
+    ASSERT_EQ(contents.Members[0].Records.size(), 1u);
+    EXPECT_EQ(contents.Members[0].Records[0].Memo.FileName, "r.hgr");
+}
+
 } // namespace

@@ -37,6 +37,20 @@ TEST(TextCodec, StrictUtf8) {
         EXPECT_FALSE(IsValidUtf8(bad)) << bad;
 }
 
+// Valid sequences stay as they are; each byte that starts none becomes U+FFFD.
+TEST(TextCodec, InvalidBytesReadAsReplacementCharacters) {
+    const std::pair<std::string, std::string> cases[] = {
+        {"", ""},
+        {"abc 例外", "abc 例外"},
+        {"r\x93\xFA.hit", "r\uFFFD\uFFFD.hit"},
+        {"a\xE4\xBEz", "a\uFFFD\uFFFDz"},      // a sequence cut short
+        {"\xED\xA0\x80", "\uFFFD\uFFFD\uFFFD"}, // an encoded surrogate
+        {"\xF0\x9F\x98\x80\xFF", "\xF0\x9F\x98\x80\uFFFD"},
+    };
+    for (const auto& [bytes, text] : cases)
+        EXPECT_EQ(WithValidUtf8(bytes), text) << bytes;
+}
+
 // Every line of a text file in the first encoding its mark or the fallback allows.
 std::optional<std::vector<std::string>> DecodedLines(const std::string& bytes,
                                                      TTextEncoding* chosen = nullptr) {
