@@ -42,7 +42,6 @@ TNewFace::TNewFace(QWidget* parent)
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
 
     FMemoList = std::make_unique<THitValueList>(FGrid, nullptr, NewRecordReadOnlyItems());
-    FGrid->SetDefaultRowHeight(15);
     FGrid->SetColWidths(0, 132);
     FGrid->SetColWidths(1, 208);
     FMemoList->SetDefaults();

@@ -1,6 +1,7 @@
 #include "views/ValueListGrid.h"
 
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -12,6 +13,13 @@ constexpr int TextInset = 2;
 
 bool IsEnter(int key) {
     return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+// Values are single lines: a pasted line break becomes a blank.
+QString OneLine(QString text) {
+    return text.replace(QStringLiteral("\r\n"), QStringLiteral(" "))
+        .replace(QLatin1Char('\r'), QLatin1Char(' '))
+        .replace(QLatin1Char('\n'), QLatin1Char(' '));
 }
 
 // Draws through the grid and edits values: a combo box for pick-list items, a
@@ -47,17 +55,27 @@ public:
         return editor;
     }
 
+    // A pick list starts on the value shown, so that stepping through it goes
+    // on from there, and with the value selected, so that typing replaces it
+    // as it does in a plain item.
     void setEditorData(QWidget* editor, const QModelIndex& index) const override {
-        if (auto* combo = qobject_cast<QComboBox*>(editor))
-            combo->setEditText(index.data().toString());
-        else
+        auto* combo = qobject_cast<QComboBox*>(editor);
+        if (!combo) {
             QStyledItemDelegate::setEditorData(editor, index);
+            return;
+        }
+        const QString text = index.data().toString();
+        combo->setCurrentIndex(combo->findText(text));
+        combo->setEditText(text);
+        combo->lineEdit()->selectAll();
     }
 
     void setModelData(QWidget* editor, QAbstractItemModel* model,
                       const QModelIndex& index) const override {
         if (auto* combo = qobject_cast<QComboBox*>(editor))
-            model->setData(index, combo->currentText());
+            model->setData(index, OneLine(combo->currentText()));
+        else if (auto* edit = qobject_cast<QLineEdit*>(editor))
+            model->setData(index, OneLine(edit->text()));
         else
             QStyledItemDelegate::setModelData(editor, model, index);
     }
@@ -68,11 +86,22 @@ public:
     }
 
 protected:
+    // Up and Down move between items from a pick list as from a plain item, and
+    // the wheel over it scrolls nothing: neither steps through its values,
+    // which would take one over unasked. Alt+Down still opens the list.
     bool eventFilter(QObject* object, QEvent* event) override {
+        const bool pickList = qobject_cast<QComboBox*>(object) != nullptr;
+        if (event->type() == QEvent::Wheel && pickList)
+            return true;
         if (event->type() == QEvent::KeyPress) {
             auto* key = static_cast<QKeyEvent*>(event);
             if (IsEnter(key->key())) {
                 Grid->EnterPressed(key->modifiers());
+                return true;
+            }
+            if (pickList && (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) &&
+                !(key->modifiers() & Qt::AltModifier)) {
+                QCoreApplication::sendEvent(Grid, event);
                 return true;
             }
         }

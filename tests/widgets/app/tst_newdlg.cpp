@@ -40,6 +40,8 @@ void TestNewDlg::showsTheDefaultsWithOnlyTheTotalReadOnly() {
         else
             QCOMPARE(Value(grid, item), expected[item]);
         QCOMPARE(grid.ItemReadOnly(item + 1), item == THitValueList::ItemShotTotal);
+        // Every item a line high, the memo three, so that a longer memo shows wrapped.
+        QCOMPARE(grid.RowHeights(item + 1), item == THitValueList::ItemMemo ? 45 : 15);
     }
     QCOMPARE(grid.Row(), 1);
     QCOMPARE(QApplication::focusWidget(), dialog.OkButton());

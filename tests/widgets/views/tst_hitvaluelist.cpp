@@ -2,6 +2,7 @@
 #include "ValueListInput.h"
 #include "views/HitValueList.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QDateTime>
 #include <QLineEdit>
@@ -75,7 +76,13 @@ private slots:
     void invalidDateLeavesTheRecord();
     void dateTexts_data();
     void dateTexts();
+    void twoDigitYears_data();
+    void twoDigitYears();
     void memoRowWraps();
+    void typingOnAPickListItemReplacesItsValue_data();
+    void typingOnAPickListItemReplacesItsValue();
+    void stepsAndTheWheelOverAPickListTakeNoValueUnasked();
+    void pastedLineBreaksDoNotReachTheRecord();
 };
 
 void TestHitValueList::itemsAndLayout() {
@@ -396,6 +403,25 @@ void TestHitValueList::dateTexts() {
     QVERIFY(std::abs(w.list.GetDate() - date) < 1.0 / 86400);
 }
 
+// A year of one or two digits is read as the desktop reads it, 1950 to 2049.
+void TestHitValueList::twoDigitYears_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("date");
+    QTest::newRow("24") << "24/3/5" << 45356.0;
+    QTest::newRow("49") << "49/1/1" << double(QDate(1899, 12, 30).daysTo(QDate(2049, 1, 1)));
+    QTest::newRow("50") << "50/1/1" << double(QDate(1899, 12, 30).daysTo(QDate(1950, 1, 1)));
+    QTest::newRow("4") << "4/1/1" << double(QDate(1899, 12, 30).daysTo(QDate(2004, 1, 1)));
+    QTest::newRow("four digits stay") << "0024/3/5" << double(QDate(1899, 12, 30).daysTo(QDate(24, 3, 5)));
+}
+
+void TestHitValueList::twoDigitYears() {
+    QFETCH(QString, text);
+    QFETCH(double, date);
+    Window w(DialogItems);
+    w.grid.SetValues(THitValueList::KeyText(THitValueList::ItemDate), text);
+    QCOMPARE(w.list.GetDate(), date);
+}
+
 void TestHitValueList::memoRowWraps() {
     Window w(DialogItems);
     w.list.SetMemo("one two three four five six seven eight nine ten eleven twelve");
@@ -414,6 +440,79 @@ void TestHitValueList::memoRowWraps() {
     QVERIFY(secondLineInked());
     w.grid.SetWordWrap(false);
     QVERIFY(!secondLineInked());
+}
+
+// Typing on a plain item replaces its text; typing on a pick-list item too.
+void TestHitValueList::typingOnAPickListItemReplacesItsValue_data() {
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("condition (plain)") << int(THitValueList::ItemCondition) << "windy";
+    QTest::newRow("ends over 6") << int(THitValueList::ItemEnds) << "12";
+    QTest::newRow("distance over 50") << int(THitValueList::ItemDistance) << "70";
+    QTest::newRow("kind over Game") << int(THitValueList::ItemKind) << "Practice";
+}
+
+void TestHitValueList::typingOnAPickListItemReplacesItsValue() {
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    Window w(DialogItems);
+    w.list.SetDefaults();
+    w.grid.setFocus();
+    w.grid.MoveTo(1, item + 1);
+    QTest::keyClicks(&w.grid, typed.left(1));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != &w.grid);
+    QTest::keyClicks(editor, typed.mid(1));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Value(w.grid, item), typed);
+    QVERIFY2(w.refusals.isEmpty(), qPrintable(w.refusals.join('\n')));
+}
+
+// Down in an open pick list moves to the next item as from a plain one, and the
+// wheel over it does nothing: neither puts another entry of the list into the
+// bound record.
+void TestHitValueList::stepsAndTheWheelOverAPickListTakeNoValueUnasked() {
+    TShootRec rec = BoundRecord();
+    rec.Memo.Distance = 50;
+    rec.Memo.FaceType = F80;
+    Window w(WindowItems, &rec);
+    Click(w.grid, 1, THitValueList::ItemDistance + 1);
+    auto* combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(combo);
+    QCOMPARE(combo->currentText(), QStringLiteral("50"));
+    const QPointF at = combo->rect().center();
+    QWheelEvent wheel(at, combo->mapToGlobal(at), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(combo, &wheel);
+    QCOMPARE(rec.Memo.Distance, 50);
+    QTest::keyClick(combo, Qt::Key_Down);
+    QCOMPARE(rec.Memo.Distance, 50);
+    QCOMPARE(w.grid.Row(), THitValueList::ItemFace + 1);
+
+    Click(w.grid, 1, THitValueList::ItemFace + 1);
+    combo = qobject_cast<QComboBox*>(QApplication::focusWidget());
+    QVERIFY(combo);
+    QTest::keyClick(combo, Qt::Key_Up);
+    QCOMPARE(rec.Memo.FaceType, F80);
+    QCOMPARE(w.grid.Row(), THitValueList::ItemDistance + 1);
+}
+
+// A record's texts are single lines (a hit file holds no line break in them):
+// a pasted note comes in with its breaks as blanks.
+void TestHitValueList::pastedLineBreaksDoNotReachTheRecord() {
+    TShootRec rec = BoundRecord();
+    Window w(WindowItems, &rec);
+    for (int item : {int(THitValueList::ItemMemo), int(THitValueList::ItemCondition)}) {
+        QGuiApplication::clipboard()->setText(QStringLiteral("cold\r\nwind\nfrom the left"));
+        QLineEdit* editor = StartTyping(w.grid, item, QString());
+        QVERIFY(editor);
+        editor->selectAll();
+        editor->paste();
+        QTest::keyClick(editor, Qt::Key_Return);
+        const std::string& text =
+            item == THitValueList::ItemMemo ? rec.Memo.MemoText : rec.Memo.Condition;
+        QCOMPARE(text, std::string("cold wind from the left"));
+    }
 }
 
 QTEST_MAIN(TestHitValueList)
