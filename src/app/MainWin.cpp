@@ -716,11 +716,11 @@ void TMainForm::ListWindowsInMenu(QMenu* menu) {
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
         item->setCheckable(true);
         item->setChecked(window == FMdiArea->activeSubWindow());
-        // A minimized window chosen from the list comes back to the normal state.
         connect(item, &QAction::triggered, window, [this, window] {
-            if (window->isMinimized())
-                window->showNormal();
-            FMdiArea->setActiveSubWindow(window);
+            if (auto* child = qobject_cast<TMDIChild*>(window->widget()))
+                child->BringToFront();
+            else
+                FMdiArea->setActiveSubWindow(window);
         });
         WindowListItems << item;
     }
@@ -751,6 +751,8 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     child->SetPath(isNew ? QString() : name);
     QMdiSubWindow* window = FMdiArea->addSubWindow(child);
     window->setWindowTitle(name);
+    // The size it comes back to from maximized or minimized.
+    window->resize(window->sizeHint());
     // Ctrl+W shows the score note; the sub-window's own menu does not take it for closing.
     for (QAction* action : window->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();

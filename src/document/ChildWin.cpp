@@ -130,7 +130,7 @@ bool IsArrowKey(int key) {
 } // namespace
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(this)) {
-    resize(432, 484);
+    resize(sizeHint());
     setFont(WindowFont());
     FillingColumn(this)->addWidget(FTarget);
     setFocusProxy(FTarget);
@@ -538,11 +538,16 @@ void TMDIChild::SelectWindow(bool value) {
         FTarget->setFocus();
 }
 
+// A minimized window comes back to the normal state.
 void TMDIChild::BringToFront() {
-    if (QMdiSubWindow* sub = SubWindow(); sub && sub->mdiArea())
-        sub->mdiArea()->setActiveSubWindow(sub);
-    else
+    QMdiSubWindow* sub = SubWindow();
+    if (!sub || !sub->mdiArea()) {
         raise();
+        return;
+    }
+    if (sub->isMinimized())
+        sub->showNormal();
+    sub->mdiArea()->setActiveSubWindow(sub);
 }
 
 void TMDIChild::ApplyScoreSize(const TShootRec& rec) {

@@ -37,6 +37,9 @@ public:
     explicit TMDIChild(QWidget* parent = nullptr);
     ~TMDIChild() override;
 
+    // The client size a window opens with and comes back to from maximized.
+    QSize sizeHint() const override { return {432, 484}; }
+
     // Controls.
     TTarget* Target() const { return FTarget; }
     TScoreGrid* ScoreGrid() const { return FScoreGrid; }

@@ -15,6 +15,7 @@
 #include <QMenuBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -253,6 +254,23 @@ private slots:
         windows[1]->setWindowTitle(QStringLiteral("R&D.hit"));
         emit menu->aboutToShow();
         QCOMPARE(menu->actions()[6]->text(), QStringLiteral("&2 R&&D.hit"));
+    }
+
+    // A window opened maximized comes back to its own size when restored, and
+    // a minimized one comes back from its window bar button as from the list.
+    void restoredWindowsComeBackAtTheirOwnSize() {
+        OpenWindows(2);
+        TMDIChild* child = Form->Children().first();
+        QVERIFY(child->SubWindow()->isMaximized());
+        child->SubWindow()->showNormal();
+        QCOMPARE(child->size(), QSize(432, 484));
+
+        Action("WindowMinimizeAll")->trigger();
+        QVERIFY(child->SubWindow()->isMinimized());
+        QTest::mouseClick(static_cast<QWidget*>(child->TabButton()), Qt::LeftButton);
+        QVERIFY(!child->SubWindow()->isMinimized());
+        QCOMPARE(Form->MdiArea()->activeSubWindow(), child->SubWindow());
+        QCOMPARE(child->size(), QSize(432, 484));
     }
 
     void noWindowsNoList() {
