@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QToolTip>
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -21,9 +22,17 @@ namespace {
 const QStringList FaceColorNames = {QStringLiteral("Skeleton"), QStringLiteral("Default"),
                                     QStringLiteral("Light")};
 
+// Placed as designed, but never narrower than its caption: the Japanese face
+// standing in for the dialog's own is wider.
+template <typename TControl>
+TControl* Placed(TControl* control, QRect place) {
+    place.setWidth(std::max(place.width(), control->sizeHint().width()));
+    control->setGeometry(place);
+    return control;
+}
+
 QCheckBox* CheckBox(QWidget* page, const QString& caption, const QString& hint, QRect place) {
-    auto* box = new QCheckBox(caption, page);
-    box->setGeometry(place);
+    auto* box = Placed(new QCheckBox(caption, page), place);
     box->setToolTip(hint);
     return box;
 }
@@ -68,8 +77,7 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
         CheckBox(display, tr("スコアノート"), tr("スコアノートを表示します"), {17, 96, 80, 17});
     CB_ShowBoard =
         CheckBox(display, tr("スコアボード"), tr("スコアボードを表示します"), {17, 119, 100, 17});
-    auto* colours = new QLabel(tr("ターゲットの配色："), display);
-    colours->setGeometry(145, 15, 87, 17);
+    Placed(new QLabel(tr("ターゲットの配色："), display), {145, 15, 87, 17});
     ComboBox_Face = new QComboBox(display);
     ComboBox_Face->setEditable(true);
     ComboBox_Face->addItems(FaceColorNames);

@@ -83,6 +83,13 @@ private slots:
         QCOMPARE(dialog.PageControl_Option->tabText(1), QStringLiteral("拡張子の関連付け"));
         QCOMPARE(dialog.CB_ArrowHoles->text(), QStringLiteral("的中痕"));
         QCOMPARE(dialog.CB_ArrowHoles->geometry(), QRect(17, 15, 112, 17));
+        // Every caption shows whole, inside the page's frame and clear of the colours.
+        for (QCheckBox* box : {dialog.CB_ArrowHoles, dialog.CB_Index, dialog.CB_Grid,
+                               dialog.CB_ShowNote, dialog.CB_ShowBoard}) {
+            QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
+            QVERIFY(box->geometry().right() < 254);
+        }
+        QVERIFY(dialog.CB_Index->geometry().right() < dialog.ComboBox_Face->x());
         QCOMPARE(dialog.CB_Regi->text(), QStringLiteral("拡張子(HIT,HGR)の関連付け"));
         QCOMPARE(dialog.BitBtn_OK->geometry(), QRect(39, 191, 82, 25));
         // Holes on, the rest off, the "Default" face colours.
