@@ -83,6 +83,8 @@ TFilesTreeView::TFilesTreeView(QWidget* parent)
     setDefaultDropAction(Qt::MoveAction);
     setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
     setItemDelegate(new TRenameDelegate(this));
+    // A hit node's print hint shows in the status bar as the mouse passes over it.
+    setMouseTracking(true);
 
     connect(this, &QTreeWidget::itemExpanded, this, &TFilesTreeView::RefreshView);
     connect(this, &QTreeWidget::itemCollapsed, this, &TFilesTreeView::RefreshView);

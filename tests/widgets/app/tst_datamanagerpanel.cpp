@@ -8,6 +8,7 @@
 #include <QFrame>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 
@@ -187,6 +188,17 @@ private slots:
         QCOMPARE(Form->ActiveChild(), c);
         QCOMPARE(tree->SelectedNode(), own);
         QVERIFY(Session.Action("FileSave")->isEnabled());
+    }
+
+    // The mouse over a record's row tells in the status bar what its tick does.
+    void theMouseOverARecordShowsItsPrintHint() {
+        Form->OpenFile(WriteHitFile(Session.InDir("c.hit"), Record(6, 2, 3, Game)));
+        TFilesTreeView* tree = Form->TreeViewOfFiles();
+        const QPoint row = tree->visualItemRect(tree->topLevelItem(0)).center();
+        QMouseEvent move(QEvent::MouseMove, row, tree->viewport()->mapToGlobal(row), Qt::NoButton,
+                         Qt::NoButton, Qt::NoModifier);
+        QApplication::sendEvent(tree->viewport(), &move);
+        QCOMPARE(Form->statusBar()->currentMessage(), QStringLiteral("印刷したいデータをチェック"));
     }
 
     void aNewRecordGetsItsNode() {
