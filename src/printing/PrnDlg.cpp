@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QGroupBox>
 #include <QMessageBox>
@@ -64,6 +65,10 @@ void TPrnDlgForm::Btn_PrnSetClick() {
     dialog.setWindowTitle(tr("プリンタの設定"));
     dialog.setOption(QAbstractPrintDialog::PrintToFile, true);
     dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    // The set-up only chooses the printer; printing follows with OK here.
+    if (auto* buttons = dialog.findChild<QDialogButtonBox*>())
+        if (QPushButton* ok = buttons->button(QDialogButtonBox::Ok))
+            ok->setText(tr("OK"));
     OutputFileChosen =
         dialog.exec() == QDialog::Accepted && !Printer.outputFileName().isEmpty();
 }

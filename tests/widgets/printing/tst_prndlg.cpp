@@ -7,8 +7,10 @@
 
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QMessageBox>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
@@ -86,6 +88,20 @@ private slots:
         QCOMPARE(dialog.Btn_PrnSet->geometry(), QRect(8, 147, 75, 25));
         QCOMPARE(dialog.BitBtn_PrnOK->geometry(), QRect(144, 147, 75, 25));
         QCOMPARE(dialog.BitBtn_PrnCancel->geometry(), QRect(225, 147, 75, 25));
+    }
+
+    // The printer set-up only chooses the printer: its button says OK, not Print.
+    void theSetUpIsAcceptedWithOk() {
+        TPrnDlgForm dialog(Printer, PrintRun());
+        QString accept;
+        QTimer::singleShot(20, qApp, [&accept] {
+            if (auto* setUp = qobject_cast<QPrintDialog*>(QApplication::activeModalWidget())) {
+                accept = setUp->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Ok)->text();
+                setUp->reject();
+            }
+        });
+        dialog.Btn_PrnSet->click();
+        QCOMPARE(accept, QStringLiteral("OK"));
     }
 
     void choicesGiveTheModes() {
