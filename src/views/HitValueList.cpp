@@ -59,15 +59,24 @@ QString DateTimeText(double date) {
     return text;
 }
 
+// A year of one or two digits is one of 1950 to 2049 and a date without one is
+// this year's, as the desktop reads dates.
+int YearOf(const QString& digits) {
+    const int year = digits.toInt();
+    if (digits.isEmpty())
+        return QDate::currentDate().year();
+    if (digits.size() <= 2)
+        return (year < 50 ? 2000 : 1900) + year;
+    return year;
+}
+
 double ParseDateTime(const QString& text) {
     static const QRegularExpression pattern(QStringLiteral(
-        R"(^\s*(\d{1,4})/(\d{1,2})/(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+        R"(^\s*(?:(\d{1,4})/)?(\d{1,2})/(\d{1,2})(?:\s+(\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
     const QRegularExpressionMatch match = pattern.match(text);
     const auto number = [&](int group) { return match.captured(group).toInt(); };
-    // A year of one or two digits is one of 1950 to 2049, as the desktop reads it.
-    const int year = match.captured(1).size() <= 2 ? (number(1) < 50 ? 2000 : 1900) + number(1)
-                                                   : number(1);
-    const QDate date = match.hasMatch() ? QDate(year, number(2), number(3)) : QDate();
+    const QDate date =
+        match.hasMatch() ? QDate(YearOf(match.captured(1)), number(2), number(3)) : QDate();
     const QTime time = QTime(number(4), number(5), number(6));
     if (!date.isValid() || !time.isValid())
         throw std::invalid_argument("'" + text.toStdString() + "' is not a valid date and time");

@@ -76,8 +76,8 @@ private slots:
     void invalidDateLeavesTheRecord();
     void dateTexts_data();
     void dateTexts();
-    void twoDigitYears_data();
-    void twoDigitYears();
+    void shortYears_data();
+    void shortYears();
     void memoRowWraps();
     void typingOnAPickListItemReplacesItsValue_data();
     void typingOnAPickListItemReplacesItsValue();
@@ -403,8 +403,9 @@ void TestHitValueList::dateTexts() {
     QVERIFY(std::abs(w.list.GetDate() - date) < 1.0 / 86400);
 }
 
-// A year of one or two digits is read as the desktop reads it, 1950 to 2049.
-void TestHitValueList::twoDigitYears_data() {
+// A year of one or two digits is read as the desktop reads it, 1950 to 2049,
+// and a date without one as this year's.
+void TestHitValueList::shortYears_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<double>("date");
     QTest::newRow("24") << "24/3/5" << 45356.0;
@@ -412,9 +413,11 @@ void TestHitValueList::twoDigitYears_data() {
     QTest::newRow("50") << "50/1/1" << double(QDate(1899, 12, 30).daysTo(QDate(1950, 1, 1)));
     QTest::newRow("4") << "4/1/1" << double(QDate(1899, 12, 30).daysTo(QDate(2004, 1, 1)));
     QTest::newRow("four digits stay") << "0024/3/5" << double(QDate(1899, 12, 30).daysTo(QDate(24, 3, 5)));
+    const QDate fifthOfMarch(QDate::currentDate().year(), 3, 5);
+    QTest::newRow("no year") << "3/5 9:30" << QDate(1899, 12, 30).daysTo(fifthOfMarch) + 9.5 / 24;
 }
 
-void TestHitValueList::twoDigitYears() {
+void TestHitValueList::shortYears() {
     QFETCH(QString, text);
     QFETCH(double, date);
     Window w(DialogItems);
