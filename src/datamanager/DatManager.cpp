@@ -202,20 +202,6 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
 
 namespace {
 
-// A path that names no folder (a record renamed through its memo, a sub-group
-// dragged to the top level) has no place on disk yet: it is not looked for in
-// the program's working folder, so saving asks where to put it.
-bool HasPlace(const QString& path) {
-    return !path.isEmpty() && QFileInfo(path).isAbsolute();
-}
-
-// A file named `name` in the folder of the file at `from`; the name alone when
-// that file has no place on disk. Offered by the save dialogs, it opens them in
-// the folder the record or group came from rather than the working folder.
-QString NameBeside(const QString& from, const QString& name) {
-    return HasPlace(from) ? QFileInfo(from).dir().filePath(name) : name;
-}
-
 // Runs a command step; a failure is shown with its reason and answers false.
 template <typename Action> bool Reported(QWidget* frame, const QString& what, Action action) {
     try {
@@ -321,9 +307,11 @@ void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
     window->Target()->Record().Owner = window;
 }
 
+// Records open into the selected group, which a group file can hold at the
+// top level or one level down.
 bool TDatManager::PrepareTargetGroup() {
     TFileNode* selected = Tree->SelectedNode();
-    if (selected && selected->IsGroup())
+    if (selected && selected->IsGroup() && selected->Level() <= 1)
         FTvMgr->SetTargetGroupNode(selected);
     return Tree->HasRoomIn(FTvMgr->TargetGroupNode());
 }

@@ -53,6 +53,16 @@ int Height(const QTreeWidgetItem* node) {
     return height;
 }
 
+// How far below a node its deepest group lies: 0 for a group itself, -1 when
+// it holds no group at all.
+int GroupDepth(const QTreeWidgetItem* node) {
+    int depth = static_cast<const TFileNode*>(node)->IsGroup() ? 0 : -1;
+    for (int i = 0; i < node->childCount(); ++i)
+        if (const int below = GroupDepth(node->child(i)); below >= 0)
+            depth = std::max(depth, 1 + below);
+    return depth;
+}
+
 TDropNode Describe(const TFileNode* node) {
     if (!node)
         return {};
@@ -236,13 +246,14 @@ QTreeWidgetItem* TFilesTreeView::ParentOf(const QTreeWidgetItem* node) const {
 }
 
 // A group file holds hit records and, one level deep, groups of hit records:
-// no node may land inside itself, below level 2, or as a group below level 1.
+// no node may land inside itself or below level 2, and no group, the node or
+// one it carries, below level 1.
 bool TFilesTreeView::CanHold(QTreeWidgetItem* parent, TFileNode* node) const {
     for (const QTreeWidgetItem* up = parent; up; up = up->parent())
         if (up == node)
             return false;
     const int level = parent == invisibleRootItem() ? 0 : TFileNode::Of(parent)->Level() + 1;
-    return level + Height(node) <= LimitedLevel && !(node->IsGroup() && level > 1);
+    return level + Height(node) <= LimitedLevel && level + GroupDepth(node) <= 1;
 }
 
 bool TFilesTreeView::HasRoomIn(const QTreeWidgetItem* group) {

@@ -1,6 +1,8 @@
 #include "datamanager/TreeRules.h"
 
 #include <QCollator>
+#include <QDir>
+#include <QFileInfo>
 
 #include <array>
 #include <optional>
@@ -81,6 +83,14 @@ bool Matches(const TDropRule& rule, TDropPoint point, const TDropNode& dragged,
 QString Extension(const QString& name) {
     const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
     return dot < 0 ? QString() : name.mid(dot);
+}
+
+bool HasPlace(const QString& path) {
+    return !path.isEmpty() && QFileInfo(path).isAbsolute();
+}
+
+QString NameBeside(const QString& from, const QString& name) {
+    return HasPlace(from) ? QFileInfo(from).dir().filePath(name) : name;
 }
 
 QString WithoutExtension(const QString& name) {

@@ -47,6 +47,16 @@ QString Extension(const QString& name);
 // A name up to its last dot; the whole name without a dot.
 QString WithoutExtension(const QString& name);
 
+// A path that names no folder (a group member, a record renamed through its
+// memo, a sub-group dragged to the top level) has no place on disk yet: it is
+// not looked for in the program's working folder, so saving asks where to put it.
+bool HasPlace(const QString& path);
+
+// A file named `name` in the folder of the file at `from`; the name alone when
+// that file has no place on disk. Offered by the save dialogs, it opens them in
+// the folder the record or group came from rather than the working folder.
+QString NameBeside(const QString& from, const QString& name);
+
 // The name a node takes when the user types `typed` over `old`: the typed name
 // without its extension followed by the old extension. An empty result keeps the old name.
 QString RenamedKeepingExtension(const QString& old, const QString& typed);

@@ -642,7 +642,7 @@ void TTvManager::SyncChildName(TFileNode* node) {
         return;
     window->SetTitle(title);
     if (!window->Path().isEmpty())
-        window->SetPath(QFileInfo(window->Path()).dir().filePath(text));
+        window->SetPath(NameBeside(window->Path(), text));
     if (QMdiSubWindow* sub = window->SubWindow())
         sub->setWindowTitle(window->Path().isEmpty() ? text : window->Path());
     window->Target()->Record().Memo.FileName = text.toStdString();

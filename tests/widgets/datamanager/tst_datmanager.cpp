@@ -891,6 +891,47 @@ private slots:
         QTRY_VERIFY(!frame.TvMgr->PlusMenu()->isVisible());
         QVERIFY(!frame.Tree->SelectedNode());
     }
+
+    // A group holding a record and an empty sub-group, dragged onto another
+    // top-level group, would carry the sub-group to level 2, below anything a
+    // group file holds: a record opened into it was then left out of the file.
+    // The drop is refused and every record shown is saved with its group.
+    void AGroupCarryingASubGroupIsNotDroppedIntoAGroup() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(frame.WriteGroup("t.hgr", {ScoredRecord("a.hit", {9})}));
+        frame.DatMgr->OpenFile(frame.WriteGroup("g.hgr", {ScoredRecord("b.hit", {9})}));
+        TFileNode* g = frame.Node("g.hgr");
+        frame.Tree->AddNode(new TFileNode("e.hgr", THgrRec{}), g); // a new, empty sub-group
+        frame.Tree->DropNode(g, frame.Node("t.hgr"), TDropPoint::OnItem);
+        for (TFileNode* node : frame.Tree->AllNodes())
+            if (node->IsGroup())
+                QVERIFY2(node->Level() <= 1, qPrintable(frame.Texts().join(QLatin1Char(' '))));
+        frame.Tree->SelectNode(frame.Node("e.hgr"));
+        frame.DatMgr->OpenFile(frame.WriteHit("x.hit", ScoredRecord("x.hit", {10, 10})));
+        QVERIFY(frame.Node("x.hit"));
+        TFileNode* top = TFileNode::Of(frame.Node("x.hit")->parent()->parent());
+        frame.TvMgr->SaveGroup(top, frame.InDir("saved.hgr"));
+        const TGroupContents saved = ReadGroupFile(frame.InDir("saved.hgr").toStdString());
+        int records = 0;
+        for (const auto& member : saved.Members)
+            records += member.IsGroup ? static_cast<int>(member.Records.size()) : 1;
+        QCOMPARE(records, TTvManager::HitMembers(frame.Node("saved.hgr")).size());
+    }
+
+    // A group member has no folder: renamed in the tree, its window's caption
+    // and path are the new name alone.
+    void ARenamedMemberKeepsABareName() {
+        TDataFrame frame;
+        frame.DatMgr->OpenFile(
+            frame.WriteGroup("g.hgr", {ScoredRecord("a.hit", {9}), ScoredRecord("b.hit", {8})}));
+        TMDIChild* window = frame.Node("a.hit")->Window();
+        QCOMPARE(window->SubWindow()->windowTitle(), QStringLiteral("a.hit"));
+        frame.Node("a.hit")->SetText("renamed.hit");
+        frame.TvMgr->RefreshTree();
+        QCOMPARE(window->Title(), QStringLiteral("renamed"));
+        QCOMPARE(window->SubWindow()->windowTitle(), QStringLiteral("renamed.hit"));
+        QCOMPARE(window->Path(), QStringLiteral("renamed.hit"));
+    }
 };
 
 QTEST_MAIN(TDatManagerTest)
