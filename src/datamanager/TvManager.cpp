@@ -215,6 +215,8 @@ void TTvManager::CreateMenus(QWidget* frame) {
 QToolBar* TTvManager::CreateToolBar(QWidget* parent) {
     auto* bar = new QToolBar(parent);
     bar->setObjectName(QStringLiteral("ToolBar_Tree"));
+    // Small pictures, as on the frame's bars, so that every button fits the panel.
+    bar->setIconSize(QSize(16, 16));
     bar->addAction(Action("TreeViewNewNode"));
     bar->addAction(Action("TreeViewDeleteNode"));
     bar->addSeparator();

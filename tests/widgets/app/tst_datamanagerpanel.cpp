@@ -67,6 +67,11 @@ private slots:
         QCOMPARE(Form->TreeViewOfFiles()->topLevelItem(0)->text(0), QStringLiteral("g.hgr"));
         QVERIFY(Form->Action("FileSaveAll")->isEnabled() == false);
         QVERIFY(Form->Action("TreeViewSort")->isEnabled());
+        // Every button of the tree's bar fits the panel at its first width.
+        auto* bar = panel->findChild<QToolBar*>("ToolBar_Tree");
+        for (QAction* action : bar->actions())
+            if (!action->isSeparator())
+                QVERIFY2(bar->widgetForAction(action)->isVisible(), qPrintable(action->objectName()));
     }
 
     // A member stored without a name (or with blanks only) opens as ".hit", in a
