@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QScrollArea>
 #include <QStyledItemDelegate>
 #include <QTextLayout>
 
@@ -219,9 +220,18 @@ void TOwnerDrawGrid::KeepCurrentInBody() {
     MoveTo(std::max(col, FixedColCount), std::max(row, FixedRowCount));
 }
 
+void TOwnerDrawGrid::KeepInSight(int col, int row) {
+    auto* box = parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    if (!box || col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
+        return;
+    const QRect cell = visualRect(model()->index(row, col)).translated(viewport()->pos());
+    box->ensureVisible(cell.center().x(), cell.center().y(), cell.width() / 2, cell.height() / 2);
+}
+
 void TOwnerDrawGrid::CurrentMoved(int row, int col) {
     if (row < 0 || col < 0)
         return;
+    KeepInSight(col, row);
     if (WholeRowSelect)
         SelectionRect = {FixedColCount, row, columnCount() - 1, row};
     else

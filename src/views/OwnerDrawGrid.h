@@ -88,6 +88,8 @@ public:
 
     // Draws cell (col, row) into rect; called by the grid's item delegate.
     void PaintCell(QPainter& painter, const QRect& rect, int col, int row);
+    // A grid shown whole in a scroll box scrolls the box so that the cell is in sight.
+    void KeepInSight(int col, int row);
 
 signals:
     // Raised after the current cell has moved and the grid has taken note of it.

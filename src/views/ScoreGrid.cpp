@@ -253,6 +253,7 @@ int TScoreGrid::RunningTotal(int row) const {
 
 void TScoreGrid::SetSelectedRow(int row) {
     SelRow = row;
+    KeepInSight(std::max(Col(), 0), row);
     viewport()->update();
 }
 

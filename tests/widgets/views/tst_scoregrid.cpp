@@ -3,6 +3,7 @@
 #include "views/ScoreGrid.h"
 
 #include <QLineEdit>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -71,6 +72,7 @@ private slots:
     void endNumberPressSelectsTheEnd();
     void shotPressSelectsTheShot();
     void selectShotMovesToTheShotsCell();
+    void theSelectionStaysInSightInAScrollBox();
     void selectionIsTheShotInTheCell_data();
     void selectionIsTheShotInTheCell();
     void undoEmptiesAnAbandonedEnd_data();
@@ -330,6 +332,36 @@ void TestScoreGrid::selectShotMovesToTheShotsCell() {
     ordered.grid.SelectShot(1);
     QCOMPARE(ordered.grid.Col(), 2);
     QCOMPARE(ordered.grid.SelectedShot(), 1);
+}
+
+// In the score note the sheet scrolls in a box of its own: a shot or an end
+// chosen elsewhere (on the target, in the analysis) brings its row into sight.
+void TestScoreGrid::theSelectionStaysInSightInAScrollBox() {
+    TShootRec rec = MakeRecord(3, 20);
+    QScrollArea box;
+    auto* grid = new TScoreGrid;
+    grid->GridSize().SetGsShtLmtInEnd(3);
+    grid->GridSize().SetGsEndLmtNum(20);
+    grid->AttachShootRec(&rec);
+    box.setWidget(grid);
+    box.resize(300, 137);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (int shot = 1; shot <= 60; ++shot) {
+        PlaceShot(rec, 9);
+        grid->ShowShot(rec.ShotCount, 0, false);
+    }
+    auto inSight = [&](int row) {
+        const QRect cell = grid->visualRect(grid->model()->index(row, 1));
+        const QPoint centre = grid->viewport()->mapTo(box.viewport(), cell.center());
+        return box.viewport()->rect().contains(centre);
+    };
+    grid->SelectShot(59);
+    QVERIFY(inSight(20));
+    grid->SetSelectedRow(2);
+    QVERIFY(inSight(2));
+    grid->SetSelectedRow(15);
+    QVERIFY(inSight(15));
 }
 
 // End 1 shot 7, X, 9. Whether a cell is pressed or the target selects a shot, the
