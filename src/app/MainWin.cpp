@@ -716,12 +716,9 @@ void TMainForm::ListWindowsInMenu(QMenu* menu) {
         QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++number).arg(title));
         item->setCheckable(true);
         item->setChecked(window == FMdiArea->activeSubWindow());
-        connect(item, &QAction::triggered, window, [this, window] {
-            if (auto* child = qobject_cast<TMDIChild*>(window->widget()))
-                child->BringToFront();
-            else
-                FMdiArea->setActiveSubWindow(window);
-        });
+        // Every sub-window holds a document window, which comes back as from its button.
+        connect(item, &QAction::triggered, window,
+                [window] { static_cast<TMDIChild*>(window->widget())->BringToFront(); });
         WindowListItems << item;
     }
 }

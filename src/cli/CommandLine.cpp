@@ -131,8 +131,9 @@ CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
         for (const std::string& file : options->Files) {
             std::error_code unknown;
             if (std::filesystem::equivalent(options->Out, file, unknown))
-                throw std::runtime_error("OUT " + options->Out +
-                                         " is one of the files to print, not the PDF file to write");
+                throw std::runtime_error(
+                    "OUT " + options->Out +
+                    " is one of the files to print, not the PDF file to write");
         }
         RunPdfProgram(options->Out, options->Mode, options->Files);
     });

@@ -16,7 +16,8 @@ struct TShootRec;
 // The record of a group node.
 struct THgrRec {
     QString FilePath;        // the file the group was opened from or saved to; empty for a new group
-    int MemberCount = 0;     // members when the group was last taken as unchanged; -1 once one was dragged or taken out
+    // Members when the group was last taken as unchanged; -1 once one was dragged or taken out.
+    int MemberCount = 0;
     std::uint8_t Unchanged = 0; // 1 while the group and its members are as last loaded or saved
 };
 

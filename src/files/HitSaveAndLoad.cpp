@@ -258,7 +258,8 @@ std::vector<TShootRec> ReadNestedGroup(const TByteStream& group) {
                 records.push_back(ReadMemberRecord(members[i]));
             } catch (const THitFileError&) {
                 if (IsGroupFileName(name))
-                    throw THitFileError("a group inside a nested group; groups nest one level only");
+                    throw THitFileError(
+                        "a group inside a nested group; groups nest one level only");
                 throw;
             }
         });

@@ -56,10 +56,12 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
     if (outcome.Result != TPrintOutcome::Printed)
         return outcome;
     try {
-        const std::string pages = ReadFileBytes(QFile::encodeName(partial.fileName()).toStdString());
+        const std::string pages =
+            ReadFileBytes(QFile::encodeName(partial.fileName()).toStdString());
         if (!EndsAsPdf(pages))
             return cannotWrite(
-                TTargetPreview::tr("ページを一時フォルダ %1 に書き切れませんでした。空き容量を確かめてください。")
+                TTargetPreview::tr(
+                    "ページを一時フォルダ %1 に書き切れませんでした。空き容量を確かめてください。")
                     .arg(QDir::toNativeSeparators(QDir::tempPath())));
         WriteFileAtomically(QFile::encodeName(fileName).toStdString(), pages);
     } catch (const THitFileError& error) {

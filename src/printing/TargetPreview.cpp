@@ -86,7 +86,8 @@ struct TTextBox {
     // Word-wrapped into the box as an edit control wraps it, a line every font
     // size down; only the lines that fit whole are drawn.
     void DrawWrapped(QPainter& painter, const QRect& box, QString text) const {
-        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\n'), QChar::LineSeparator);
+        text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+            .replace(QLatin1Char('\n'), QChar::LineSeparator);
         QTextLayout layout(text, Font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
@@ -212,7 +213,8 @@ int TTargetPreview::ItemHeight(const TShootRec& rec) const {
 int TTargetPreview::ScoreTablesRight(int faceX) const {
     int widest = 0;
     for (const TTarget* target : Targets)
-        widest = std::max(widest, ScoreTableSize(std::max(0, target->Record().ShtLmtInEnd), 0).width());
+        widest =
+            std::max(widest, ScoreTableSize(std::max(0, target->Record().ShtLmtInEnd), 0).width());
     TPageItem face;
     face.Center = {faceX, 0};
     face.FaceSize = PageFaceSize;

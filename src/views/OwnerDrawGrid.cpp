@@ -221,7 +221,8 @@ void TOwnerDrawGrid::KeepCurrentInBody() {
 }
 
 void TOwnerDrawGrid::KeepInSight(int col, int row) {
-    auto* box = parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
+    auto* box =
+        parentWidget() ? qobject_cast<QScrollArea*>(parentWidget()->parentWidget()) : nullptr;
     if (!box || col < 0 || row < 0 || col >= columnCount() || row >= rowCount())
         return;
     const QRect cell = visualRect(model()->index(row, col)).translated(viewport()->pos());
