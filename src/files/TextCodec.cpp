@@ -176,6 +176,12 @@ TEncodingGuess GuessEncoding(std::string_view bytes) {
         return {Utf16LEMark.size(), {TTextEncoding::Utf16LE}};
     if (bytes.starts_with(Utf16BEMark))
         return {Utf16BEMark.size(), {TTextEncoding::Utf16BE}};
+    // Text in CP932 beyond ASCII is almost never valid UTF-8, while UTF-8 text
+    // often passes as CP932 (as other characters): valid UTF-8 is taken as such.
+    const bool ascii = std::all_of(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+    if (!ascii && IsValidUtf8(bytes))
+        return {0, {TTextEncoding::Utf8, TTextEncoding::Cp932}};
     return {0, {TTextEncoding::Cp932, TTextEncoding::Utf8}};
 }
 

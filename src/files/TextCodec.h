@@ -25,7 +25,8 @@ bool IsValidUtf8(std::string_view text);
 std::string WithValidUtf8(std::string_view text);
 
 // The encodings a text file may be in, in the order to try them: the one its
-// byte-order mark selects (UTF-8, UTF-16 LE or UTF-16 BE), or else CP932 and then UTF-8.
+// byte-order mark selects (UTF-8, UTF-16 LE or UTF-16 BE); else UTF-8 and then
+// CP932 for valid UTF-8 beyond ASCII, CP932 and then UTF-8 for any other text.
 struct TEncodingGuess {
     std::size_t MarkSize = 0; // bytes of the byte-order mark
     std::vector<TTextEncoding> Candidates;

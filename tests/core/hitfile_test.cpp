@@ -126,6 +126,20 @@ TEST(HitFileReading, EveryEncodingGivesTheSameRecord) {
     ASSERT_FALSE(ConvertText(utf8, TTextEncoding::Cp932, TTextEncoding::Utf8));
 }
 
+// A file in UTF-8 without a mark whose texts CP932 would also take, as other
+// characters, keeps its texts.
+TEST(HitFileReading, Utf8WithoutAMarkThatPassesAsCp932) {
+    TShootRec rec = SampleRecord("day.hit");
+    rec.Memo.MemoText = "日本 弓道";
+    rec.Memo.Spare = "";
+    rec.Memo.Condition = "弓道";
+    for (TArrowPosRec& shot : rec.Arrows)
+        shot.Comment = shot.Index == 2 ? "弓道" : "";
+    const std::string utf8 = JoinLines(THitSaver(rec).Lines());
+    ASSERT_TRUE(ConvertText(utf8, TTextEncoding::Cp932, TTextEncoding::Utf8));
+    ExpectSameStoredFields(LoadBytes(utf8), rec);
+}
+
 TEST(HitFileReading, LinesEndInCrLfLfOrCr) {
     const std::string crlf = MemoLines() + "1,1,2,9,1,0,0,x\r\n2,3,4,8,1,0,0,\r\n";
     const TShootRec expected = LoadBytes(crlf);

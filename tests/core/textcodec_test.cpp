@@ -105,6 +105,20 @@ TEST(TextCodec, FileDecodingFollowsTheByteOrderMarkOrFallsBack) {
     EXPECT_EQ(DecodedLines(""), std::vector<std::string>{});
 }
 
+// UTF-8 without a mark that CP932 would also take (as other characters) is read
+// as UTF-8; bytes that are no valid UTF-8 stay CP932.
+TEST(TextCodec, ValidUtf8WithoutAMarkIsReadAsUtf8) {
+    const std::string text = "日本 弓道";
+    ASSERT_TRUE(ConvertText(text, TTextEncoding::Cp932, TTextEncoding::Utf8)); // CP932 too
+    TTextEncoding chosen{};
+    EXPECT_EQ(DecodedLines(text + "\r\n" + text, &chosen), (std::vector<std::string>{text, text}));
+    EXPECT_EQ(chosen, TTextEncoding::Utf8);
+    // CP932 text with one character that happens to form valid UTF-8 bytes is
+    // still no valid UTF-8 as a whole.
+    EXPECT_EQ(DecodedLines(JapaneseCp932 + "\r\n" + "\xC3\xA9", &chosen).value().at(0), Japanese);
+    EXPECT_EQ(chosen, TTextEncoding::Cp932);
+}
+
 TEST(TextCodec, FileDecodingRefusesBytesValidInNoEncoding) {
     for (const std::string& bytes :
          {"\xEF\xBB\xBF\xFF"s, "\xFF\xFE\x00"s, "\xFE\xFF\xDC\x00"s, "\x80\xFF\xFD"s})
