@@ -13,6 +13,14 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// The name with separators and control characters replaced by "_".
+std::string Defused(const std::string& name) {
+    std::string plain;
+    for (const unsigned char c : name)
+        plain += (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) ? '_' : static_cast<char>(c);
+    return plain;
+}
+
 TByteStream ReadBytes(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);
     if (!in)
@@ -50,22 +58,38 @@ std::string EntryName(const std::string& name) {
     return plain;
 }
 
+// A record's file name: its name made plain and ending in ".hit" (or ".HIT"); a
+// name that leaves nothing usable before the extension becomes "unnamed.hit".
+std::pair<std::string, std::string> RecordFileName(const std::string& name) {
+    std::string stem = Defused(name);
+    std::string extension = ".hit";
+    if (IsHitFileName(stem)) {
+        extension = stem.substr(stem.size() - extension.size());
+        stem.resize(stem.size() - extension.size());
+    }
+    if (stem.empty() || stem == "." || stem == "..")
+        stem = "unnamed";
+    return {stem, extension};
+}
+
 // Where unpacking puts every record of a group, relative to the folder unpacked
 // into. Pack and unpack both decide by it, so that pack never writes a group that
-// unpack refuses: every name must make a usable file name and no two members may
-// land on the same file.
+// unpack refuses: every name must fit a file name. Names that meet in one folder
+// are told apart by a number: "name.hit", "name (2).hit", "name (3).hit".
 UnpackPlan PlanUnpack(const TGroupContents& contents) {
     UnpackPlan plan{{""}, {}};
     std::set<fs::path> seen;
+    auto unique = [&](const fs::path& folder, const std::string& stem, const std::string& extension) {
+        for (int n = 1;; ++n) {
+            const std::string number = n == 1 ? "" : " (" + std::to_string(n) + ")";
+            const fs::path path = folder / EntryName(stem + number + extension);
+            if (seen.insert(path).second)
+                return path;
+        }
+    };
     auto planRecord = [&](const fs::path& folder, const TShootRec& rec, const std::string& name) {
-        std::string fileName = PlainFileName(name);
-        if (!IsHitFileName(fileName))
-            fileName += ".hit";
-        const fs::path path = folder / EntryName(fileName);
-        if (!seen.insert(path).second)
-            throw THitFileError("member '" + name + "': another member would be written to " +
-                                path.string());
-        plan.Files.push_back({path, &rec});
+        const auto [stem, extension] = RecordFileName(name);
+        plan.Files.push_back({unique(folder, stem, extension), &rec});
     };
     for (const auto& member : contents.Members) {
         if (!member.IsGroup) {
@@ -75,7 +99,9 @@ UnpackPlan PlanUnpack(const TGroupContents& contents) {
                        member.Rec.Memo.FileName.empty() ? member.Name : member.Rec.Memo.FileName);
             continue;
         }
-        const fs::path folder = EntryName(member.Name);
+        const std::string title = PlainFileName(member.Name); // ends in a group extension
+        const std::size_t dot = title.size() - 4;
+        const fs::path folder = unique("", title.substr(0, dot), title.substr(dot));
         plan.Folders.push_back(folder);
         for (const auto& rec : member.Records)
             planRecord(folder, rec, rec.Memo.FileName);
@@ -142,9 +168,7 @@ private:
 } // namespace
 
 std::string PlainFileName(const std::string& name) {
-    std::string plain;
-    for (const unsigned char c : name)
-        plain += (c == '/' || c == '\\' || c < 0x20 || c == 0x7f) ? '_' : static_cast<char>(c);
+    const std::string plain = Defused(name);
     if (plain.empty() || plain == "." || plain == "..")
         throw THitFileError("member name '" + name + "' is not a usable file name");
     return plain;

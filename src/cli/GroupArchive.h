@@ -6,14 +6,15 @@
 
 // Writes OUT as a group titled with OUT's file name: the hit files as record
 // members in order, then every group file as a nested group. A group that
-// UnpackFile would refuse (a member name that makes no file name, two members on
-// one file) is refused, naming the member, and nothing is written.
+// UnpackFile would refuse (a member name too long for a file name) is refused,
+// naming the member, and nothing is written.
 void PackFiles(const std::string& out, const std::vector<std::string>& files);
 
 // Writes every record member of a group file as a hit file in dir and every
 // nested group's members into a sub-folder named after its title. Names come
-// from the file, so each is checked to be a plain file name no longer than the
-// file system allows; nothing is written outside dir or through a link, an
+// from the file, so each is made a plain file name (an empty one "unnamed.hit",
+// one met before in the same folder numbered: "name (2).hit") and checked to be
+// no longer than the file system allows; nothing is written outside dir or through a link, an
 // entry of the wrong kind in the way is refused, and existing files are kept
 // unless overwrite is set. All files are written under temporary names first and
 // renamed only when every write has succeeded: dir ends fully unpacked or as it was.

@@ -44,6 +44,15 @@ protected:
         return rec;
     }
 
+    // Each record saved in its own hit file, named prefix and its number.
+    std::vector<std::string> SaveRecords(const std::vector<TShootRec>& records,
+                                         const std::string& prefix) {
+        std::vector<std::string> files;
+        for (std::size_t i = 0; i < records.size(); ++i)
+            files.push_back(SaveRecord(records[i], prefix + std::to_string(i) + ".hit"));
+        return files;
+    }
+
     static TShootRec Load(const fs::path& path) {
         THitLoader loader;
         loader.LoadFromFile(path.string());
@@ -240,27 +249,18 @@ TEST_F(CliFiles, PackRefusesWhatUnpackWouldRefuseNamingTheMember) {
         const char* named;
     };
     const Case cases[] = {
-        {"two records of one stored name", {SmallRecord("same"), SmallRecord("same")}, {}, "same"},
-        {"a record without a name", {SmallRecord("one"), SmallRecord("")}, {}, "''"},
-        {"a record named ..", {SmallRecord("..")}, {}, "'..'"},
+        {"a record whose name is too long", {SmallRecord("one"), SmallRecord(longName)}, {},
+         "nnnnnnnn"},
         {"a nested record whose name is too long",
          {SmallRecord("one")},
          {SmallRecord(longName)},
          "nnnnnnnn"},
-        {"a record and a nested record of one name",
-         {},
-         {SmallRecord("a"), SmallRecord("a.hit")},
-         "a.hit"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> files;
-        for (std::size_t i = 0; i < c.records.size(); ++i)
-            files.push_back(SaveRecord(c.records[i], "r" + std::to_string(i) + ".hit"));
+        std::vector<std::string> files = SaveRecords(c.records, "r");
         if (!c.nested.empty()) {
-            std::vector<std::string> nested;
-            for (std::size_t i = 0; i < c.nested.size(); ++i)
-                nested.push_back(SaveRecord(c.nested[i], "n" + std::to_string(i) + ".hit"));
+            const std::vector<std::string> nested = SaveRecords(c.nested, "n");
             const std::string inner = (Dir / "inner.hgr").string();
             fs::remove(inner);
             try {
@@ -285,6 +285,58 @@ TEST_F(CliFiles, PackRefusesWhatUnpackWouldRefuseNamingTheMember) {
                                           : std::vector<std::vector<TShootRec>>{c.nested});
         EXPECT_THROW(UnpackFile(crafted, (Dir / "unpacked").string(), true), THitFileError);
         fs::remove_all(Dir / "unpacked");
+    }
+}
+
+// Members of one name, or of no usable name, are packed, and unpacked side by
+// side under names of their own; a nested group met twice gets two folders.
+TEST_F(CliFiles, DuplicateAndEmptyNamesUnpackUnderNamesOfTheirOwn) {
+    struct Case {
+        const char* what;
+        std::vector<TShootRec> records;
+        std::vector<TShootRec> nested; // packed as inner.hgr, given twice
+        std::vector<std::string> files; // in the order of the records, then the nested ones
+    };
+    const Case cases[] = {
+        {"records of one name",
+         {SmallRecord("same"), SmallRecord("same"), SmallRecord("same.hit")},
+         {},
+         {"same.hit", "same (2).hit", "same (3).hit"}},
+        {"records without a usable name",
+         {SmallRecord(""), SmallRecord(".."), SmallRecord(".hit"), SmallRecord("unnamed")},
+         {},
+         {"unnamed.hit", "unnamed (2).hit", "unnamed (3).hit", "unnamed (4).hit"}},
+        {"nested records of one name, and one beside the group",
+         {SmallRecord("a")},
+         {SmallRecord("a"), SmallRecord("a.hit")},
+         {"a.hit", "inner.hgr/a.hit", "inner.hgr/a (2).hit", "inner (2).hgr/a.hit",
+          "inner (2).hgr/a (2).hit"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> files = SaveRecords(c.records, "r");
+        std::vector<TShootRec> expected = c.records;
+        if (!c.nested.empty()) {
+            const std::string inner = (Dir / "inner.hgr").string();
+            PackFiles(inner, SaveRecords(c.nested, "n"));
+            files.insert(files.end(), {inner, inner});
+            for (int copy = 0; copy < 2; ++copy)
+                expected.insert(expected.end(), c.nested.begin(), c.nested.end());
+        }
+        const std::string group = (Dir / "out.hgr").string();
+        PackFiles(group, files);
+        const fs::path out = Dir / "unpacked";
+        fs::remove_all(out);
+        UnpackFile(group, out.string(), false);
+        std::size_t written = 0;
+        for (const auto& [name, content] : FolderContents(out))
+            written += content == "<folder>" ? 0 : 1;
+        EXPECT_EQ(written, c.files.size());
+        for (std::size_t i = 0; i < c.files.size(); ++i) {
+            SCOPED_TRACE(c.files[i]);
+            ASSERT_TRUE(fs::is_regular_file(out / c.files[i]));
+            EXPECT_EQ(Load(out / c.files[i]).Memo.FileName, expected.at(i).Memo.FileName);
+        }
     }
 }
 
