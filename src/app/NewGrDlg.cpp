@@ -70,5 +70,5 @@ void TreeViewNewGrExecute(QWidget* parent, TTvManager& tvMgr, int& newGroupNumbe
     if (!tree->HasRoomIn(parentGroup))
         return;
     // A new group counts as changed until it is saved.
-    tree->AddNode(new TFileNode(name, THgrRec{QString(), 0, 0}), parentGroup);
+    tree->AddNode(new TFileNode(name, THgrRec{}), parentGroup);
 }

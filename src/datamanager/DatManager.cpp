@@ -328,8 +328,10 @@ void TDatManager::OpenHitFile(const QString& fileName) {
     THitLoader loader;
     loader.LoadFromFile(fileName.toStdString());
     // The node carries the file's own name, which the tree and later opens compare.
-    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false))
-        FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
+    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false)) {
+        const TFileNode* node = FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
+        window->SetFromGroup(node->parent() != nullptr); // opened into the target group
+    }
 }
 
 TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& name,
@@ -457,17 +459,25 @@ void TDatManager::SaveActive() {
 }
 
 // A renamed group is saved under its new name beside the file it came from.
+QString TDatManager::GroupFileOf(const TFileNode* node) {
+    const QString target = NameBeside(node->Group()->FilePath, node->Text());
+    return HasPlace(target) && QFileInfo::exists(target) ? target : QString();
+}
+
 void TDatManager::SaveSelectedGroup() {
     TFileNode* node = Tree->SelectedNode();
     if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
         return;
-    const QString target = NameBeside(node->Group()->FilePath, node->Text());
-    if (!HasPlace(target) || !QFileInfo::exists(target)) {
+    const QString target = GroupFileOf(node);
+    if (target.isEmpty())
         SaveGroupAs(node);
-        return;
-    }
-    if (ConfirmOverwrite(node->Text()))
+    else if (ConfirmOverwrite(node->Text()))
         WriteGroup(node, target);
+}
+
+bool TDatManager::SaveGroupInPlace(TFileNode* node) {
+    const QString target = GroupFileOf(node);
+    return target.isEmpty() ? SaveGroupAs(node) : WriteGroup(node, target);
 }
 
 void TDatManager::TreeViewSaveExecute() {
@@ -478,11 +488,10 @@ void TDatManager::TreeViewSaveExecute() {
         SaveHitNodeAs(node);
 }
 
-// Every changed top-level record and every changed group (asked once through its
-// top-level group); false as soon as a question is cancelled.
+// Every changed top-level record and every changed group (a sub-group is saved
+// with its top-level group); false as soon as a question is cancelled.
 bool TDatManager::SaveAll() {
     FTvMgr->RefreshTree();
-    QSet<TFileNode*> asked;
     for (TFileNode* node : Tree->AllNodes()) {
         if (!Tree->AllNodes().contains(node))
             continue;
@@ -492,17 +501,9 @@ bool TDatManager::SaveAll() {
                 return false;
             continue;
         }
-        const THgrRec* rec = node->Group();
-        if (!node->IsGroup() || !rec || node->childCount() == 0 || node->Level() > 1 ||
-            rec->Unchanged)
+        if (!node->IsGroup() || node->Level() != 0 || TTvManager::GroupUnchanged(node))
             continue;
-        TFileNode* group = node->Level() == 1 ? TFileNode::Of(node->parent()) : node;
-        if (node->Level() == 1)
-            group->Group()->Unchanged = 0;
-        if (asked.contains(group))
-            continue;
-        asked.insert(group);
-        if (!CloseGroup(group, true))
+        if (!CloseGroup(node, true))
             return false;
     }
     return true;
@@ -544,15 +545,29 @@ bool TDatManager::RemoveFromGroup(TFileNode* node) {
     if (!node || !node->parent())
         return false;
     Tree->SelectNode(node);
-    TFileNode* group = TFileNode::Of(node->parent());
-    const int answer = Ask(AskRemoveFromGroup, node->Text(), group->Text());
+    if (!ConfirmChangedMember(node))
+        return false;
+    Tree->SelectNode(node);
+    const int answer = Ask(AskRemoveFromGroup, node->Text(), node->parent()->text(0));
     Tree->SelectNode(node);
     if (answer != QMessageBox::Ok)
         return false;
-    if (THgrRec* rec = group->Group())
-        rec->Unchanged = 0;
     RemoveNode(node);
     return true;
+}
+
+bool TDatManager::ConfirmChangedMember(TFileNode* node) {
+    const TMDIChild* window = node->Window();
+    if (!window || window->Saved() || TTvManager::GroupUnchanged(node))
+        return true;
+    switch (Ask(AskHitChanged, WithoutExtension(node->Text()))) {
+    case QMessageBox::Yes:
+        return SaveGroupInPlace(node->TopLevelNode());
+    case QMessageBox::No:
+        return true;
+    default:
+        return false;
+    }
 }
 
 bool TDatManager::ConfirmChangedRecord(TFileNode* node) {
@@ -595,7 +610,7 @@ bool TDatManager::CloseGroup(TFileNode* node, bool byFrame) {
         node = Tree->SelectedNode();
     if (!node || !node->IsGroup() || node->Level() != 0 || node->childCount() == 0)
         return false;
-    if (node->Group()->Unchanged) {
+    if (TTvManager::GroupUnchanged(node)) {
         if (byFrame)
             return false;
         const int answer = Ask(AskGroupDelete, node->Text());
@@ -626,9 +641,6 @@ void TDatManager::DeleteSelectedNode() {
         return;
     }
     if (node->IsGroup() && node->Level() == 0) {
-        for (int i = 0; i < node->childCount(); ++i)
-            if (const THgrRec* rec = TFileNode::Of(node->child(i))->Group(); rec && !rec->Unchanged)
-                node->Group()->Unchanged = 0;
         CloseGroup(nullptr, false);
         return;
     }
@@ -746,13 +758,14 @@ void TDatManager::MenuUpdate() {
 }
 
 bool TDatManager::AllSaved() {
-    for (TFileNode* node : Tree->AllNodes()) {
+    // The records first: a changed one answers without building any group's bytes.
+    const QList<TFileNode*> nodes = Tree->AllNodes();
+    for (TFileNode* node : nodes)
         if (node->IsHit() && node->Window() && !node->Window()->Saved())
             return false;
-        if (node->IsGroup() && !FTvMgr->GroupUnchanged(node))
-            return false;
-    }
-    return true;
+    return std::all_of(nodes.begin(), nodes.end(), [](TFileNode* node) {
+        return !node->IsGroup() || node->Level() != 0 || TTvManager::GroupUnchanged(node);
+    });
 }
 
 void TDatManager::UpdateMainCaption() {

@@ -133,10 +133,19 @@ private:
     // commands follow.
     void RecordSaved(TMDIChild* window);
     bool WriteGroup(TFileNode* node, const QString& fileName);
+    // The existing file a top-level group is saved to; empty when it has none.
+    static QString GroupFileOf(const TFileNode* node);
+    // Saves a top-level group to its file without asking, or under a name the
+    // user chooses when it has none; false when not written.
+    bool SaveGroupInPlace(TFileNode* node);
     // Asks whether the changed record of a hit node is saved first: Yes saves it
     // under a name the user chooses, No leaves it unsaved. True when the caller
     // may go on, false when the user stays (or the save failed or was cancelled).
     bool ConfirmChangedRecord(TFileNode* node);
+    // Asks whether the changed record of a group member is saved into its group
+    // first: Yes saves the group, No leaves the change out. True when the caller
+    // may go on, false when the user stays (or the save failed or was cancelled).
+    bool ConfirmChangedMember(TFileNode* node);
     // Asks before a top-level hit node goes with its window: whether to delete a
     // saved record, whether to save a changed one. True when it may go.
     bool ConfirmRemoveHit(TFileNode* node);

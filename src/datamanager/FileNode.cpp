@@ -35,6 +35,13 @@ int TFileNode::Level() const {
     return level;
 }
 
+TFileNode* TFileNode::TopLevelNode() {
+    QTreeWidgetItem* top = this;
+    while (top->parent())
+        top = top->parent();
+    return Of(top);
+}
+
 TShootRec* TFileNode::Record() const {
     return FWindow ? &FWindow->Target()->Record() : nullptr;
 }

@@ -8,17 +8,18 @@
 #include <QPointer>
 #include <QTreeWidgetItem>
 
-#include <cstdint>
 #include <memory>
+#include <string>
 
 struct TShootRec;
 
 // The record of a group node.
 struct THgrRec {
-    QString FilePath;        // the file the group was opened from or saved to; empty for a new group
-    // Members when the group was last taken as unchanged; -1 once one was dragged or taken out.
-    int MemberCount = 0;
-    std::uint8_t Unchanged = 0; // 1 while the group and its members are as last loaded or saved
+    QString FilePath; // the file the group was opened from or saved to; empty for a new group
+    // What saving the group wrote when it was last saved, or would have written
+    // right after it was read, with its members in name order; empty for a group
+    // never read or saved.
+    std::string SavedBytes;
 };
 
 class TFileNode : public QTreeWidgetItem {
@@ -34,6 +35,8 @@ public:
     bool IsGroup() const;
     // 0 top level, 1 member of a group, 2 member of a sub-group.
     int Level() const;
+    // The top-level node that holds this one; itself at the top level.
+    TFileNode* TopLevelNode();
     // The document window of a hit node; null for a group or a window already gone.
     TMDIChild* Window() const { return FWindow.data(); }
     // The window's record; null when there is none.

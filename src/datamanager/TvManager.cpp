@@ -18,6 +18,8 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include <algorithm>
+
 namespace {
 
 // The commands of the tree, which the frame's action table holds.
@@ -294,22 +296,35 @@ void TTvManager::ConnectTree() {
 }
 
 bool TTvManager::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == FTree && event->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Delete ||
-            (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier)) {
-            Action("TreeViewDeleteNode")->trigger();
-            return true;
-        }
-    }
+    if (watched == FTree && event->type() == QEvent::KeyPress &&
+        TreeKeyDown(static_cast<QKeyEvent*>(event)))
+        return true;
     return QObject::eventFilter(watched, event);
+}
+
+bool TTvManager::TreeKeyDown(QKeyEvent* key) {
+    if (key->key() == Qt::Key_Delete ||
+        (key->key() == Qt::Key_X && key->modifiers() == Qt::ControlModifier)) {
+        Action("TreeViewDeleteNode")->trigger();
+        return true;
+    }
+    if (key->key() == Qt::Key_Space && key->modifiers() == Qt::NoModifier) {
+        if (TFileNode* node = FTree->SelectedNode(); node && node->IsHit())
+            SetChecks(node, !node->IsChecked());
+        return true;
+    }
+    return false;
 }
 
 void TTvManager::TreeClick(TFileNode* node) {
     if (!node)
         return;
-    if (TMDIChild* window = node->Window())
+    // The window comes to the front; the keyboard stays with the tree, whose keys
+    // act on the node.
+    if (TMDIChild* window = node->Window()) {
         window->BringToFront();
+        FTree->setFocus(Qt::MouseFocusReason);
+    }
     const void* data = node->IsGroup() ? static_cast<const void*>(node->Group())
                                        : static_cast<const void*>(node->Record());
     if (data)
@@ -344,16 +359,10 @@ void TTvManager::CheckChanged(QTreeWidgetItem* item) {
     emit TabImagesChanged();
 }
 
-// Before a dragged node moves: the groups it leaves and the node itself count as changed.
+// Before a dragged node moves: a record no longer stands where it was saved.
+// The groups it leaves and joins follow from their bytes.
 void TTvManager::DropNode(TFileNode* node) {
     DragParent = TFileNode::Of(node->parent());
-    for (TFileNode* group = DragParent; group; group = TFileNode::Of(group->parent()))
-        if (THgrRec* rec = group->Group())
-            rec->Unchanged = 0;
-    if (THgrRec* rec = node->Group()) {
-        rec->Unchanged = 0;
-        rec->MemberCount = -1;
-    }
     if (TMDIChild* window = node->Window())
         window->SetSaved(false);
 }
@@ -422,7 +431,7 @@ void TTvManager::TvFileOpenToTree(const QString& fileName) {
     const TGroupContents contents = ReadGroupFile(fileName.toStdString());
     // Named after the file opened, not the title stored inside, which a copied or
     // renamed file keeps from its original: saving writes back to this file.
-    auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, 0, 0});
+    auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, {}});
     FTree->addTopLevelItem(group);
     for (const TGroupContents::Member& member : contents.Members) {
         if (!member.IsGroup) {
@@ -430,7 +439,7 @@ void TTvManager::TvFileOpenToTree(const QString& fileName) {
             continue;
         }
         const QString name = QString::fromStdString(member.Name);
-        auto* subGroup = new TFileNode(name, THgrRec{name, 0, 0});
+        auto* subGroup = new TFileNode(name, THgrRec{name, {}});
         group->addChild(subGroup);
         for (const TShootRec& rec : member.Records)
             AddMember(subGroup, rec);
@@ -463,9 +472,8 @@ QList<TFileNode*> TTvManager::HitMembers(const TFileNode* group) {
     return hits;
 }
 
-void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
-    if (!node || !node->IsGroup())
-        return;
+std::string TTvManager::GroupBytes(const TFileNode* node, const QString& fileName,
+                                   TMemberOrder order) {
     std::vector<TShootRec> records;
     std::vector<TNestedGroup> subGroups;
     for (TFileNode* member : Members(node)) {
@@ -478,7 +486,23 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
                     subGroups.back().Records.push_back(StoredMember(hit));
         }
     }
-    WriteGroupFile(fileName.toStdString(), records, subGroups);
+    if (order == TMemberOrder::ByName) {
+        const auto byName = [](const TShootRec& a, const TShootRec& b) {
+            return a.Memo.FileName < b.Memo.FileName;
+        };
+        std::stable_sort(records.begin(), records.end(), byName);
+        for (TNestedGroup& subGroup : subGroups)
+            std::stable_sort(subGroup.Records.begin(), subGroup.Records.end(), byName);
+        std::stable_sort(subGroups.begin(), subGroups.end(),
+                         [](const TNestedGroup& a, const TNestedGroup& b) { return a.Title < b.Title; });
+    }
+    return GroupFileBytes(QFileInfo(fileName).fileName().toStdString(), records, subGroups);
+}
+
+void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
+    if (!node || !node->IsGroup())
+        return;
+    WriteFileAtomically(fileName.toStdString(), GroupBytes(node, fileName, TMemberOrder::Tree));
 
     // Written: the group is now the file, under the file's name.
     node->Group()->FilePath = fileName;
@@ -486,8 +510,8 @@ void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
     for (TFileNode* member : Members(node))
         if (THgrRec* rec = member->Group())
             rec->FilePath = member->Text();
-    MarkGroupMembersSaved(node);
     Rebaseline(node);
+    MarkGroupMembersSaved(node);
     RefreshTree();
 }
 
@@ -500,45 +524,28 @@ void TTvManager::MarkGroupMembersSaved(TFileNode* node) {
         }
 }
 
+// Whatever changed (members, their records, sub-groups, names) shows in the
+// bytes, so no path that changes a group needs to mark it. The members are taken
+// in name order: the order the tree is sorted in, which saving follows, is a
+// view and changes nothing the file holds for the user.
 bool TTvManager::GroupUnchanged(TFileNode* node) {
+    node = node ? node->TopLevelNode() : nullptr;
     if (!node || !node->IsGroup() || node->childCount() == 0)
         return true;
-    bool unchanged = true;
-    if (THgrRec* rec = node->Group()) {
-        if (rec->MemberCount != node->childCount())
-            unchanged = false;
-        // A top-level group's file is a path; a sub-group's is its name as stored.
-        const QString stored = node->parent() ? rec->FilePath : QFileInfo(rec->FilePath).fileName();
-        if (stored != node->Text()) {
-            unchanged = false;
-            rec->Unchanged = 0;
-        }
+    try {
+        return GroupBytes(node, node->Text(), TMemberOrder::ByName) == node->Group()->SavedBytes;
+    } catch (const THitFileError&) {
+        return false; // a group that cannot be written as it is differs from its file
     }
-    for (TFileNode* member : Members(node)) {
-        if (member->IsHit() && member->Window() && !member->Window()->Saved())
-            unchanged = false;
-        if (!member->IsGroup())
-            continue;
-        if (const THgrRec* rec = member->Group(); rec && rec->MemberCount != member->childCount())
-            unchanged = false;
-        for (TFileNode* hit : Members(member))
-            if (hit->Window() && !hit->Window()->Saved())
-                unchanged = false;
-    }
-    return unchanged;
-}
-
-void TTvManager::UpdateGroupState(TFileNode* node) {
-    if (THgrRec* rec = node->Group())
-        rec->Unchanged = GroupUnchanged(node) ? 1 : 0;
 }
 
 void TTvManager::Rebaseline(TFileNode* node) {
-    for (TFileNode* group : QList<TFileNode*>{node} + Members(node))
-        if (THgrRec* rec = group->Group()) {
-            rec->MemberCount = group->childCount();
-            rec->Unchanged = 1;
-        }
+    std::string& saved = node->Group()->SavedBytes;
+    try {
+        saved = GroupBytes(node, node->Text(), TMemberOrder::ByName);
+    } catch (const THitFileError&) {
+        saved.clear();
+    }
 }
 
 // ---- Tree ----
@@ -564,9 +571,6 @@ void TTvManager::RefreshTree() {
     const QSignalBlocker blocker(FTree);
     if (!InOrder(FTree->invisibleRootItem()))
         FTree->sortItems(0, Qt::AscendingOrder);
-    for (TFileNode* node : FTree->AllNodes())
-        if (node->IsGroup() && node->childCount() > 0)
-            UpdateGroupState(node);
     // The grid first gets a row for every node shown, a group just expanded too,
     // so that every total below has its row to go to.
     FTree->SyncInfoRows();
@@ -600,11 +604,6 @@ TFileNode* TTvManager::AddHitNode(TMDIChild* window, const QString& text) {
 }
 
 void TTvManager::DeleteNode(TFileNode* node) {
-    // A group that loses a member no longer holds what its file holds, whatever
-    // is added to it afterwards.
-    if (TFileNode* group = TFileNode::Of(node->parent()))
-        if (THgrRec* rec = group->Group())
-            rec->MemberCount = -1;
     if (IsInside(FTargetGroupNode, node))
         FTargetGroupNode = nullptr;
     if (IsInside(DragParent, node))

@@ -1,7 +1,8 @@
 // The tree manager fills and maintains the data manager tree: it opens a group
 // file into the tree with one document window per member, writes a group back,
-// sorts the tree, writes the totals beside the rows, keeps each group's
-// unchanged mark and the print ticks with the list of targets to print, and owns
+// sorts the tree, writes the totals beside the rows, tells whether a group holds
+// what its file holds (the bytes saving it would write against those last read or
+// written), keeps the print ticks with the list of targets to print, and owns
 // the tree's commands, tool bar and popup menus.
 #pragma once
 
@@ -12,6 +13,7 @@
 
 #include <functional>
 #include <map>
+#include <string>
 
 class QAction;
 class QActionGroup;
@@ -60,11 +62,18 @@ public:
     // it was, the group and its members stay changed); on success the members
     // count as saved and the group as unchanged.
     void SaveGroup(TFileNode* node, const QString& fileName);
-    bool GroupUnchanged(TFileNode* node);
-    void UpdateGroupState(TFileNode* node);
-    // The group and its sub-groups as they are now count as unchanged (after an
-    // open or a save).
-    void Rebaseline(TFileNode* node);
+    // The bytes saving the group at node under fileName would write, with its
+    // members in the tree's order or in name order. Throws THitFileError for a
+    // group that cannot be written.
+    enum class TMemberOrder { Tree, ByName };
+    static std::string GroupBytes(const TFileNode* node, const QString& fileName,
+                                  TMemberOrder order);
+    // Whether saving the top-level group that holds node (or is node) would write
+    // what its file holds; a group without members has nothing to save.
+    static bool GroupUnchanged(TFileNode* node);
+    // A top-level group as it is now is what its file holds (after it was read
+    // or written).
+    static void Rebaseline(TFileNode* node);
     void MarkGroupMembersSaved(TFileNode* node);
     // A window's record as it is stored: its shot count brought up to date and the
     // shots taken back (kept in memory for redo) left out.
@@ -121,7 +130,9 @@ private:
     // Turns a hit node's print tick over, in its record and in the tree; the list
     // of targets to print is the caller's to collect.
     void ToggleCheck(TFileNode* node);
-    void TreeKeyDown(QKeyEvent* event);
+    // Delete and Ctrl+X delete the selected node, Space turns its print tick
+    // over; true when the key was taken.
+    bool TreeKeyDown(QKeyEvent* key);
     void TreeClick(TFileNode* node);
     void TreeMouseUp(QPoint pos);
     void CheckChanged(QTreeWidgetItem* item);

@@ -672,6 +672,9 @@ void TMDIChild::TargetHitTarget() {
         memo->ShowShootRec(&FTarget->Record());
         memo->SetRecordKind(Game);
     }
+    // A shot placed or moved changes the record as any other edit does.
+    if (FTarget->ShotPlaced() || FTarget->MovingIndex() >= 0)
+        FModified = true;
     UpdateCaption();
     UpdateTally();
 }

@@ -397,8 +397,8 @@ std::vector<const TShootRec*> Pointers(const std::vector<TShootRec>& records) {
 
 } // namespace
 
-void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& records,
-                    const std::vector<TNestedGroup>& subGroups) {
+std::string GroupFileBytes(const std::string& fileName, const std::vector<TShootRec>& records,
+                           const std::vector<TNestedGroup>& subGroups) {
     TFileGrouping grouping;
     TByteStream stream;
     grouping.PackRecords(stream, Pointers(records),
@@ -408,7 +408,12 @@ void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& r
         grouping.PackRecords(group, Pointers(subGroup.Records), StoredGroupTitle(subGroup.Title));
         grouping.AppendGroup(stream, group);
     }
-    WriteFileAtomically(fileName, std::string(stream.begin(), stream.end()));
+    return std::string(stream.begin(), stream.end());
+}
+
+void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& records,
+                    const std::vector<TNestedGroup>& subGroups) {
+    WriteFileAtomically(fileName, GroupFileBytes(fileName, records, subGroups));
 }
 
 TGroupContents ReadGroupStream(const TByteStream& stream) {

@@ -118,3 +118,7 @@ struct TNestedGroup {
 // stays as it was.
 void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& records,
                     const std::vector<TNestedGroup>& subGroups = {});
+// The bytes WriteGroupFile writes for a file named fileName (of which only the
+// name counts, as the title). Throws THitFileError as TFileGrouping does.
+std::string GroupFileBytes(const std::string& fileName, const std::vector<TShootRec>& records,
+                           const std::vector<TNestedGroup>& subGroups = {});

@@ -88,9 +88,9 @@ private slots:
         Tree->SelectNode(nullptr);
         QCOMPARE(Run(true, QStringLiteral("season.hgr")), QStringLiteral("NonameGroup3"));
         QCOMPARE(Texts(), (QStringList{"NonameGroup1.hgr", "NonameGroup2.hgr", "season.hgr.hgr"}));
-        // A new group counts as changed until it is saved.
+        // A new group has no file yet: once it has members, it counts as changed.
         const THgrRec* rec = Tree->AllNodes().first()->Group();
-        QVERIFY(rec && !rec->Unchanged && rec->FilePath.isEmpty());
+        QVERIFY(rec && rec->SavedBytes.empty() && rec->FilePath.isEmpty());
     }
 
     // The name with ".hgr" fits the 30 characters a group's name is stored in, so

@@ -104,6 +104,15 @@ private:
     QObject Context;
 };
 
+// The answers to the message boxes, one step each.
+namespace Answer {
+using Steps = QList<TModalAnswers::TStep>;
+inline const TModalAnswers::TStep Yes = TModalAnswers::Box(QMessageBox::Yes);
+inline const TModalAnswers::TStep No = TModalAnswers::Box(QMessageBox::No);
+inline const TModalAnswers::TStep Ok = TModalAnswers::Box(QMessageBox::Ok);
+inline const TModalAnswers::TStep Cancel = TModalAnswers::Box(QMessageBox::Cancel);
+} // namespace Answer
+
 // The frame the managers work in, with the frame commands they enable by name.
 class TDataFrame {
 public:

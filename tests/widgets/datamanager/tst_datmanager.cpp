@@ -12,11 +12,7 @@
 
 namespace {
 
-using Steps = QList<TModalAnswers::TStep>;
-const auto Yes = TModalAnswers::Box(QMessageBox::Yes);
-const auto No = TModalAnswers::Box(QMessageBox::No);
-const auto Ok = TModalAnswers::Box(QMessageBox::Ok);
-const auto Cancel = TModalAnswers::Box(QMessageBox::Cancel);
+using namespace Answer;
 
 // r1: X 10 M 9; r2: 10 10 9 9 8; r3 (in the sub-group): X X.
 TShootRec R1() { return ScoredRecord("r1.hit", {ScoreX, 10, ScoreMiss, 9}); }
@@ -89,7 +85,7 @@ private slots:
             QVERIFY(window->FromGroup());
             QVERIFY(window->Saved());
         }
-        QVERIFY(frame.Node("g.hgr")->Group()->Unchanged);
+        QVERIFY(TTvManager::GroupUnchanged(frame.Node("g.hgr")));
         QCOMPARE(frame.Node("g.hgr")->Group()->FilePath, frame.InDir("g.hgr"));
     }
 
@@ -256,7 +252,7 @@ private slots:
         QVERIFY(frame.Node("saved.hgr"));
         for (TMDIChild* window : frame.DatMgr->Children())
             QVERIFY(window->Saved());
-        QVERIFY(frame.Node("saved.hgr")->Group()->Unchanged);
+        QVERIFY(TTvManager::GroupUnchanged(frame.Node("saved.hgr")));
         QVERIFY(frame.DatMgr->AllSaved());
 
         const TGroupContents contents = ReadGroupFile(frame.InDir("saved.hgr").toStdString());
@@ -359,8 +355,7 @@ private slots:
         frame.Tree->SelectNode(nullptr);
         frame.DatMgr->OpenFile(loose);
         auto unchanged = [&] {
-            frame.TvMgr->RefreshTree();
-            return frame.Node("g.hgr")->Group()->Unchanged == 1;
+            return TTvManager::GroupUnchanged(frame.Node("g.hgr"));
         };
         QVERIFY(unchanged());
         // Opening another group leaves this one's mark alone.
@@ -375,7 +370,7 @@ private slots:
             TModalAnswers answers({TModalAnswers::Save(frame.InDir("g2.hgr"))});
             frame.DatMgr->SaveGroupAs(frame.Node("g.hgr"));
         }
-        QVERIFY(frame.Node("g2.hgr")->Group()->Unchanged);
+        QVERIFY(TTvManager::GroupUnchanged(frame.Node("g2.hgr")));
         {
             TModalAnswers answers({Ok});
             QVERIFY(frame.DatMgr->RemoveFromGroup(frame.Node("r2.hit")));
@@ -383,7 +378,7 @@ private slots:
                      QStringList{"\"r2.hit\" をグループ \"g2.hgr\"\nから削除しますか？"});
             QCOMPARE(answers.Captions, QStringList{"グループから削除の確認"});
         }
-        QVERIFY(!frame.Node("g2.hgr")->Group()->Unchanged);
+        QVERIFY(!TTvManager::GroupUnchanged(frame.Node("g2.hgr")));
         QCOMPARE(frame.WindowTitles(), (QStringList{"a", "o", "r1", "r3"}));
     }
 
@@ -404,8 +399,8 @@ private slots:
                                        << "\"a.hit\" を削除しますか？" << false;
         QTest::newRow("saved, ok") << false << false << int(QMessageBox::Ok) << false
                                    << "\"a.hit\" を削除しますか？" << true;
-        QTest::newRow("member, cancel") << true << true << int(QMessageBox::Cancel) << false << remove << false;
-        QTest::newRow("member, ok") << true << true << int(QMessageBox::Ok) << false << remove << true;
+        QTest::newRow("member, cancel") << false << true << int(QMessageBox::Cancel) << false << remove << false;
+        QTest::newRow("member, ok") << false << true << int(QMessageBox::Ok) << false << remove << true;
     }
     void ClosingAWindowAsks() {
         QFETCH(bool, changed);
@@ -433,7 +428,7 @@ private slots:
         if (saveAs)
             QVERIFY(QFile::exists(frame.InDir("kept.hit")));
         if (member && closed)
-            QVERIFY(!frame.Node("g.hgr")->Group()->Unchanged);
+            QVERIFY(!TTvManager::GroupUnchanged(frame.Node("g.hgr")));
     }
 
     // Deleting a top-level record from the tree asks as closing its window does.
@@ -536,7 +531,7 @@ private slots:
         TDataFrame frame;
         OpenSampleGroup(frame, "g.hgr");
         frame.DatMgr->OpenFile(frame.WriteGroup("h.hgr", {ScoredRecord("q.hit", {9})},
-                                                {{"t.hgr", {ScoredRecord("u.hit", {9}), ScoredRecord("v.hit", {9})}}}));
+                                                {{"t.hgr", {ScoredRecord("u.hit", {9, 9}), ScoredRecord("v.hit", {9, 9})}}}));
         EditRecord(frame, WindowOf(frame, "r3.hit"));
         EditRecord(frame, WindowOf(frame, "u.hit"));
         EditRecord(frame, WindowOf(frame, "v.hit"));
