@@ -17,9 +17,6 @@
 
 namespace {
 
-// A left press drags the face only once it has been held this long.
-constexpr qint64 PanDelayMs = 250;
-
 const QColor HoverColor(255, 128, 128);
 const QColor MovingColor(255, 0, 0);
 const QColor SelectedColor(255, 0, 255);
@@ -323,6 +320,9 @@ void TTarget::Shoot() {
     emit OnHitTarget();
     if (!FMoving && !Refused)
         FEndMarked = false;
+    // The shot placed under the mouse covers the one the hint named.
+    if (MouseInside)
+        FCursorIndex = HitTest(MousePoint.x(), MousePoint.y());
 }
 
 void TTarget::BeginMove() {
@@ -591,7 +591,7 @@ void TTarget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
     // Once the press has been held long enough the face follows the mouse from
     // the pressed point, so that the point grabbed stays under the mouse.
-    if (Panning && PressClock.elapsed() >= PanDelayMs) {
+    if (Panning && PressClock.elapsed() >= FPanDelay) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
@@ -686,8 +686,12 @@ void TTarget::mouseDoubleClickEvent(QMouseEvent* event) {
     } else if (keys == Qt::ControlModifier) {
         PlaceFaceCenter(FaceMiddle());
     } else if (keys == Qt::NoModifier) {
-        Shoot();
-        UpdateShown();
+        // A move ended by the first double-click stays ended: the mouse has not
+        // moved since, so another would record a move from the spot to itself.
+        if (!(FMoving && ShotDone)) {
+            Shoot();
+            UpdateShown();
+        }
         SkipClick = true;
     }
 }

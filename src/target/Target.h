@@ -184,6 +184,9 @@ public:
     QString Hint() const { return FShowHint ? FHint : QString(); }
     const std::string& PendingComment() const { return FPendingComment; }
     void SetPendingComment(const std::string& text) { FPendingComment = text; }
+    // How long a left press is held before the face follows the mouse (250 ms).
+    qint64 PanDelay() const { return FPanDelay; }
+    void SetPanDelay(qint64 ms) { FPanDelay = ms; }
 
     // The cursor offset that places labels just outside the cursor's ring.
     static int CursorOffset(int cursorId);
@@ -299,6 +302,7 @@ private:
     bool SkipClick = false;
     bool Panning = false;
     QElapsedTimer PressClock; // started by the left press that may become a drag
+    qint64 FPanDelay = 250;
     QPoint DragPoint;
     bool FMoving = false;
     bool Refused = false;

@@ -394,6 +394,65 @@ private slots:
         QCOMPARE(target.GetShotCount(), key == Qt::Key_Z ? 1 : 3);
     }
 
+    // A shot with a comment and marked as an exception, moved, then given
+    // another comment and turned back into an ordinary shot: undoing the move
+    // brings back the shot as it was before the move, redoing it the shot as it
+    // was before the undo.
+    void undoOfAMoveRestoresTheShotsCommentAndException() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 0});
+        PlaceShot(target, {0, 250});
+        PressOnShot(child, {0, 250});
+        child->Action_HitExceptionExecute();
+        AnswerCommentBox(QStringLiteral("before"));
+        child->Action_HitCommentExecute();
+        const TArrowPosRec before = target.Record().Arrows[2];
+        QCOMPARE(before.Counted, std::uint8_t(0));
+        QCOMPARE(before.Comment, std::string("before"));
+
+        MoveShot(child, {0, 250}, {0, 400});
+        TUser(target).Move(Pixel(target, {300, 300})); // the move ends
+        QCOMPARE(target.Record().Arrows[2].Counted, std::uint8_t(1)); // moved: ordinary again
+        PressOnShot(child, {0, 400});
+        child->Action_HitExceptionExecute();
+        AnswerCommentBox(QStringLiteral("after"));
+        child->Action_HitCommentExecute();
+        const TArrowPosRec after = target.Record().Arrows[2];
+        QCOMPARE(after.Counted, std::uint8_t(0));
+        QCOMPARE(after.Comment, std::string("after"));
+
+        Key(child, Qt::Key_Z);
+        QCOMPARE(target.Record().Arrows[2], before);
+        Key(child, Qt::Key_Y);
+        QCOMPARE(target.Record().Arrows[2], after);
+    }
+
+    // A move ended by a double-click stays one move when a second double-click
+    // follows before the mouse moves: one entry, and one undo takes it back.
+    void aSecondDoubleClickAfterAMoveRecordsNothing() {
+        TMDIChild* child = NewRecord("a");
+        TTarget& target = *child->Target();
+        PlaceShot(target, {0, 0});
+        PlaceShot(target, {0, 250});
+        const TArrowPosRec before = target.Record().Arrows[2];
+        PressOnShot(child, {0, 250});
+        child->Action_HitEditExecute();
+        TUser user(target);
+        const QPoint to = Pixel(target, {0, 400});
+        user.Move(to);
+        user.DoubleClick(to);
+        const TArrowPosRec moved = target.Record().Arrows[2];
+        QVERIFY(moved.PosY != before.PosY);
+        user.DoubleClick(to);
+        QCOMPARE(Manager().UndoList().size(), std::size_t(3));
+        QCOMPARE(target.GetShotCount(), 2);
+        QCOMPARE(target.Record().Arrows[2], moved);
+        Key(child, Qt::Key_Z);
+        QCOMPARE(target.Record().Arrows[2], before);
+        QCOMPARE(Manager().UndoList().size(), std::size_t(2));
+    }
+
     void aClosedWindowLeavesNoEntriesBehind() {
         TMDIChild* a = NewRecord("a");
         TMDIChild* b = NewRecord("b");
