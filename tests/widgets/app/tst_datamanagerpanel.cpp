@@ -137,11 +137,11 @@ private slots:
         Form->Action("WindowTileVertical")->trigger();
         for (bool panelAfter : {false, true}) {
             Form->Action("ViewTreeViewOfFiles")->trigger();
-            QTest::qWait(50); // the frame as the user then sees it, its layouts done
             QCOMPARE(Form->PanelOfFileList()->isVisible(), panelAfter);
-            const int area = Form->MdiArea()->viewport()->width();
-            QVERIFY2(RightmostWindowEdge() <= area, panelAfter ? "opened" : "closed");
-            QVERIFY2(area - RightmostWindowEdge() <= 2, panelAfter ? "opened" : "closed");
+            // The frame as the user then sees it, once its layouts are done.
+            const auto area = [this] { return Form->MdiArea()->viewport()->width(); };
+            QTRY_VERIFY2(RightmostWindowEdge() <= area() && area() - RightmostWindowEdge() <= 2,
+                         panelAfter ? "opened" : "closed");
         }
     }
 

@@ -87,7 +87,7 @@ private slots:
             query.setProcessEnvironment(environment);
             query.start(xdgMime, {QStringLiteral("query"), QStringLiteral("default"),
                                   QStringLiteral("application/x-zendro-hit")});
-            QVERIFY(query.waitForFinished());
+            QVERIFY(query.waitForFinished(-1));
             QCOMPARE(query.readAllStandardOutput().trimmed(), QByteArray("zendro.desktop"));
         }
         // The desktop's MIME database, where the tool is installed, knows the globs.

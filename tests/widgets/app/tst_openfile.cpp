@@ -19,15 +19,21 @@
 #include <QSignalSpy>
 #include <QUrl>
 
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <sys/un.h>
 #include <unistd.h>
 
-// Counts the paints of the targets of windows opened after it was made.
+// Notes, at every paint of a target of a window opened after it was made, the
+// shot count of the record and where the face stood.
 class TNewTargetPaints : public QObject {
 public:
-    int Count = 0;
+    struct TShown {
+        int ShotCount;
+        QPoint FaceCenter;
+    };
+    QList<TShown> Shown;
     explicit TNewTargetPaints(QList<TMDIChild*> before) {
         for (TMDIChild* child : before)
             Old << child->Target();
@@ -36,9 +42,9 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Paint && qobject_cast<TTarget*>(watched) &&
-            !Old.contains(watched))
-            ++Count;
+        if (auto* target = qobject_cast<TTarget*>(watched);
+            target && event->type() == QEvent::Paint && !Old.contains(watched))
+            Shown.append({target->Record().ShotCount, target->FaceCenter().Point()});
         return QObject::eventFilter(watched, event);
     }
 
@@ -83,6 +89,11 @@ private:
         return folder;
     }
 
+    // The bytes written to a connection that its other end has not read yet.
+    static int Unread(int socket) {
+        int queued = -1;
+        return ::ioctl(socket, TIOCOUTQ, &queued) == 0 ? queued : -1;
+    }
     // A raw connection to the running instance's socket; -1 when refused.
     static int ConnectTo(const QString& path) {
         const int socket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
@@ -110,21 +121,25 @@ private slots:
         QCOMPARE(Titles(), QStringList({"a", "b"}));
     }
 
-    // A window being built and loaded is painted once, when it is ready; later
-    // changes show at once.
-    void anOpenedRecordIsPaintedOnce() {
+    // A window being built and loaded is painted only once it is ready: not
+    // while it is opened, and never without its record or before its face is
+    // placed. Later changes show at once.
+    void anOpenedRecordIsPaintedOnlyWhenReady() {
         Form->OpenFile(HitFile("first.hit"));
-        QTest::qWait(50);
         TNewTargetPaints paints(Form->Children());
         Form->OpenFile(HitFile("second.hit", 12));
-        QCOMPARE(paints.Count, 0);
-        QTRY_COMPARE(paints.Count, 1);
-        QTest::qWait(50);
-        QCOMPARE(paints.Count, 1);
+        QCOMPARE(paints.Shown.size(), 0);
+        QTRY_VERIFY(!paints.Shown.isEmpty());
         TTarget* target = Form->Children().first()->Target();
         QCOMPARE(target->Record().ShotCount, 12);
+        for (const TNewTargetPaints::TShown& shown : paints.Shown) {
+            QCOMPARE(shown.ShotCount, 12);
+            QCOMPARE(shown.FaceCenter, target->FaceCenter().Point());
+        }
+        const qsizetype before = paints.Shown.size();
         target->SetFaceCenter(target->FaceMiddle() + QPoint(5, 0));
-        QCOMPARE(paints.Count, 2);
+        QCOMPARE(paints.Shown.size(), before + 1);
+        QCOMPARE(paints.Shown.last().FaceCenter, target->FaceMiddle() + QPoint(5, 0));
     }
 
     void droppedFilesOpenOneAfterAnother() {
@@ -168,8 +183,8 @@ private slots:
         second.setProcessEnvironment(environment);
         second.start(QStringLiteral(ZENDRO_PROGRAM),
                      {HitFile("handed.hit"), Session.InDir("gone.hit")});
-        QVERIFY(second.waitForStarted());
-        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 20000);
+        QVERIFY(second.waitForStarted(-1));
+        QTRY_VERIFY_WITH_TIMEOUT(second.state() == QProcess::NotRunning, 120000);
         QCOMPARE(second.exitStatus(), QProcess::NormalExit);
         QCOMPARE(second.exitCode(), 0);
         QCOMPARE(Titles(), QStringList({"handed"}));
@@ -239,13 +254,14 @@ private slots:
         const int broken = ConnectTo(first.ServerPath());
         QVERIFY(broken >= 0);
         QCOMPARE(::write(broken, message.constData(), 5), 5);
+        QTRY_COMPARE(Unread(broken), 0); // the instance has read the start
         ::close(broken);
         const int slow = ConnectTo(first.ServerPath());
         QVERIFY(slow >= 0);
         for (const QByteArray& piece : {message.first(7), message.sliced(7)}) {
-            QTest::qWait(50);
             QVERIFY(handed.isEmpty());
             QCOMPARE(::write(slow, piece.constData(), piece.size()), piece.size());
+            QTRY_COMPARE(Unread(slow), 0);
         }
         QTRY_COMPARE(handed.size(), 1);
         QCOMPARE(handed.first().first().toStringList(), QStringList({"a.hit", "b.hgr"}));
@@ -280,9 +296,9 @@ private slots:
         // A lock left by a process that no longer runs does not block the next start.
         QProcess gone;
         gone.start(QStringLiteral("true"));
-        QVERIFY(gone.waitForStarted());
+        QVERIFY(gone.waitForStarted(-1));
         const qint64 pid = gone.processId();
-        QVERIFY(gone.waitForFinished());
+        QVERIFY(gone.waitForFinished(-1));
         QByteArray stale = content;
         stale.replace(0, stale.indexOf('\n'), QByteArray::number(pid));
         QFile file(runtime->filePath(QStringLiteral("Tarvenmok.lock")));

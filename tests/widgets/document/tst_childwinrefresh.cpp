@@ -203,6 +203,9 @@ private slots:
         note->SetPinned(true);
         note->SetExpanded(true);
         QCoreApplication::processEvents();
+        // Whatever is still to be painted is painted now, so that only the paints
+        // the mouse move causes are counted, however late the events come.
+        w.Area.repaint();
         TPaintCounter panels;
         note->installEventFilter(&panels);
         for (QWidget* widget : note->findChildren<QWidget*>())
