@@ -10,7 +10,9 @@ the round's target (only under ZENDRO_EXIT_AFTER_FIRST_PAINT, which this script
 sets); the baselines end after the first paint of their area. Prints the
 median time to that paint (process start to exit), the processor time it took
 (steadier than the wall clock on a busy machine) and the median peak resident
-memory of each, and the program's ratios to each baseline.
+memory of each, as /usr/bin/time reports them for the program itself, and the
+program's ratios to each baseline. bench/instructions.py counts the instructions
+of the same starts, which stay the same from run to run.
 
 usage: bench/startup.py [BUILD_DIR] [RUNS]   (defaults: build 20)
 """
@@ -21,23 +23,28 @@ import sys
 import tempfile
 import time
 
+TIME = "/usr/bin/time"  # GNU time, for the program's own processor time and memory
+
 
 def start(argv, env):
-    """Runs argv to its end; returns (seconds, processor seconds, peak resident kilobytes).
+    """Runs argv to its end under /usr/bin/time; returns (seconds, processor seconds,
+    peak resident kilobytes) of the program itself.
 
-    What it writes to standard error (the offscreen platform's notices) is shown
-    only when it fails."""
-    with tempfile.TemporaryFile() as errors:
+    The memory is the program's own: a child started by this script directly would
+    carry the interpreter's peak over into its own, as the kernel keeps the larger
+    of the two across exec, while time is a small program. What the program writes
+    to standard error (the offscreen platform's notices) is shown only when it fails."""
+    with tempfile.NamedTemporaryFile() as usage, tempfile.TemporaryFile() as errors:
+        timed = [TIME, "--quiet", "-o", usage.name, "-f", "%U %S %M"] + argv
         began = time.perf_counter()
-        pid = os.posix_spawn(argv[0], argv, env,
-                             file_actions=[(os.POSIX_SPAWN_DUP2, errors.fileno(), 2)])
-        _, status, usage = os.wait4(pid, 0)
+        status = subprocess.run(timed, env=env, stderr=errors).returncode
         elapsed = time.perf_counter() - began
-        if os.waitstatus_to_exitcode(status) != 0:
+        if status != 0:
             errors.seek(0)
             sys.stderr.write(errors.read().decode(errors="replace"))
             sys.exit(f"{argv[0]} failed with status {status}")
-    return elapsed, usage.ru_utime + usage.ru_stime, usage.ru_maxrss
+        user, system, peak = usage.read().split()[-3:]
+    return elapsed, float(user) + float(system), int(peak)
 
 
 def main():

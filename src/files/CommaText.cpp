@@ -70,6 +70,8 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
 
 std::vector<std::string> SplitCommaText(std::string_view line, std::size_t maxItems) {
     std::vector<std::string> items;
+    // Room for the items a record's shot line has, so that they are not moved as the list grows.
+    items.reserve(std::min<std::size_t>(maxItems, 8));
     std::size_t pos = SkipBlanks(line, 0);
     while (pos < line.size() && items.size() < maxItems) {
         std::string item;

@@ -81,17 +81,20 @@ std::vector<std::string> HitFileLines(const TShootRec& rec) {
 
 // ---- Reading ----
 
-std::int32_t ParseInteger(std::string_view text, const std::string& what) {
+// The number a text holds; what() names the text in the error, and is called
+// only when there is one, as most texts read hold their number.
+template <typename What> std::int32_t ParseInteger(std::string_view text, What what) {
     text = Trimmed(text);
     const auto value = DecimalInteger(text);
     if (!value)
-        throw THitFileError(what + " '" + std::string(text) + "' is not a 32-bit decimal integer");
+        throw THitFileError(what() + " '" + std::string(text) +
+                            "' is not a 32-bit decimal integer");
     return *value;
 }
 
 std::int32_t LineInteger(const std::vector<std::string>& lines, std::size_t line,
-                         const std::string& what) {
-    return ParseInteger(lines[line - 1], AtLine(line, what));
+                         const char* what) {
+    return ParseInteger(lines[line - 1], [&] { return AtLine(line, what); });
 }
 
 // Bytes of the record keep the low 8 bits of the number read.
@@ -105,7 +108,8 @@ TArrowPosRec ReadShotLine(std::string_view text, std::size_t line) {
         throw THitFileError(
             AtLine(line, "a shot line needs 8 items; it has " + std::to_string(items.size())));
     auto item = [&](std::size_t i) {
-        return ParseInteger(items[i], AtLine(line, "item " + std::to_string(i + 1)));
+        return ParseInteger(items[i],
+                            [&] { return AtLine(line, "item " + std::to_string(i + 1)); });
     };
     return {item(0),          item(1),          item(2),          LowByte(item(3)),
             LowByte(item(4)), LowByte(item(5)), LowByte(item(6)), items[7]};

@@ -130,9 +130,6 @@ std::optional<std::string> ConvertText(std::string_view bytes, TTextEncoding fro
     return out;
 }
 
-namespace {
-
-// The length of the valid UTF-8 sequence at i, or 0 when none starts there.
 std::size_t ValidSequenceAt(std::string_view text, std::size_t i) {
     const auto lead = static_cast<unsigned char>(text[i]);
     const std::size_t length = SequenceLength(lead);
@@ -145,8 +142,6 @@ std::size_t ValidSequenceAt(std::string_view text, std::size_t i) {
             return 0;
     return length;
 }
-
-} // namespace
 
 bool IsValidUtf8(std::string_view text) {
     for (std::size_t i = 0; i < text.size();) {

@@ -21,6 +21,9 @@ std::optional<std::string> ConvertText(std::string_view bytes, TTextEncoding fro
 
 // Strict UTF-8: no overlong forms, no surrogates, nothing above U+10FFFF.
 bool IsValidUtf8(std::string_view text);
+// The length of the valid UTF-8 sequence that starts at byte i of the text; 0
+// when none starts there.
+std::size_t ValidSequenceAt(std::string_view text, std::size_t i);
 // The text with every byte that starts no valid UTF-8 sequence replaced by U+FFFD.
 std::string WithValidUtf8(std::string_view text);
 
