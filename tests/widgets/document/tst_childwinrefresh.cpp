@@ -171,8 +171,9 @@ private slots:
         QCOMPARE(placed, w.Child->ScoreNotePages());
         QCOMPARE(placed->currentWidget(), w.Child->RealScoreTab());
         QVERIFY(w.Child->ScoreGrid()->isVisible());
-        QCOMPARE(placed->count(), 3);
-        QVERIFY(!placed->isTabVisible(2));
+        QCOMPARE(placed->count(), 4);
+        QVERIFY(!placed->isTabVisible(2)); // the analyzer's, until it is switched on
+        QVERIFY(placed->isTabVisible(3)); // the evaluation's
     }
 
     // The analyzer page, filled when first needed, shows the record's ends and
