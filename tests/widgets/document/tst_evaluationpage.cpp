@@ -1,18 +1,13 @@
 // The score note's evaluation page follows the record: a placed shot, its
 // undo and an exception shot change what it shows, a record without distance
 // says so where the handicaps stand, and the page copies as text.
-#include "../target/TargetUser.h"
-#include "document/ChildWin.h"
+#include "DocumentWindow.h"
 #include "document/GtFloatWindow.h"
-#include "document/TgtManager.h"
 #include "model/EvaluationText.h"
-#include "target/Target.h"
 #include "views/EvaluationView.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QScrollArea>
 #include <QTabWidget>
@@ -38,34 +33,13 @@ TShootRec ThreeShots(int distance) {
     return rec;
 }
 
-// A window in an area with the undo history, holding the record, its score
-// note shown on the evaluation page.
-struct TWindow {
-    QMdiArea Area;
-    TTgtManager Manager{&Area};
-    TMDIChild* Child = new TMDIChild;
-
-    explicit TWindow(const TShootRec& rec) {
-        Area.resize(700, 700);
-        Area.addSubWindow(Child)->showMaximized();
-        Area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Area));
-        Child->LoadRecord(rec);
-        Child->SetTargetManager(&Manager);
-        Child->CenterFace();
-        Child->TogglePanel(Child->ScoreNote());
-        Child->ScoreNote()->SetPinned(true);
-        Child->ScoreNotePages()->setCurrentWidget(Child->EvaluationTab());
-    }
-    TTarget& Target() const { return *Child->Target(); }
-    TEvaluationView& View() const { return *Child->EvaluationView(); }
-    QPoint Pixel(TPoint pos) const {
-        const TPoint p =
-            FaceToPixel(pos, {Target().FaceCenter().fcPosX(), Target().FaceCenter().fcPosY()},
-                        Target().FaceZoom(), Target().FaceSize());
-        return {p.x, p.y};
-    }
-};
+// The window's score note shown on the evaluation page, pinned open.
+TEvaluationView& ShowEvaluationPage(TWindow& w) {
+    w.Child->TogglePanel(w.Child->ScoreNote());
+    w.Child->ScoreNote()->SetPinned(true);
+    w.Child->ScoreNotePages()->setCurrentWidget(w.Child->EvaluationTab());
+    return *w.Child->EvaluationView();
+}
 
 // What the page should show for the record as it now stands, label by label.
 QStringList ExpectedLines(const TShootRec& rec) {
@@ -81,8 +55,8 @@ QStringList ShownLines(const TEvaluationView& view) {
 
 // The page drawn as it shows on the screen, once the lines fill its width.
 QImage PageImage(const TWindow& w) {
-    const QWidget* viewport = w.View().parentWidget();
-    [&] { QTRY_COMPARE(w.View().width(), viewport->width()); }();
+    const TEvaluationView& view = *w.Child->EvaluationView();
+    [&] { QTRY_COMPARE(view.width(), view.parentWidget()->width()); }();
     return w.Child->EvaluationTab()->grab().toImage();
 }
 
@@ -94,12 +68,13 @@ class TestEvaluationPage : public QObject {
 private slots:
     void pageFollowsAPlacedShotAndItsUndo() {
         TWindow w(ThreeShots(18));
+        TEvaluationView& view = ShowEvaluationPage(w);
         QTabWidget* pages = w.Child->ScoreNotePages();
         QCOMPARE(pages->tabText(pages->indexOf(w.Child->EvaluationTab())), QStringLiteral("評価"));
         QVERIFY(pages->isTabVisible(pages->indexOf(w.Child->EvaluationTab())));
         const QStringList before = ExpectedLines(w.Target().Record());
-        QTRY_COMPARE(ShownLines(w.View()), before);
-        QVERIFY(w.View().Value(QStringLiteral("方式")).contains(QStringLiteral("3射のうち3射")));
+        QTRY_COMPARE(ShownLines(view), before);
+        QVERIFY(view.Value(QStringLiteral("方式")).contains(QStringLiteral("3射のうち3射")));
         const QImage imageBefore = PageImage(w);
 
         // A fourth shot far left moves the group and widens it.
@@ -109,43 +84,42 @@ private slots:
         QCOMPARE(w.Target().GetShotCount(), 4);
         const QStringList after = ExpectedLines(w.Target().Record());
         QVERIFY(after != before);
-        QTRY_COMPARE(ShownLines(w.View()), after);
-        QVERIFY(w.View().Value(QStringLiteral("方式")).contains(QStringLiteral("4射のうち4射")));
+        QTRY_COMPARE(ShownLines(view), after);
+        QVERIFY(view.Value(QStringLiteral("方式")).contains(QStringLiteral("4射のうち4射")));
         QVERIFY(PageImage(w) != imageBefore);
 
         w.Manager.Undo();
         QCOMPARE(w.Target().GetShotCount(), 3);
-        QTRY_COMPARE(ShownLines(w.View()), before);
+        QTRY_COMPARE(ShownLines(view), before);
         QCOMPARE(PageImage(w), imageBefore);
     }
 
     void pageFollowsAnExceptionShot() {
         TWindow w(ThreeShots(18));
-        QTRY_COMPARE(ShownLines(w.View()), ExpectedLines(w.Target().Record()));
-        TUser user(w.Target());
-        user.Press(w.Pixel({200, 0}), Qt::RightButton);
-        user.Release(w.Pixel({200, 0}), Qt::RightButton);
-        QCOMPARE(w.Target().DownIndex(), 3);
+        TEvaluationView& view = ShowEvaluationPage(w);
+        QTRY_COMPARE(ShownLines(view), ExpectedLines(w.Target().Record()));
+        w.PressShot(3);
         w.Child->Action_HitExceptionExecute();
         QCOMPARE(w.Target().Record().Arrows[3].Counted, std::uint8_t(0));
-        QTRY_VERIFY(
-            w.View().Value(QStringLiteral("方式")).contains(QStringLiteral("3射のうち2射")));
-        QCOMPARE(ShownLines(w.View()), ExpectedLines(w.Target().Record()));
+        QTRY_VERIFY(view.Value(QStringLiteral("方式")).contains(QStringLiteral("3射のうち2射")));
+        QCOMPARE(ShownLines(view), ExpectedLines(w.Target().Record()));
     }
 
     void recordWithoutDistanceSaysSo() {
         TWindow w(ThreeShots(0));
+        TEvaluationView& view = ShowEvaluationPage(w);
         for (const char* label :
              {"ハンディキャップ", "グループのハンディキャップ", "中心に集まれば"})
-            QTRY_COMPARE(w.View().Value(QString::fromUtf8(label)), QStringLiteral("距離が未設定"));
-        QVERIFY(w.View().Value(QStringLiteral("σ")).endsWith(QStringLiteral(" mm)")));
+            QTRY_COMPARE(view.Value(QString::fromUtf8(label)), QStringLiteral("距離が未設定"));
+        QVERIFY(view.Value(QStringLiteral("σ")).endsWith(QStringLiteral(" mm)")));
     }
 
     // The page's popup menu copies its lines, tab-separated, as the other pages' data copies.
     void pageCopiesAsText() {
         TWindow w(ThreeShots(18));
-        QTRY_COMPARE(ShownLines(w.View()), ExpectedLines(w.Target().Record()));
-        auto* box = qobject_cast<QScrollArea*>(w.View().parentWidget()->parentWidget());
+        TEvaluationView& view = ShowEvaluationPage(w);
+        QTRY_COMPARE(ShownLines(view), ExpectedLines(w.Target().Record()));
+        auto* box = qobject_cast<QScrollArea*>(view.parentWidget()->parentWidget());
         QVERIFY(box);
         QMenu* menu = nullptr;
         QTimer::singleShot(0, this, [&] {
@@ -166,7 +140,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         data->trigger();
         const QString text = QGuiApplication::clipboard()->text();
-        QCOMPARE(text, w.View().Text());
+        QCOMPARE(text, view.Text());
         QVERIFY(text.startsWith(QStringLiteral("方式\tAGB 2023")));
         QCOMPARE(text.count(QStringLiteral("\r\n")), 6);
     }
