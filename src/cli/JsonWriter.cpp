@@ -112,6 +112,16 @@ void JsonWriter::Number(double value) {
     Text.append(buffer, result.ptr);
 }
 
+void JsonWriter::Bool(bool value) {
+    Separate();
+    Out << (value ? "true" : "false");
+}
+
+void JsonWriter::Null() {
+    Separate();
+    Out << "null";
+}
+
 void JsonWriter::StringArray(const std::vector<std::string>& values) {
     BeginArray();
     for (const auto& value : values)

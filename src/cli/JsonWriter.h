@@ -50,6 +50,8 @@ public:
     // Written unrounded: the shortest text that reads back as the same double.
     void Number(double value);
     void StringArray(const std::vector<std::string>& values);
+    void Bool(bool value);
+    void Null();
     // A named value inside an object.
     void Field(JsonKey name, int value) {
         Key(name);

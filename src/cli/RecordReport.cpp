@@ -4,6 +4,8 @@
 #include "files/DateText.h"
 #include "files/HitSaveAndLoad.h"
 #include "model/AnalyzeData.h"
+#include "model/Evaluation.h"
+#include "model/EvaluationText.h"
 #include "model/ScoreSheet.h"
 
 #include <algorithm>
@@ -93,6 +95,48 @@ void JsonAnalysis(JsonWriter& json, const std::vector<AnalysisRow>& rows) {
     json.EndArray();
 }
 
+void JsonOptional(JsonWriter& json, const std::string& name, const std::optional<double>& value) {
+    json.Key(name);
+    if (value)
+        json.Number(*value);
+    else
+        json.Null();
+}
+
+void JsonEvaluation(JsonWriter& json, const TEvaluation& e) {
+    json.BeginObject();
+    json.Field("scheme", e.scheme);
+    json.Key("indoor");
+    json.Bool(e.indoor);
+    json.Field("arrow_diameter_mm", e.arrow_diameter_mm);
+    json.Field("shots", e.shots);
+    json.Key("handicap");
+    if (e.handicap)
+        json.Number(static_cast<long long>(*e.handicap));
+    else
+        json.Null();
+    JsonOptional(json, "handicap_exact", e.handicap_exact);
+    json.Field("counted", e.counted);
+    JsonOptional(json, "center_x_mm", e.center_x_mm);
+    JsonOptional(json, "center_y_mm", e.center_y_mm);
+    JsonOptional(json, "offset_mm", e.offset_mm);
+    JsonOptional(json, "clock", e.clock);
+    JsonOptional(json, "sigma_mm", e.sigma_mm);
+    json.Key("sigma_ci95_mm");
+    if (e.sigma_ci95_mm) {
+        json.BeginArray();
+        for (const double bound : *e.sigma_ci95_mm)
+            json.Number(bound);
+        json.EndArray();
+    } else {
+        json.Null();
+    }
+    JsonOptional(json, "offset_p", e.offset_p);
+    JsonOptional(json, "group_handicap", e.group_handicap);
+    JsonOptional(json, "expected_centred", e.expected_centred);
+    json.EndObject();
+}
+
 void JsonSheet(JsonWriter& json, const TScoreSheet& sheet) {
     json.BeginArray();
     for (const auto& row : sheet.Rows)
@@ -167,6 +211,8 @@ void JsonRecord(JsonWriter& json, const RecordReport& report) {
     JsonAnalysis(json, Analysis(shown, CalcTotal));
     json.Key("analysis_end");
     JsonAnalysis(json, Analysis(shown, CalcEnd));
+    json.Key("evaluation");
+    JsonEvaluation(json, Evaluate(shown));
     json.EndObject();
 }
 
@@ -227,6 +273,7 @@ void TextRecord(std::ostream& out, const RecordReport& report, bool official) {
     out << "\n合計：  " << shown.TotalPoints() << "点\n\n";
     TextAnalysis(out, "Total解析", Analysis(shown, CalcTotal));
     TextAnalysis(out, "End解析", Analysis(shown, CalcEnd));
+    out << "\n評価\n" << EvaluationText(EvaluationLines(Evaluate(shown), shown));
 }
 
 } // namespace

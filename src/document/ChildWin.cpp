@@ -6,6 +6,7 @@
 #include "target/Canvas.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
+#include "views/EvaluationView.h"
 #include "views/HitAnalyzer.h"
 #include "views/HitValueList.h"
 #include "views/ScoreDataGrid.h"
@@ -14,6 +15,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QInputDialog>
@@ -225,6 +228,15 @@ void TMDIChild::CreatePopupMenus() {
     PpMenu_Analyzer->addSeparator();
     AddCopyMenu(PpMenu_Analyzer, TCopySubject::Analysis);
 
+    // The evaluation page copies itself: as a picture of the page or as its text.
+    PpMenu_Evaluation = new QMenu(this);
+    QMenu* copies = PpMenu_Evaluation->addMenu(tr("評価のコピー"));
+    copies->addAction(tr("画面コピー"), this, [this] {
+        QGuiApplication::clipboard()->setImage(EvaluationView()->grab().toImage());
+    });
+    copies->addAction(tr("データコピー"), this,
+                      [this] { QGuiApplication::clipboard()->setText(EvaluationView()->Text()); });
+
     PpMenu_FloatWnd = new QMenu(this);
     FExpandWnd = PpMenu_FloatWnd->addAction(tr("伸ばしておく(&E)"));
     FExpandWnd->setCheckable(true);
@@ -353,6 +365,26 @@ void TMDIChild::FillAnalyzerPage() {
     ForwardKeys(FAnalyzeGrid);
 }
 
+void TMDIChild::FillEvaluationPage() {
+    FEvaluationView = new TEvaluationView;
+    FEvaluationView->setFont(WindowFont());
+    AttachPopupMenu(FEvaluationView, PpMenu_Evaluation);
+    auto* box = BorderlessScrollBox(FEvaluationView, PpMenu_Evaluation);
+    box->setWidgetResizable(true);
+    FillingColumn(FEvaluationTab)->addWidget(box);
+}
+
+TEvaluationView* TMDIChild::EvaluationView() {
+    if (!FEvaluationView)
+        FillEvaluationPage();
+    return FEvaluationView;
+}
+
+void TMDIChild::RefreshEvaluation() {
+    if (FPages && FPages->currentWidget() == FEvaluationTab)
+        EvaluationView()->ShowRecord(FTarget->Record());
+}
+
 void TMDIChild::CommitMemoEdit() {
     if (FHitValueListGrid)
         FHitValueListGrid->CommitEdit();
@@ -394,7 +426,8 @@ void TMDIChild::CreateScoreNote() {
     FRealScoreTab = CreateRealScorePage();
     FMemoTab = new QWidget;
     FAnalyzerTab = new QWidget;
-    for (QWidget* page : {FRealScoreTab, FMemoTab, FAnalyzerTab}) {
+    FEvaluationTab = new QWidget;
+    for (QWidget* page : {FRealScoreTab, FMemoTab, FAnalyzerTab, FEvaluationTab}) {
         page->setParent(FScoreNote->Client());
         page->hide();
     }
@@ -426,12 +459,14 @@ void TMDIChild::PlacePages() {
     FPages->addTab(FRealScoreTab, tr("スコア"));
     FPages->addTab(FMemoTab, tr("メモ"));
     FPages->addTab(FAnalyzerTab, tr("アナライザー"));
+    FPages->addTab(FEvaluationTab, tr("評価"));
     FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
     connect(FPages, &QTabWidget::currentChanged, this, [this] {
         if (FPages->currentWidget() == FMemoTab)
             TabSheet2_MemoShow();
         else if (FPages->currentWidget() == FAnalyzerTab)
             AnalyzeGrid();
+        RefreshEvaluation();
     });
 }
 
@@ -573,6 +608,7 @@ void TMDIChild::UpdateTally() {
     Lbl_ScoreCollection->setText(
         tr("集計：  %1点").arg(FTarget->Record().TotalPoints()));
     UpdateBoard();
+    RefreshEvaluation();
 }
 
 void TMDIChild::UpdateBoard() {
@@ -690,6 +726,7 @@ void TMDIChild::TargetDrawReady() {
     // The table is refilled only when the shots changed since it was last filled.
     if (FAnalyzer && FAnalyzer->Draw())
         FAnalyzeGrid->UpdateValues();
+    RefreshEvaluation();
 }
 
 void TMDIChild::TargetClick() {

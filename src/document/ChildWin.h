@@ -18,6 +18,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class TAnalyzeGrid;
+class TEvaluationView;
 class TGtFloatWindow;
 class THitAnalyzer;
 class THitValueList;
@@ -55,6 +56,9 @@ public:
     QWidget* RealScoreTab() const { return FRealScoreTab; }
     QWidget* AnalyzerTab() const { return FAnalyzerTab; }
     QWidget* MemoTab() const { return FMemoTab; }
+    QWidget* EvaluationTab() const { return FEvaluationTab; }
+    // The evaluation page, filled when first shown or asked for.
+    TEvaluationView* EvaluationView();
     TValueListGrid* HitValueListGrid();
     // Takes a memo item typed and not yet entered into the record.
     void CommitMemoEdit();
@@ -144,6 +148,9 @@ private:
     void PlacePages();
     void FillMemoPage();
     void FillAnalyzerPage();
+    void FillEvaluationPage();
+    // Brings the evaluation page in step with the shots while it is the note's page.
+    void RefreshEvaluation();
     void ForwardKeys(TOwnerDrawGrid* grid);
     void CreatePopupMenus();
     // Adds the copy sub-menu of a subject, with an item for each of its forms.
@@ -187,6 +194,8 @@ private:
     QWidget* FAnalyzerTab = nullptr;
     QLabel* StaticTxt_AnaMode = nullptr;
     TAnalyzeGrid* FAnalyzeGrid = nullptr;
+    QWidget* FEvaluationTab = nullptr;
+    TEvaluationView* FEvaluationView = nullptr;
 
     QMenu* PpMenu_TargetArrow = nullptr;
     QAction* ppEdit = nullptr;
@@ -200,6 +209,7 @@ private:
     QMenu* PpMenu_Analyzer = nullptr;
     QAction* ppMenu_AnaModeTotal = nullptr;
     QAction* ppMenu_AnaModeEnd = nullptr;
+    QMenu* PpMenu_Evaluation = nullptr;
     QMenu* PpMenu_FloatWnd = nullptr;
     QAction* FExpandWnd = nullptr;
 

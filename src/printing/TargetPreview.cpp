@@ -1,6 +1,7 @@
 #include "printing/TargetPreview.h"
 
 #include "files/DateText.h"
+#include "model/Evaluation.h"
 #include "model/ScoreSheet.h"
 #include "printing/PictureClipboard.h"
 #include "target/Arrow.h"
@@ -203,7 +204,8 @@ int TTargetPreview::ItemHeight(const TShootRec& rec) const {
     if (mode == ModeScoreNote)
         tables += TableGap + TallyTableSize.height();
     if (WithAnalyzer())
-        tables += TableGap + AnalysisTableSize(1).height();
+        tables += TableGap + AnalysisTableSize(1).height() + EvaluationLineGap +
+                  EvaluationLineHeight;
     TPageItem face; // centred on the origin
     face.FaceSize = PageFaceSize;
     const int tableTop = TableOrigin(face).y() + PageFaceSize / 2;
@@ -404,8 +406,16 @@ void TTargetPreview::DrawShots(QPainter& painter, const TPageItem& item) {
 void TTargetPreview::DrawAnalysis(QPainter& painter, const TPageItem& item, bool onPage,
                                   std::uint8_t mode) {
     TTarget* target = TargetOf(item);
-    if (!WithAnalyzer() || FMode == ModeTargetOnly + AnalyzerModes || !target)
+    if (!WithAnalyzer() || !target)
         return;
+    if (FMode == ModeTargetOnly + AnalyzerModes) { // no analysis: the numbers under the face
+        if (onPage)
+            DrawEvaluationLine(painter,
+                               {item.Center.x - item.FaceSize / 2,
+                                item.Center.y + item.FaceSize / 2 + EvaluationLineGap},
+                               item.FaceSize, target->Record());
+        return;
+    }
     const TPvTarget page{target, &painter, item, MarkRadius};
     THitAnalyzer analyzer(page);
     analyzer.SetCalcMode(mode);
@@ -620,6 +630,29 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
         for (int c = 0; c < 7; ++c)
             CellText(painter, table.Cell(c, row), Q(FormatNumber(values[c], c < 2 ? 0 : 2)));
     }
+    if (onPage) {
+        const QPoint under = table.Origin + QPoint(0, table.RowY.back() + EvaluationLineGap);
+        DrawEvaluationLine(painter, under, qFloor(PageWidth / FPageScale) - under.x() - TableGap,
+                           rec);
+    }
+    painter.restore();
+}
+
+QString TTargetPreview::EvaluationLine(const TShootRec& rec) {
+    const TEvaluation e = Evaluate(rec);
+    const QString none = rec.Memo.Distance == 0 ? tr("距離が未設定") : QStringLiteral("-");
+    auto value = [&](const std::optional<double>& v, int decimals) {
+        return v ? Q(FormatNumber(*v, decimals)) : none;
+    };
+    return tr("Handicap %1   Group handicap %2   Expected if centred %3")
+        .arg(value(e.handicap, 0), value(e.group_handicap, 2), value(e.expected_centred, 1));
+}
+
+void TTargetPreview::DrawEvaluationLine(QPainter& painter, QPoint at, int width,
+                                        const TShootRec& rec) {
+    painter.save();
+    painter.setPen(Qt::black);
+    Text().DrawWithin(painter, at.x(), at.y(), width, EvaluationLine(rec));
     painter.restore();
 }
 

@@ -103,6 +103,13 @@ public:
     static constexpr QSize TallyTableSize{940, 120};
     static constexpr QSize MemoTableSize{860, 650};
     static QSize AnalysisTableSize(int rows);
+    // The line of the archer's numbers that pages with the analyzer carry under
+    // the analysis (under the face in mode 11): handicap, group handicap and the
+    // score if centred.
+    static QString EvaluationLine(const TShootRec& rec);
+    // Where that line stands below the analysis table, and how high it is.
+    static constexpr int EvaluationLineGap = 30;
+    static constexpr int EvaluationLineHeight = 40;
 
 private:
     // A table's cell edges: left offsets of the columns and top offsets of the
@@ -135,6 +142,8 @@ private:
                            std::uint8_t mode, const TAnalyzeDataAry& data);
     static void DrawFrame(QPainter& painter, const TTable& table);
     static void DrawTitle(QPainter& painter, const TTable& table, const QString& title);
+    // The evaluation line from (x, top), squeezed across into the width.
+    static void DrawEvaluationLine(QPainter& painter, QPoint at, int width, const TShootRec& rec);
     // A picture of one table drawn at (2, 2), shown at a third of the table's size.
     TPicture TablePicture(QSize table, std::function<void(QPainter&, const TPageItem&)> draw);
     TPageItem FirstTargetItem(QPoint center, int faceSize) const;

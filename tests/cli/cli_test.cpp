@@ -4,6 +4,7 @@
 #include "cli/RecordReport.h"
 #include "files/HitSaveAndLoad.h"
 #include "files/TextCodec.h"
+#include "model/Evaluation.h"
 
 #include <gtest/gtest.h>
 
@@ -108,7 +109,8 @@ TEST_F(CliFiles, RecordsWithLongNamesUnpackUnderTheirWholeNames) {
     const std::string first = "2024-05-12_practice_70m_session_1.hit";
     const std::string second = "2024-05-12_practice_70m_session_2.hit";
     const std::string group = (Dir / "day.hgr").string();
-    PackFiles(group, {SaveRecord(SmallRecord(first), "a.hit"), SaveRecord(SmallRecord(second), "b.hit")});
+    PackFiles(group,
+              {SaveRecord(SmallRecord(first), "a.hit"), SaveRecord(SmallRecord(second), "b.hit")});
     UnpackFile(group, (Dir / "out").string(), false);
     EXPECT_EQ(Load(Dir / "out" / first).Memo.FileName, first);
     EXPECT_EQ(Load(Dir / "out" / second).Memo.FileName, second);
@@ -399,6 +401,84 @@ TEST_F(CliFiles, ShowJsonReportsTheRoundAsTheProgramShowsIt) {
               std::string::npos);
 }
 
+// The "evaluation" object of a record's JSON: its keys in order, and the text
+// after each key up to the next one.
+std::vector<std::pair<std::string, std::string>> EvaluationFields(const std::string& json) {
+    const std::string start = "\"evaluation\":{";
+    const std::size_t begin = json.find(start);
+    std::vector<std::pair<std::string, std::string>> fields;
+    if (begin == std::string::npos)
+        return fields;
+    const std::string object =
+        json.substr(begin + start.size(), json.find('}', begin) - begin - start.size());
+    std::istringstream parts(object);
+    std::string part;
+    // No value holds a comma but the interval's, which is joined back up.
+    while (std::getline(parts, part, ',')) {
+        if (part.front() != '"') {
+            fields.back().second += "," + part;
+            continue;
+        }
+        const std::size_t colon = part.find("\":");
+        fields.push_back({part.substr(1, colon - 1), part.substr(colon + 2)});
+    }
+    return fields;
+}
+
+TEST_F(CliFiles, ShowJsonEvaluatesTheRecord) {
+    const TShootRec round = PortsmouthRound();
+    std::ostringstream out;
+    WriteJson(out, ReportsOfFile(SaveRecord(round, "portsmouth.hit")));
+    const auto fields = EvaluationFields(out.str());
+    const std::vector<std::string> keys = {
+        "scheme",          "indoor",   "arrow_diameter_mm", "shots",       "handicap",
+        "handicap_exact",  "counted",  "center_x_mm",       "center_y_mm", "offset_mm",
+        "clock",           "sigma_mm", "sigma_ci95_mm",     "offset_p",    "group_handicap",
+        "expected_centred"};
+    ASSERT_EQ(fields.size(), keys.size()) << out.str().substr(out.str().find("\"evaluation\""));
+    std::map<std::string, std::string> values;
+    for (std::size_t i = 0; i < keys.size(); ++i) {
+        EXPECT_EQ(fields[i].first, keys[i]);
+        values[fields[i].first] = fields[i].second;
+    }
+    const TEvaluation e = Evaluate(round);
+    EXPECT_EQ(values["scheme"], "\"AGB 2023\"");
+    EXPECT_EQ(values["indoor"], "true");
+    EXPECT_EQ(values["arrow_diameter_mm"], "9.3");
+    EXPECT_EQ(values["shots"], "60");
+    EXPECT_EQ(values["counted"], "60");
+    EXPECT_EQ(values["handicap"], std::to_string(static_cast<int>(*e.handicap)));
+    EXPECT_DOUBLE_EQ(std::stod(values["handicap_exact"]), *e.handicap_exact);
+    EXPECT_DOUBLE_EQ(std::stod(values["sigma_mm"]), *e.sigma_mm);
+    EXPECT_DOUBLE_EQ(std::stod(values["group_handicap"]), *e.group_handicap);
+    EXPECT_DOUBLE_EQ(std::stod(values["expected_centred"]), *e.expected_centred);
+    const std::string interval = values["sigma_ci95_mm"];
+    ASSERT_TRUE(interval.starts_with("[") && interval.ends_with("]")) << interval;
+    EXPECT_DOUBLE_EQ(std::stod(interval.substr(1)), (*e.sigma_ci95_mm)[0]);
+    EXPECT_DOUBLE_EQ(std::stod(interval.substr(interval.find(',') + 1)), (*e.sigma_ci95_mm)[1]);
+}
+
+TEST_F(CliFiles, ShowEvaluationLeavesOutWhatTheRecordCannotGive) {
+    // One counted shot, the other an exception, and no distance.
+    std::ostringstream out;
+    WriteJson(out, ReportsOfFile(SaveRecord(SmallRecord("small"), "small.hit")));
+    std::map<std::string, std::string> values;
+    for (const auto& [key, value] : EvaluationFields(out.str()))
+        values[key] = value;
+    ASSERT_EQ(values.size(), 16u) << out.str();
+    for (const char* key :
+         {"handicap", "handicap_exact", "center_x_mm", "center_y_mm", "offset_mm", "clock",
+          "sigma_mm", "sigma_ci95_mm", "offset_p", "group_handicap", "expected_centred"})
+        EXPECT_EQ(values[key], "null") << key;
+    EXPECT_EQ(values["shots"], "2");
+    EXPECT_EQ(values["counted"], "1");
+
+    // The text says where a handicap would stand that the distance is not set.
+    std::ostringstream text;
+    WriteText(text, ReportsOfFile(SaveRecord(SmallRecord("small"), "small.hit")), false);
+    EXPECT_NE(text.str().find("ハンディキャップ: 距離が未設定\n"), std::string::npos) << text.str();
+}
+
 TEST_F(CliFiles, ShowStartsATemplateEmpty) {
     TShootRec templ = SmallRecord("pattern");
     templ.Memo.RecordKind = Template;
@@ -447,7 +527,8 @@ TEST_F(CliFiles, ShowJsonOfAFileNamedInAnotherEncodingIsUtf8) {
     std::ostringstream out;
     WriteJson(out, ReportsOfFile(path));
     const std::string json = out.str();
-    EXPECT_NE(json.find("/r\xEF\xBF\xBD\xEF\xBF\xBD.hit\""), std::string::npos) << json.substr(0, 200);
+    EXPECT_NE(json.find("/r\xEF\xBF\xBD\xEF\xBF\xBD.hit\""), std::string::npos)
+        << json.substr(0, 200);
     EXPECT_TRUE(IsValidUtf8(json));
 }
 

@@ -2,6 +2,7 @@
 // follow every change of the shots (a move, an exception, undo and redo of a
 // move), and the floating panels are not repainted with the target under them.
 #include "../target/TargetUser.h"
+#include "DocumentWindow.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
@@ -41,46 +42,6 @@ protected:
         if (event->type() == QEvent::Paint)
             ++Paints;
         return QObject::eventFilter(watched, event);
-    }
-};
-
-// A window in an area with the undo history, holding a loaded record.
-struct TWindow {
-    QMdiArea Area;
-    TTgtManager Manager{&Area};
-    TMDIChild* Child = new TMDIChild;
-
-    explicit TWindow(const TShootRec& rec) {
-        Area.resize(600, 600);
-        Area.addSubWindow(Child)->showMaximized();
-        Area.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&Area));
-        Child->LoadRecord(rec);
-        Child->SetTargetManager(&Manager);
-        Child->CenterFace();
-    }
-    TTarget& Target() const { return *Child->Target(); }
-    QPoint ShotPixel(int i) const {
-        const TArrowPosRec& a = Target().Record().Arrows[i];
-        const TPoint p = FaceToPixel({a.PosX, a.PosY}, {Target().FaceCenter().fcPosX(),
-                                                       Target().FaceCenter().fcPosY()},
-                                     Target().FaceZoom(), Target().FaceSize());
-        return {p.x, p.y};
-    }
-    // The shot under a right press becomes the one the commands act on.
-    void PressShot(int i) {
-        TUser user(Target());
-        user.Press(ShotPixel(i), Qt::RightButton);
-        user.Release(ShotPixel(i), Qt::RightButton);
-        QCOMPARE(Target().DownIndex(), i);
-    }
-    void MoveShot(int i, QPoint to) {
-        PressShot(i);
-        Child->Action_HitEditExecute();
-        TUser user(Target());
-        user.Move(to);
-        user.Space();
-        user.Move(to + QPoint(1, 0)); // ends the move
     }
 };
 
@@ -171,8 +132,9 @@ private slots:
         QCOMPARE(placed, w.Child->ScoreNotePages());
         QCOMPARE(placed->currentWidget(), w.Child->RealScoreTab());
         QVERIFY(w.Child->ScoreGrid()->isVisible());
-        QCOMPARE(placed->count(), 3);
-        QVERIFY(!placed->isTabVisible(2));
+        QCOMPARE(placed->count(), 4);
+        QVERIFY(!placed->isTabVisible(2)); // the analyzer's, until it is switched on
+        QVERIFY(placed->isTabVisible(3)); // the evaluation's
     }
 
     // The analyzer page, filled when first needed, shows the record's ends and
