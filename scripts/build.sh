@@ -1,11 +1,15 @@
 #!/usr/bin/env bash
 # Installs the Debian packages Zendro needs when they are missing, then
-# configures and builds everything into build/.
+# configures and builds everything into build/ (or $ZENDRO_BUILD_DIR).
+# Arguments are passed to CMake when it configures.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+build=${ZENDRO_BUILD_DIR:-$root/build}
 
+# file and dpkg-dev (dpkg-shlibdeps) are for the Debian package's dependencies.
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev fonts-noto-cjk fonts-wine)
+          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev
+          fonts-noto-cjk fonts-wine file dpkg-dev)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
@@ -22,5 +26,5 @@ fi
 # A compiler cache, where one is installed, makes rebuilds of other checkouts quick.
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-cmake -S "$root" -B "$root/build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}"
-cmake --build "$root/build" -j"$(nproc)"
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" "$@"
+cmake --build "$build" -j"$(nproc)"

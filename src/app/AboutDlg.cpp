@@ -31,7 +31,7 @@ TAboutBox::TAboutBox(QWidget* parent)
     ProductName = new QLabel(QStringLiteral("Zendro"), panel);
     ProductName->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 16));
     ProductName->move(51, 7);
-    Version = new QLabel(tr("Version:  1.0.1"), panel);
+    Version = new QLabel(tr("Version:  %1").arg(QStringLiteral(ZENDRO_VERSION)), panel);
     Version->setFont(PixelFont(QStringLiteral("Comic Sans MS"), 12));
     Version->move(51, 27);
     for (QLabel* label : {ProductName, Version}) {

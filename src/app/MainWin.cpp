@@ -7,6 +7,7 @@
 #include "datamanager/DatManager.h"
 #include "datamanager/TvManager.h"
 #include "app/OptionDlg.h"
+#include "app/ReadmeWindow.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
@@ -25,7 +26,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDesktopServices>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -1110,9 +1110,7 @@ void TMainForm::HelpReadmeExecute() {
                              tr("Readme.txt が見つかりません.\n%1").arg(candidates.first()));
         return;
     }
-    if (!QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(*found).canonicalFilePath())))
-        QMessageBox::warning(this, ProgramTitle,
-                             tr("Readme.txt を開くアプリケーションがありません.\n%1").arg(*found));
+    TReadmeWindow::Show(QFileInfo(*found).canonicalFilePath(), this);
 }
 
 void TMainForm::HelpAbout1Execute() {

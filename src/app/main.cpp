@@ -1,15 +1,20 @@
 // The program: one running instance, the main frame, and the files named on
-// the command line.
+// the command line; --version and --help are answered without a window.
 #include "app/Application.h"
 #include "app/FirstPaintExit.h"
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
+#include "app/ProgramOptions.h"
 #include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 
 #include <QMessageBox>
 
+#include <iostream>
+
 int main(int argc, char** argv) {
+    if (const auto exitCode = AnswerProgramOptions({argv + 1, argv + argc}, std::cout, std::cerr))
+        return *exitCode;
     TApplication app(argc, argv);
     app.setApplicationName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));

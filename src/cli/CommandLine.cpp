@@ -144,6 +144,7 @@ int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::os
     CLI::App app("Shows, packs and unpacks hit and group files and prints them to PDF.",
                  "zendro-cli");
     app.require_subcommand(0, 1);
+    app.set_version_flag("--version", "zendro-cli " ZENDRO_VERSION, "Print the version and exit");
     app.footer(DashNote);
     for (const TCommandAdder add : Commands)
         add(app, out)->footer(DashNote);

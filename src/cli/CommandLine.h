@@ -17,6 +17,6 @@ CLI::App* AddUnpackCommand(CLI::App& app, std::ostream& out);
 CLI::App* AddPdfCommand(CLI::App& app, std::ostream& out);
 
 // Parses the arguments and runs the chosen subcommand. Returns 0 on success, and
-// after --help (which prints to out); 2 after one line on err naming what failed:
+// after --help or --version (which print to out); 2 after one line on err naming what failed:
 // a wrong argument, a failed command, or output that could not be written whole.
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err);

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <fstream>
 #include <spawn.h>
 #include <sstream>
 #include <sys/wait.h>
@@ -148,6 +149,29 @@ TEST(CommandLine, ShowOntoAFullDeviceExitsWithTwo) {
     const std::string errFile = folder.File("err.txt");
     EXPECT_EQ(SpawnCli({"show", "--json", hit}, "/dev/full", errFile), 2);
     EXPECT_NE(ReadFileBytes(errFile).find("could not be written"), std::string::npos);
+}
+
+// --version and --help answer on standard output, nothing on standard error, and
+// exit with 0; the version is the one the build gives the project.
+TEST(CommandLine, VersionAndHelpGoToStandardOutput) {
+    const TRun version = RunCli({"--version"});
+    EXPECT_EQ(version.Code, 0);
+    EXPECT_EQ(version.Out, "zendro-cli " ZENDRO_VERSION "\n");
+    EXPECT_EQ(version.Err, "");
+
+    TempFolder folder;
+    const std::string outFile = folder.File("out.txt");
+    const std::string errFile = folder.File("err.txt");
+    for (const auto& [argument, begins] :
+         {std::pair{"--version", "zendro-cli " ZENDRO_VERSION "\n"},
+          std::pair{"--help", "Shows, packs and unpacks"}}) {
+        SCOPED_TRACE(argument);
+        std::ofstream(outFile, std::ios::trunc).close();
+        std::filesystem::remove(errFile);
+        EXPECT_EQ(SpawnCli({argument}, outFile.c_str(), errFile), 0);
+        EXPECT_TRUE(ReadFileBytes(outFile).starts_with(begins)) << ReadFileBytes(outFile);
+        EXPECT_EQ(ReadFileBytes(errFile), "");
+    }
 }
 
 // `pdf a.hit b.hit`, the arguments swapped, must leave the record a.hit as it was.

@@ -15,7 +15,12 @@ set(expected
     share/icons/hicolor/scalable/apps/zendro.svg
     share/icons/hicolor/48x48/apps/zendro.png
     share/mime/packages/zendro.xml
-    share/doc/zendro/Readme.txt)
+    share/doc/zendro/Readme.txt
+    share/doc/zendro/copyright
+    share/doc/zendro/changelog.gz
+    share/man/man1/zendro.1.gz
+    share/man/man1/zendro-cli.1.gz
+    share/man/man1/zendro-pdf.1.gz)
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
@@ -40,11 +45,25 @@ function(expect_contains path)
   endforeach()
 endfunction()
 expect_contains(share/applications/zendro.desktop "Exec=zendro %F" "Icon=zendro"
-                "MimeType=application/x-zendro-hit;application/x-zendro-hgr;")
+                "MimeType=application/x-zendro-hit;application/x-zendro-hgr;" "\nKeywords=")
 expect_contains(share/mime/packages/zendro.xml "type=\"application/x-zendro-hit\""
                 "pattern=\"*.hit\"" "pattern=\"*.HIT\"" "type=\"application/x-zendro-hgr\""
                 "pattern=\"*.hgr\"" "pattern=\"*.HGR\"")
-expect_contains(share/doc/zendro/Readme.txt "Zendro" "Ctrl+N")
+expect_contains(share/doc/zendro/Readme.txt "Zendro  Version ${VERSION}\n" "Ctrl+N")
+expect_contains(share/doc/zendro/copyright
+                "Format: https://www.debian.org/doc/packaging-manuals/copyright-format/1.0/"
+                "\nFiles: *\nCopyright: " "\nLicense: ")
+
+# Manual pages and the change log are compressed as Debian keeps them: gzip's
+# best compression (extra flags 02), without a file name or time stamp (flags
+# and time 0), so that the same sources give the same bytes.
+foreach(path share/doc/zendro/changelog.gz share/man/man1/zendro.1.gz
+             share/man/man1/zendro-cli.1.gz share/man/man1/zendro-pdf.1.gz)
+  file(READ "${PREFIX}/${path}" header LIMIT 9 HEX)
+  if(NOT header STREQUAL "1f8b08000000000002")
+    message(FATAL_ERROR "${path} is not gzip -9n: ${header}")
+  endif()
+endforeach()
 
 # The 48 pixel icon is a PNG of that size.
 file(READ "${PREFIX}/share/icons/hicolor/48x48/apps/zendro.png" header LIMIT 24 HEX)
