@@ -5,6 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
+          qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev fonts-noto-cjk fonts-wine)
 missing=()
 for package in "${packages[@]}"; do

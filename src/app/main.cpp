@@ -4,6 +4,7 @@
 #include "app/FirstPaintExit.h"
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
+#include "app/ProgramSettings.h"
 #include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
-    LoadQtTranslations();
+    TProgramSettings settings;
+    LoadTranslations(TMainForm::LanguageSetting(settings));
     TFirstPaintExit::InstallWhenAsked();
 
     const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));
@@ -30,6 +32,7 @@ int main(int argc, char** argv) {
     }
 
     TMainForm form;
+    form.KeepSettings(&settings);
     QObject::connect(&instance, &TSingleInstance::FilesHandedOver, &form,
                      &TMainForm::OpenHandedOverFiles);
     form.show();

@@ -15,7 +15,8 @@ set(expected
     share/icons/hicolor/scalable/apps/zendro.svg
     share/icons/hicolor/48x48/apps/zendro.png
     share/mime/packages/zendro.xml
-    share/doc/zendro/Readme.txt)
+    share/doc/zendro/Readme.txt
+    share/zendro/translations/zendro_en.qm)
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")
