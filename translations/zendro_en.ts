@@ -342,7 +342,7 @@ A group takes at most %2 records.</translation>
     <message>
         <source>Shot
 %1</source>
-        <translation>Arrow
+        <translation>Shot
 %1</translation>
     </message>
     <message>
@@ -993,7 +993,7 @@ A group takes at most %2 records.</translation>
     </message>
     <message>
         <source>スコアノート</source>
-        <translation>Score Card</translation>
+        <translation>Score card</translation>
     </message>
     <message>
         <source>スコアノートを表示します</source>

@@ -83,15 +83,14 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
     ComboBox_Face->addItems(FaceColorNames);
     ComboBox_Face->setGeometry(145, 34, 97, 21);
     // Named in both languages, so that it is found in either.
-    Placed(new QLabel(QStringLiteral("言語 / Language"), display), {145, 64, 97, 17});
+    // Below the grid box, whose Japanese caption reaches into this column.
+    Placed(new QLabel(QStringLiteral("言語 / Language"), display), {145, 92, 97, 17});
     ComboBox_Language = new QComboBox(display);
     // The languages by their own names, the order that of TLanguage.
     ComboBox_Language->addItems({tr("自動"), QStringLiteral("日本語"), QStringLiteral("English")});
-    ComboBox_Language->setGeometry(145, 83, 97, 21);
+    ComboBox_Language->setGeometry(145, 110, 97, 21);
     Lbl_LanguageNote = new QLabel(tr("言語は次回の起動から切り替わります。"), display);
-    Lbl_LanguageNote->setWordWrap(true);
-    Lbl_LanguageNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    Lbl_LanguageNote->setGeometry(145, 108, 104, 40);
+    Lbl_LanguageNote->setGeometry(17, 138, 232, 14);
     Lbl_LanguageNote->hide();
 
     QWidget* association_page = FramedPage();

@@ -546,7 +546,8 @@ void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
         {QT_TRANSLATE_NOOP("THitValueList", "記録内容"), Q(RecordKindToText(memo.RecordKind))},
         {QT_TRANSLATE_NOOP("THitValueList", "エンド数(回)"), QString::number(rec.EndLmtNum)},
         {QT_TRANSLATE_NOOP("THitValueList", "ショット数(本)／エンド"), QString::number(rec.ShtLmtInEnd)},
-        {QT_TRANSLATE_NOOP("THitValueList", "ショット合計数(本)"), QString::number(rec.ShtLmtInEnd * rec.EndLmtNum)},
+        {QT_TRANSLATE_NOOP("THitValueList", "ショット合計数(本)"),
+         QString::number(rec.ShtLmtInEnd * rec.EndLmtNum)},
     };
 
     painter.save();

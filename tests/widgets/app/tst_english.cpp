@@ -103,7 +103,8 @@ private slots:
         QCOMPARE(session.Action("FileNew")->text(), QStringLiteral("&New..."));
         QCOMPARE(session.Action("FileNew")->toolTip(), QStringLiteral("New"));
         QCOMPARE(session.Action("FileNew")->statusTip(), QStringLiteral("Create a new record"));
-        QCOMPARE(form.findChild<QMenu*>("RecentFilesMenu")->title(), QStringLiteral("Recent Files"));
+        QCOMPARE(form.findChild<QMenu*>("RecentFilesMenu")->title(),
+                 QStringLiteral("Recent Files"));
 
         TMDIChild* child = session.NewRecord();
         QVERIFY(child);
@@ -130,11 +131,11 @@ private slots:
         TNewGroup newGroup;
         TAboutBox about;
         TPrnDlgForm print(printer, {});
-        for (QDialog* dialog : std::initializer_list<QDialog*>{&options, &newRecord, &newGroup,
-                                                               &about, &print}) {
+        for (QDialog* dialog :
+             std::initializer_list<QDialog*>{&options, &newRecord, &newGroup, &about, &print}) {
             const QStringList japanese = JapaneseTexts(dialog);
-            QVERIFY2(japanese.isEmpty(), qPrintable(dialog->windowTitle() + QLatin1Char('\n') +
-                                                    japanese.join('\n')));
+            QVERIFY2(japanese.isEmpty(),
+                     qPrintable(dialog->windowTitle() + QLatin1Char('\n') + japanese.join('\n')));
         }
         QCOMPARE(options.ComboBox_Language->itemText(0), QStringLiteral("Automatic"));
         QCOMPARE(print.windowTitle(), QStringLiteral("Print"));

@@ -10,12 +10,12 @@
 #include "document/GtFloatWindow.h"
 #include "printing/PrnDlg.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QMenu>
-#include <QRadioButton>
-#include <QCheckBox>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QSplitter>
 #include <QToolBar>
 
@@ -28,8 +28,7 @@ void WriteFile(const QString& path, const QByteArray& bytes) {
 }
 
 // Runs `inspect` on the next modal dialog of type T, then closes it with Cancel.
-template <typename T>
-void InspectNextDialog(std::function<void(T&)> inspect) {
+template <typename T> void InspectNextDialog(std::function<void(T&)> inspect) {
     QTimer::singleShot(10, qApp, [inspect] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             inspect(*dialog);
@@ -80,22 +79,22 @@ private slots:
 
     void eachValueFallsBackOnItsOwn_data() {
         QTest::addColumn<QByteArray>("line");
-        QTest::addColumn<int>("number");   // Int("N", 198, 50, 4000)
-        QTest::addColumn<int>("truth");    // Bool("B", fallback true): 1 true, 0 false
+        QTest::addColumn<int>("number"); // Int("N", 198, 50, 4000)
+        QTest::addColumn<int>("truth");  // Bool("B", fallback true): 1 true, 0 false
         QTest::addColumn<QStringList>("texts");
         QTest::newRow("readable") << QByteArray("N=250\nB=false\nT=a, b\n") << 250 << 0
                                   << QStringList{"a", "b"};
-        QTest::newRow("no number") << QByteArray("N=abc\nB=yes\nT=@Invalid()\n") << 198 << 1
-                                   << QStringList{};
-        QTest::newRow("below the range") << QByteArray("N=20\nB=1\nT=one\n") << 198 << 1
-                                         << QStringList{"one"};
-        QTest::newRow("above the range") << QByteArray("N=99999\nB=\nT=\n") << 198 << 1
-                                         << QStringList{""};
+        QTest::newRow("no number")
+            << QByteArray("N=abc\nB=yes\nT=@Invalid()\n") << 198 << 1 << QStringList{};
+        QTest::newRow("below the range")
+            << QByteArray("N=20\nB=1\nT=one\n") << 198 << 1 << QStringList{"one"};
+        QTest::newRow("above the range")
+            << QByteArray("N=99999\nB=\nT=\n") << 198 << 1 << QStringList{""};
         QTest::newRow("foreign variant")
             << QByteArray("N=@Variant(\\0\\0\\0\\x7f\\0\\0\\0\\x10garbage)\nB=@ByteArray(true)\n")
             << 198 << 1 << QStringList{};
-        QTest::newRow("binary rubbish") << QByteArray("\xff\xfe\x00\x01\x02[zz\n\x80N=3\n", 14)
-                                        << 198 << 1 << QStringList{};
+        QTest::newRow("binary rubbish")
+            << QByteArray("\xff\xfe\x00\x01\x02[zz\n\x80N=3\n", 14) << 198 << 1 << QStringList{};
     }
     void eachValueFallsBackOnItsOwn() {
         QFETCH(QByteArray, line);
@@ -124,7 +123,8 @@ private slots:
     }
 
     void theFrameTakesBackWhatItKept() {
-        const QString hit = WriteHitFile(Dir->filePath(QStringLiteral("round.hit")), Record(6, 2, 3));
+        const QString hit =
+            WriteHitFile(Dir->filePath(QStringLiteral("round.hit")), Record(6, 2, 3));
         int panelWidth = 0;
         {
             TStart start = Start();
@@ -234,8 +234,8 @@ private slots:
         emit menu->aboutToShow();
         QList<QAction*> items = menu->actions();
         QCOMPARE(items.size(), 4); // b, a, a separator and "一覧を消去"
-        QCOMPARE(items[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(
-                                                             Dir->filePath(QStringLiteral("b&&c.hit"))));
+        QCOMPARE(items[0]->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(Dir->filePath(
+                                                               QStringLiteral("b&&c.hit"))));
         QCOMPARE(items[3]->text(), QStringLiteral("一覧を消去"));
         // Opening one already open is refused as any second open is; the list stays.
         {
@@ -253,8 +253,10 @@ private slots:
     }
 
     void aRecentFileThatIsGoneIsRefusedAndDropped() {
-        const QString gone = WriteHitFile(Dir->filePath(QStringLiteral("gone.hit")), Record(6, 2, 1));
-        const QString kept = WriteHitFile(Dir->filePath(QStringLiteral("kept.hit")), Record(6, 2, 1));
+        const QString gone =
+            WriteHitFile(Dir->filePath(QStringLiteral("gone.hit")), Record(6, 2, 1));
+        const QString kept =
+            WriteHitFile(Dir->filePath(QStringLiteral("kept.hit")), Record(6, 2, 1));
         {
             TProgramSettings settings(ConfigFile());
             settings.Set(QStringLiteral("RecentFiles"), QStringList{gone, kept});
@@ -283,7 +285,8 @@ private slots:
         QTest::newRow("automatic, unset") << automatic << "C" << true;
         QTest::newRow("automatic, English") << automatic << "en_US" << false;
         QTest::newRow("automatic, German") << automatic << "de_DE" << false;
-        QTest::newRow("Japanese chosen") << static_cast<int>(TLanguage::Japanese) << "en_GB" << true;
+        QTest::newRow("Japanese chosen")
+            << static_cast<int>(TLanguage::Japanese) << "en_GB" << true;
         QTest::newRow("English chosen") << static_cast<int>(TLanguage::English) << "ja_JP" << false;
     }
     void automaticSpeaksJapaneseOnlyWhereTheUserDoes() {
@@ -303,7 +306,8 @@ private slots:
         QVERIFY(dialog.Lbl_LanguageNote->isHidden());
         dialog.ComboBox_Language->setCurrentIndex(1);
         QVERIFY(!dialog.Lbl_LanguageNote->isHidden());
-        QCOMPARE(dialog.Lbl_LanguageNote->text(), QStringLiteral("言語は次回の起動から切り替わります。"));
+        QCOMPARE(dialog.Lbl_LanguageNote->text(),
+                 QStringLiteral("言語は次回の起動から切り替わります。"));
         dialog.ComboBox_Language->setCurrentIndex(2);
         QVERIFY(dialog.Lbl_LanguageNote->isHidden());
         dialog.ComboBox_Language->setCurrentIndex(1);
@@ -353,8 +357,9 @@ private slots:
             child->ExpandWndAction()->trigger();
             QVERIFY(child->ScoreNote()->Pinned());
             QCOMPARE(form.DefPinScoreNote, true);
-            QCOMPARE(TProgramSettings(ConfigFile()).Bool(QStringLiteral("Display/PinScoreNote"), false),
-                     true);
+            QCOMPARE(
+                TProgramSettings(ConfigFile()).Bool(QStringLiteral("Display/PinScoreNote"), false),
+                true);
             TMessageBoxAnswer discard(QMessageBox::No);
             form.close();
         }
