@@ -7,6 +7,7 @@
 #include "datamanager/DatManager.h"
 #include "datamanager/TvManager.h"
 #include "app/OptionDlg.h"
+#include "app/ProgramSettings.h"
 #include "app/ReadmeWindow.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
@@ -124,9 +125,39 @@ struct TActionSpec {
     bool Checkable = false;
 };
 
+// A menu of the menu bar or a submenu (named, with a caption and entries), or
+// an entry: an action's name, or "-" for a separator.
+struct TMenuSpec {
+    std::string Name;
+    const char* Caption = nullptr;
+    const char* Hint = "";
+    const char* Icon = "";
+    std::vector<TMenuSpec> Items = {};
+};
+
+// The four tool bars: band 0 to 2 in one row, the window bar in the next.
+struct TBandSpec {
+    const char* Name;
+    const char* Title;
+    int Width;
+    std::vector<const char*> Actions;
+};
+
+// The tables of commands, menus and tool bars. Their TR() texts are
+// TMainForm's, which the frame translates with tr(); declared in this holder,
+// they are found as TMainForm's by lupdate too.
+struct TFrameTables {
+    Q_DECLARE_TR_FUNCTIONS(TMainForm)
+
+public:
+    static const TActionSpec ActionTable[];
+    static std::vector<TMenuSpec> MenuBarTable();
+    static const TBandSpec BandTable[];
+};
+
 #define TR(text) QT_TRANSLATE_NOOP("TMainForm", text)
 using M = TMainForm;
-const TActionSpec ActionTable[] = {
+const TActionSpec TFrameTables::ActionTable[] = {
     {"FileNew", TR("新規作成(&N)"), TR("新規作成|新しいファイルを作成"), "Ctrl+N", "new",
      &M::FileNewExecute},
     {"FileOpenOfHit", TR("Hitデータを開く(&O)..."), TR("開く|Hitデータを開く"), "Ctrl+O", "open",
@@ -223,16 +254,6 @@ const TActionSpec ActionTable[] = {
     {"TreeViewRename", TR("名前の変更"), "", "", "", nullptr},
 };
 
-// A menu of the menu bar or a submenu (named, with a caption and entries), or
-// an entry: an action's name, or "-" for a separator.
-struct TMenuSpec {
-    std::string Name;
-    const char* Caption = nullptr;
-    const char* Hint = "";
-    const char* Icon = "";
-    std::vector<TMenuSpec> Items = {};
-};
-
 // A copy submenu of the edit menu: the image, metafile and (but for the target)
 // data forms of one subject.
 TMenuSpec CopyMenu(const std::string& subject, const char* caption) {
@@ -243,7 +264,7 @@ TMenuSpec CopyMenu(const std::string& subject, const char* caption) {
     return menu;
 }
 
-std::vector<TMenuSpec> MenuBarTable() {
+std::vector<TMenuSpec> TFrameTables::MenuBarTable() {
     return {
         {"FileMenu",
          TR("ファイル(&F)"),
@@ -252,6 +273,7 @@ std::vector<TMenuSpec> MenuBarTable() {
          {{"FileNew"},
           {"FileOpenOfHit"},
           {"FileOpenOfGroup"},
+          {"RecentFilesMenu", TR("最近使ったファイル")},
           {"-"},
           {"FileSave"},
           {"FileSaveGroup"},
@@ -324,14 +346,7 @@ std::vector<TMenuSpec> MenuBarTable() {
     };
 }
 
-// The four tool bars: band 0 to 2 in one row, the window bar in the next.
-struct TBandSpec {
-    const char* Name;
-    const char* Title;
-    int Width;
-    std::vector<const char*> Actions;
-};
-const TBandSpec BandTable[] = {
+const TBandSpec TFrameTables::BandTable[] = {
     {"ToolBar_STD",
      TR("標準"),
      208,
@@ -350,6 +365,21 @@ const TBandSpec BandTable[] = {
 const char* const BandActions[] = {"ViewStdBar", "ViewViewBar", "ViewToolsBar", "ViewWindowBar"};
 
 #undef TR
+
+// The display options kept between runs, one row each: the key in the
+// settings and the frame's default that it keeps.
+struct TKeptOption {
+    const char* Key;
+    bool TMainForm::*Default;
+};
+const TKeptOption KeptOptions[] = {
+    {"Display/ShowGrid", &TMainForm::DefShowGrid},
+    {"Display/ArrowHoles", &TMainForm::DefArrowHoles},
+    {"Display/ArrowIndex", &TMainForm::DefArrowIndex},
+    {"Display/ShowScoreNote", &TMainForm::DefShowScoreNote},
+    {"Display/ShowScoreBoard", &TMainForm::DefShowScoreBoard},
+    {"Display/PinScoreNote", &TMainForm::DefPinScoreNote},
+};
 
 QIcon ProgramIcon(const char* name) {
     return TLazyIconEngine::Icon(QStringLiteral(":/icons/%1.svg").arg(QLatin1String(name)));
@@ -396,7 +426,7 @@ TMainForm::~TMainForm() {
 // ---- Actions, menus, tool bars, panel and status bar ----
 
 void TMainForm::CreateActions() {
-    for (const TActionSpec& spec : ActionTable) {
+    for (const TActionSpec& spec : TFrameTables::ActionTable) {
         auto* action = new QAction(tr(spec.Caption), this);
         action->setObjectName(QLatin1String(spec.Name));
         action->setShortcut(QKeySequence(QLatin1String(spec.Shortcut)));
@@ -439,7 +469,7 @@ void TMainForm::CreateMenus() {
                 menu->addAction(Action(QString::fromStdString(item.Name)));
         }
     };
-    for (const TMenuSpec& spec : MenuBarTable())
+    for (const TMenuSpec& spec : TFrameTables::MenuBarTable())
         fill(menuBar()->addMenu(tr(spec.Caption)), spec);
 
     // The target manager enables the edit items when the menu opens.
@@ -451,6 +481,8 @@ void TMainForm::CreateMenus() {
                                menu("Edit_CopyAnalysis"), menu("Edit_CopyMemo")});
     QMenu* window = findChild<QMenu*>("WindowMenu");
     connect(window, &QMenu::aboutToShow, this, [this, window] { ListWindowsInMenu(window); });
+    QMenu* recent = findChild<QMenu*>("RecentFilesMenu");
+    connect(recent, &QMenu::aboutToShow, this, [this, recent] { FillRecentFilesMenu(recent); });
 }
 
 void TMainForm::ConnectPrintingAndCopies() {
@@ -469,11 +501,15 @@ void TMainForm::PrintingExecute() {
             return FTgtMgr->PrintTargets(mode, printer, progress);
         },
         this);
-    dialog.exec();
+    dialog.SetPrintMode(PrintMode);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    PrintMode = dialog.PrintMode();
+    SaveSettings();
 }
 
 void TMainForm::CreateToolBars() {
-    for (const TBandSpec& spec : BandTable) {
+    for (const TBandSpec& spec : TFrameTables::BandTable) {
         auto* bar = new QToolBar(tr(spec.Title), this);
         bar->setObjectName(QLatin1String(spec.Name));
         bar->setIconSize(QSize(16, 16));
@@ -542,7 +578,10 @@ void TMainForm::CreateFileListPanel() {
     close->setIconSize(QSize(12, 12));
     close->setFixedSize(12, 12);
     close->setAutoRaise(true);
-    connect(close, &QToolButton::clicked, this, [this] { ShowFileListPanel(false); });
+    connect(close, &QToolButton::clicked, this, [this] {
+        ShowFileListPanel(false);
+        FileListWanted = false;
+    });
     caption->addWidget(label, 1);
     caption->addWidget(close, 0, Qt::AlignTop | Qt::AlignRight);
     layout->addLayout(caption);
@@ -618,10 +657,13 @@ void TMainForm::ConnectDataCommands() {
     FDatMgr->SetWindowCreator(
         [this](const QString& fileName, bool isNew) { return CreateChildWindow(fileName, isNew); });
     connect(FDatMgr, &TDatManager::ViewCommandsEnabled, this, &TMainForm::ViewCommandsEnabled);
-    // What was opened shows in the data manager.
-    connect(FDatMgr, &TDatManager::FileOpened, this, [this] {
-        if (!Action("ViewTreeViewOfFiles")->isChecked())
+    // What was opened shows in the data manager, unless the user keeps it closed,
+    // and heads the recent files.
+    connect(FDatMgr, &TDatManager::FileOpened, this, [this](const QString& fileName) {
+        if (FileListWanted && !Action("ViewTreeViewOfFiles")->isChecked())
             Action("ViewTreeViewOfFiles")->trigger();
+        Recent.Add(fileName);
+        SaveSettings();
     });
     connect(FDatMgr, &TDatManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
     connect(FDatMgr, &TDatManager::StatusMessage, statusBar(), [this](const QString& text) {
@@ -656,10 +698,12 @@ void TMainForm::CommitMemoEdits() {
 
 void TMainForm::closeEvent(QCloseEvent* event) {
     CommitMemoEdits();
-    if (FDatMgr->CloseQueryAll())
+    if (FDatMgr->CloseQueryAll()) {
+        SaveSettings();
         event->accept();
-    else
+    } else {
         event->ignore();
+    }
 }
 
 void TMainForm::ShowFileListPanel(bool show) {
@@ -683,7 +727,8 @@ void TMainForm::ShowFileListPanel(bool show) {
 
 void TMainForm::ViewTreeViewOfFilesExecute() {
     ShowFileListPanel(FPanelOfFileList->isHidden());
-    if (FPanelOfFileList->isVisibleTo(this)) {
+    FileListWanted = FPanelOfFileList->isVisibleTo(this);
+    if (FileListWanted) {
         FTvMgr->RefreshTree();
         FTreeViewOfFiles->ExpandAll();
     }
@@ -780,6 +825,13 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     BindKeyboardCommands(child);
     connect(child, &TMDIChild::AnalyzeModeChanged, this, &TMainForm::UpdateStatusPanels);
     ApplyDisplayDefaults(child);
+    // The score note stays open as the user left the last one, here and at the next start.
+    child->ScoreNote()->SetPinned(DefPinScoreNote);
+    child->ExpandWndAction()->setChecked(DefPinScoreNote);
+    connect(child->ScoreNote(), &TGtFloatWindow::PinnedChanged, this, [this](bool pinned) {
+        DefPinScoreNote = pinned;
+        SaveSettings();
+    });
     FMdiArea->setActiveSubWindow(window);
     MenuUpdate();
     target->setFocus();
@@ -832,13 +884,13 @@ void TMainForm::UpdateStatusPanels() {
     const TMDIChild* child = ActiveChild();
     const THitAnalyzer* analyzer = child ? child->Analyzer() : nullptr;
     AnalyzerPanel->setText(!analyzer                              ? QString()
-                           : analyzer->GetCalcMode() == CalcTotal ? QStringLiteral("Total解析")
-                                                                  : QStringLiteral("End解析"));
+                           : analyzer->GetCalcMode() == CalcTotal ? tr("Total解析")
+                                                                  : tr("End解析"));
     const TTarget* target = child ? child->Target() : nullptr;
     ArrowHolesPanel->setText(!target                    ? QString()
-                             : target->ShowArrowHoles() ? QStringLiteral("的中孔表示")
-                                                        : QStringLiteral("End的中表示"));
-    ArrowIndexPanel->setText(target && target->ShowArrowIndex() ? QStringLiteral("Index表示")
+                             : target->ShowArrowHoles() ? tr("的中孔表示")
+                                                        : tr("End的中表示"));
+    ArrowIndexPanel->setText(target && target->ShowArrowIndex() ? tr("Index表示")
                                                                 : QString());
 }
 
@@ -904,8 +956,12 @@ void TMainForm::OpenFilesFromDialog(int filterIndex, const QString& suffix) {
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters[filterIndex]);
     dialog.setDefaultSuffix(suffix);
+    if (QFileInfo(FDatMgr->DialogFolder()).isDir())
+        dialog.setDirectory(FDatMgr->DialogFolder());
     if (dialog.exec() != QDialog::Accepted)
         return;
+    if (!dialog.selectedFiles().isEmpty())
+        FDatMgr->SetDialogFolder(QFileInfo(dialog.selectedFiles().first()).absolutePath());
     for (const QString& file : dialog.selectedFiles())
         OpenFile(file);
 }
@@ -1088,11 +1144,112 @@ void TMainForm::OptionCheckClick(const TOptionForm& options) {
     DefShowScoreNote = options.CB_ShowNote->isChecked();
     DefShowScoreBoard = options.CB_ShowBoard->isChecked();
     DefFaceColor = options.FaceColorOfOption();
+    Language = options.LanguageOfOption();
     for (TMDIChild* child : Children()) {
         ApplyDisplayDefaults(child);
         child->Target()->update();
     }
     UpdateStatusPanels();
+    SaveSettings();
+}
+
+// ---- Settings and recent files ----
+
+namespace {
+
+// The keys of the settings that are not display options.
+const QString GeometryKey = QStringLiteral("Frame/Geometry");
+const QString StateKey = QStringLiteral("Frame/State");
+const QString PanelWidthKey = QStringLiteral("DataManager/Width");
+const QString PanelShownKey = QStringLiteral("DataManager/Visible");
+const QString FaceColorKey = QStringLiteral("Display/FaceColor");
+const QString LanguageKey = QStringLiteral("Language");
+const QString FolderKey = QStringLiteral("Dialogs/Folder");
+const QString PrintItemKey = QStringLiteral("Print/Item");
+const QString PrintAnalyzerKey = QStringLiteral("Print/Analyzer");
+const QString RecentFilesKey = QStringLiteral("RecentFiles");
+// The tool bars' layout as saveState writes it for this frame.
+constexpr int StateVersion = 1;
+
+} // namespace
+
+TLanguage TMainForm::LanguageSetting(const TProgramSettings& settings) {
+    return static_cast<TLanguage>(settings.Int(LanguageKey, 0, 0, 2));
+}
+
+void TMainForm::KeepSettings(TProgramSettings* settings) {
+    Settings = settings;
+    if (Settings)
+        RestoreSettings();
+}
+
+void TMainForm::RestoreSettings() {
+    restoreGeometry(Settings->Bytes(GeometryKey));
+    restoreState(Settings->Bytes(StateKey), StateVersion);
+    // The window bar follows the document windows, whatever the tool bars were.
+    for (int band = 0; band < Bands.size(); ++band)
+        Action(QLatin1String(BandActions[band]))->setChecked(Bands[band]->isVisibleTo(this));
+    FileListWidth = Settings->Int(PanelWidthKey, FileListWidth, 50, 4000);
+    FileListWanted = Settings->Bool(PanelShownKey, FileListWanted);
+    for (const TKeptOption& option : KeptOptions)
+        this->*option.Default = Settings->Bool(QLatin1String(option.Key), this->*option.Default);
+    // -2 stands for a typed colour name; -1 is no code.
+    if (const int color = Settings->Int(FaceColorKey, DefFaceColor, -2, 2); color != -1)
+        DefFaceColor = color;
+    Language = LanguageSetting(*Settings);
+    FDatMgr->SetDialogFolder(Settings->Text(FolderKey));
+    PrintMode = Settings->Int(PrintItemKey, 0, 0, 2) +
+                (Settings->Bool(PrintAnalyzerKey, false) ? TTargetPreview::AnalyzerModes : 0);
+    Recent = TRecentFiles(Settings->Texts(RecentFilesKey));
+    MenuUpdate();
+}
+
+void TMainForm::SaveSettings() {
+    if (!Settings)
+        return;
+    Settings->Set(GeometryKey, saveGeometry());
+    Settings->Set(StateKey, saveState(StateVersion));
+    Settings->Set(PanelWidthKey,
+                  FPanelOfFileList->isVisibleTo(this) ? FPanelOfFileList->width() : FileListWidth);
+    Settings->Set(PanelShownKey, FileListWanted);
+    for (const TKeptOption& option : KeptOptions)
+        Settings->Set(QLatin1String(option.Key), this->*option.Default);
+    Settings->Set(FaceColorKey, DefFaceColor);
+    Settings->Set(LanguageKey, static_cast<int>(Language));
+    Settings->Set(FolderKey, FDatMgr->DialogFolder());
+    Settings->Set(PrintItemKey, PrintMode % TTargetPreview::AnalyzerModes);
+    Settings->Set(PrintAnalyzerKey, PrintMode >= TTargetPreview::AnalyzerModes);
+    Settings->Set(RecentFilesKey, Recent.Files());
+    Settings->Save();
+}
+
+void TMainForm::FillRecentFilesMenu(QMenu* menu) {
+    menu->clear();
+    int number = 0;
+    for (const QString& file : Recent.Files()) {
+        QString shown = QDir::toNativeSeparators(file);
+        shown.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        QAction* item = menu->addAction(QStringLiteral("&%1 %2").arg(++number % 10).arg(shown));
+        connect(item, &QAction::triggered, this, [this, file] { OpenRecentFile(file); });
+    }
+    menu->addSeparator();
+    QAction* clear = menu->addAction(tr("一覧を消去"));
+    clear->setObjectName(QStringLiteral("RecentFilesClear"));
+    clear->setEnabled(number > 0);
+    connect(clear, &QAction::triggered, this, [this] {
+        Recent.Clear();
+        SaveSettings();
+    });
+}
+
+void TMainForm::OpenRecentFile(const QString& fileName) {
+    const bool exists = QFileInfo::exists(fileName);
+    // A missing file is refused with the message of any open of a missing file.
+    OpenFile(fileName);
+    if (!exists) {
+        Recent.Remove(fileName);
+        SaveSettings();
+    }
 }
 
 QStringList TMainForm::ReadmeCandidates() {

@@ -5,6 +5,8 @@
 // (Action) to connect a handler or set its enabled state.
 #pragma once
 
+#include "app/ProgramTranslations.h"
+#include "app/RecentFiles.h"
 #include "model/HitDataType.h"
 
 #include <QHash>
@@ -32,6 +34,7 @@ class TDatManager;
 class TFilesTreeView;
 class TNewFace;
 class TOptionForm;
+class TProgramSettings;
 class TTgtManager;
 class TTvManager;
 
@@ -82,6 +85,10 @@ public:
     bool DefShowScoreNote = false;
     bool DefShowScoreBoard = false;
     int DefFaceColor = 1;
+    // The score note of a new window stays open ("伸ばしておく") as the user left the last one.
+    bool DefPinScoreNote = false;
+    // The language chosen in the display options; it applies at the next start.
+    TLanguage Language = TLanguage::Automatic;
     // The number in the name offered for the next new group.
     int NewGroupNumber = 0;
 
@@ -117,6 +124,20 @@ public:
     void PrintingExecute();
     // Applies the display options dialog to every window and keeps them for new ones.
     void OptionCheckClick(const TOptionForm& options);
+
+    // From now on the frame keeps its settings there: it takes them at once and
+    // writes them when they change and when the program ends. Without, the
+    // frame starts as designed and keeps nothing.
+    void KeepSettings(TProgramSettings* settings);
+    // Writes the settings as they are now, when the frame keeps them.
+    void SaveSettings();
+    // The language the settings choose, for the start before the frame exists.
+    static TLanguage LanguageSetting(const TProgramSettings& settings);
+    // The recently used files, newest first.
+    const QStringList& RecentFiles() const { return Recent.Files(); }
+    // Opens a file of the recent list; one that no longer exists is refused
+    // with the usual message and dropped from the list.
+    void OpenRecentFile(const QString& fileName);
 
     // Where the read-me is looked for: beside the program, then in its
     // installed documentation folder.
@@ -166,6 +187,9 @@ private:
     void UpdateSaveButton();
     void SubWindowActivated(QMdiSubWindow* window);
     void UpdateStatusPanels();
+    void RestoreSettings();
+    // The entries of "最近使ったファイル", newest first, then "一覧を消去".
+    void FillRecentFilesMenu(QMenu* menu);
 
     QHash<QString, QAction*> Actions;
     QList<QToolBar*> Bands;
@@ -173,6 +197,8 @@ private:
     QSplitter* FSplitterOfFileList = nullptr;
     QFrame* FPanelOfFileList = nullptr;
     int FileListWidth = 198;
+    // Whether the user has the data manager panel open: it opens with data then.
+    bool FileListWanted = true;
     QToolBar* ToolBar_Window = nullptr;
     QMenu* PpMenu_FileOpen = nullptr;
     QMenu* PpMenu_ToolWindow = nullptr;
@@ -190,6 +216,9 @@ private:
     QList<QAction*> WindowListItems;
     std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
     QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
+    TProgramSettings* Settings = nullptr;
+    TRecentFiles Recent;
+    int PrintMode = 0; // the print dialog's choices last confirmed
 };
 
 // The one main frame of the program.

@@ -82,6 +82,16 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
     ComboBox_Face->setEditable(true);
     ComboBox_Face->addItems(FaceColorNames);
     ComboBox_Face->setGeometry(145, 34, 97, 21);
+    // Named in both languages, so that it is found in either.
+    // Below the grid box, whose Japanese caption reaches into this column.
+    Placed(new QLabel(QStringLiteral("言語 / Language"), display), {145, 92, 97, 17});
+    ComboBox_Language = new QComboBox(display);
+    // The languages by their own names, the order that of TLanguage.
+    ComboBox_Language->addItems({tr("自動"), QStringLiteral("日本語"), QStringLiteral("English")});
+    ComboBox_Language->setGeometry(145, 110, 97, 21);
+    Lbl_LanguageNote = new QLabel(tr("言語は次回の起動から切り替わります。"), display);
+    Lbl_LanguageNote->setGeometry(17, 138, 232, 14);
+    Lbl_LanguageNote->hide();
 
     QWidget* association_page = FramedPage();
     PageControl_Option->addTab(association_page, tr("拡張子の関連付け"));
@@ -107,7 +117,11 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
         CB_ShowBoard->setChecked(MainForm->DefShowScoreBoard);
         ComboBox_Face->setCurrentIndex(
             MainForm->DefFaceColor < FaceColorNames.size() ? MainForm->DefFaceColor : -1);
+        ComboBox_Language->setCurrentIndex(static_cast<int>(MainForm->Language));
     }
+    const int language = ComboBox_Language->currentIndex();
+    connect(ComboBox_Language, &QComboBox::currentIndexChanged, this,
+            [this, language](int chosen) { Lbl_LanguageNote->setVisible(chosen != language); });
     connect(PageControl_Option, &QTabWidget::currentChanged, this, [this](int page) {
         if (page == 1)
             ShowRegiBalloon();
@@ -119,6 +133,10 @@ TOptionForm::~TOptionForm() = default;
 int TOptionForm::FaceColorOfOption() const {
     const qsizetype code = FaceColorNames.indexOf(ComboBox_Face->currentText());
     return code < 0 ? -2 : static_cast<int>(code);
+}
+
+TLanguage TOptionForm::LanguageOfOption() const {
+    return static_cast<TLanguage>(std::max(0, ComboBox_Language->currentIndex()));
 }
 
 QString TOptionForm::RegiHint(const QString& osName, bool ticked) {

@@ -6,12 +6,15 @@
 // when the association failed (which is shown, never silently dropped).
 #pragma once
 
+#include "app/ProgramTranslations.h"
+
 #include <QDialog>
 
 #include <memory>
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTabWidget;
 class TFileAssociation;
@@ -31,6 +34,8 @@ public:
     // The title and body of the association balloon, from the system's name
     // and whether the box is ticked.
     static QString RegiHint(const QString& osName, bool ticked);
+    // The language chosen in "言語 / Language".
+    TLanguage LanguageOfOption() const;
     // Writes or removes the association as the box says; the failures, if any.
     QStringList ApplyAssociation();
 
@@ -41,6 +46,9 @@ public:
     QCheckBox* CB_ShowNote;
     QCheckBox* CB_ShowBoard;
     QComboBox* ComboBox_Face;
+    QComboBox* ComboBox_Language;
+    // Says that a changed language applies at the next start; shown once changed.
+    QLabel* Lbl_LanguageNote;
     QCheckBox* CB_Regi;
     QPushButton* BitBtn_OK;
     QPushButton* BitBtn_Cancel;

@@ -5,6 +5,7 @@
 #include "app/MainWin.h"
 #include "app/ProgramFonts.h"
 #include "app/ProgramOptions.h"
+#include "app/ProgramSettings.h"
 #include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 
@@ -19,7 +20,8 @@ int main(int argc, char** argv) {
     app.setApplicationName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
-    LoadQtTranslations();
+    TProgramSettings settings;
+    LoadTranslations(TMainForm::LanguageSetting(settings));
     TFirstPaintExit::InstallWhenAsked();
 
     const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));
@@ -35,6 +37,7 @@ int main(int argc, char** argv) {
     }
 
     TMainForm form;
+    form.KeepSettings(&settings);
     QObject::connect(&instance, &TSingleInstance::FilesHandedOver, &form,
                      &TMainForm::OpenHandedOverFiles);
     form.show();

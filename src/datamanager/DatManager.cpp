@@ -239,7 +239,7 @@ void TDatManager::OpenFile(const QString& fileName) {
         window->ShowScorePage();
         window->Target()->setFocus();
     }
-    emit FileOpened();
+    emit FileOpened(fileName);
     MenuUpdate();
     UpdateMainCaption();
 }
@@ -362,10 +362,14 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
     dialog.setNameFilters(filters);
     dialog.selectNameFilter(filters.at(group ? 1 : 0));
     dialog.setDefaultSuffix(group ? QStringLiteral("HGR") : QStringLiteral("HIT"));
+    // A name without a folder is offered in the folder used last.
+    if (QFileInfo(preset).isRelative() && QFileInfo(FDialogFolder).isDir())
+        dialog.setDirectory(FDialogFolder);
     dialog.selectFile(preset);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return {};
     QString name = dialog.selectedFiles().first();
+    FDialogFolder = QFileInfo(name).absolutePath();
     // The extension tells a record from a group: a name without the right one gets it.
     const bool fits = group ? IsGroupFileName(name.toStdString()) : IsHitFileName(name.toStdString());
     if (fits)

@@ -60,6 +60,10 @@ public:
     // Adds the tree node of a new record under the target group.
     TFileNode* AddRecordNode(TMDIChild* window, const QString& text);
 
+    // The folder the open and save dialogs start in: where a file was chosen last.
+    QString DialogFolder() const { return FDialogFolder; }
+    void SetDialogFolder(const QString& folder) { FDialogFolder = folder; }
+
     // ---- Saving ----
     bool SaveActiveAs();
     bool SaveHitNodeAs(TFileNode* node);
@@ -109,7 +113,7 @@ signals:
     void StatusBarChanged();
     void StatusMessage(const QString& text);
     // A file was opened: the frame shows the data manager panel.
-    void FileOpened();
+    void FileOpened(const QString& fileName);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -164,4 +168,5 @@ private:
     QPointer<TFilesTreeView> Tree;
     TWindowCreator CreateWindow;
     QSet<const TMDIChild*> Releasing;
+    QString FDialogFolder;
 };

@@ -183,6 +183,7 @@ void TGtFloatWindow::SetPinned(bool on) {
     }
     FPinned = on;
     update();
+    emit PinnedChanged(on);
 }
 
 void TGtFloatWindow::ShowPanel() {

@@ -96,6 +96,8 @@ public:
 
 signals:
     void OnExpand();
+    // Pinned open or unpinned, by the expand button or the window's commands.
+    void PinnedChanged(bool pinned);
     void OnHide();
     // Raised by ShowPanel just before the panel shows, so that what it holds can be made.
     void AboutToShow();

@@ -56,6 +56,13 @@ int TPrnDlgForm::PrintMode() const {
     return Items->checkedId() + (cb_IsPrnAnalyzer->isChecked() ? TTargetPreview::AnalyzerModes : 0);
 }
 
+void TPrnDlgForm::SetPrintMode(int mode) {
+    if (QAbstractButton* item = Items->button(mode % TTargetPreview::AnalyzerModes))
+        item->setChecked(true);
+    cb_IsPrnAnalyzer->setChecked(mode >= TTargetPreview::AnalyzerModes);
+    RadioGr_PrintClick();
+}
+
 void TPrnDlgForm::RadioGr_PrintClick() {
     cb_IsPrnAnalyzer->setEnabled(Items->checkedId() != TTargetPreview::ModeTargetOnly);
 }

@@ -34,6 +34,8 @@ public:
 
     // The mode the choices ask for: the radio item, plus 10 with the analyzer.
     int PrintMode() const;
+    // Sets the choices to ask for the mode (as PrintMode gives it).
+    void SetPrintMode(int mode);
 
     QGroupBox* RadioGr_Print = nullptr;
     QCheckBox* cb_IsPrnAnalyzer = nullptr;

@@ -10,6 +10,7 @@
 
 #include <QFont>
 #include <QFontMetricsF>
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -546,23 +547,24 @@ void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
     const struct {
         const char* Label;
         QString Value;
-    } rows[] = {
-        {"的中ファイル名(.hit)", Q(memo.FileName)},
-        {"日時", Q(DateTimeToText(memo.Date).value_or(""))},
-        {"コンディション", Q(memo.Condition)},
-        {"距離(m)", QString::number(memo.Distance)},
-        {"的面(size)", face},
-        {"記録内容", Q(RecordKindToText(memo.RecordKind))},
-        {"エンド数(回)", QString::number(rec.EndLmtNum)},
-        {"ショット数(本)／エンド", QString::number(rec.ShtLmtInEnd)},
-        {"ショット合計数(本)", QString::number(rec.ShtLmtInEnd * rec.EndLmtNum)},
+    } rows[] = { // the memo list's items, in its words
+        {QT_TRANSLATE_NOOP("THitValueList", "的中ファイル名(.hit)"), Q(memo.FileName)},
+        {QT_TRANSLATE_NOOP("THitValueList", "日時"), Q(DateTimeToText(memo.Date).value_or(""))},
+        {QT_TRANSLATE_NOOP("THitValueList", "コンディション"), Q(memo.Condition)},
+        {QT_TRANSLATE_NOOP("THitValueList", "距離(m)"), QString::number(memo.Distance)},
+        {QT_TRANSLATE_NOOP("THitValueList", "的面(size)"), face},
+        {QT_TRANSLATE_NOOP("THitValueList", "記録内容"), Q(RecordKindToText(memo.RecordKind))},
+        {QT_TRANSLATE_NOOP("THitValueList", "エンド数(回)"), QString::number(rec.EndLmtNum)},
+        {QT_TRANSLATE_NOOP("THitValueList", "ショット数(本)／エンド"), QString::number(rec.ShtLmtInEnd)},
+        {QT_TRANSLATE_NOOP("THitValueList", "ショット合計数(本)"),
+         QString::number(rec.ShtLmtInEnd * rec.EndLmtNum)},
     };
 
     painter.save();
     DrawFrame(painter, table);
     painter.setPen(Qt::black);
-    CellText(painter, table.Cell(0, 0), QStringLiteral("項目"));
-    CellText(painter, table.Cell(1, 0), QStringLiteral("設定"));
+    CellText(painter, table.Cell(0, 0), tr("項目"));
+    CellText(painter, table.Cell(1, 0), tr("設定"));
     // Item and value from the cell's left edge plus 2, within the cell.
     auto leftText = [&](int col, int row, const QString& text) {
         const QRect cell = table.Cell(col, row);
@@ -571,11 +573,11 @@ void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
     };
     int row = 1;
     for (const auto& line : rows) {
-        leftText(0, row, QString::fromUtf8(line.Label));
+        leftText(0, row, QCoreApplication::translate("THitValueList", line.Label));
         leftText(1, row, line.Value);
         ++row;
     }
-    leftText(0, row, QStringLiteral("メモ"));
+    leftText(0, row, QCoreApplication::translate("THitValueList", "メモ"));
     const QRect memoBox(table.Origin + QPoint(MemoLabelColumn + 2, 10 * RowHeight + 2),
                         QSize(500, 150));
     Text().DrawWrapped(painter, memoBox, Q(memo.MemoText));

@@ -20,7 +20,8 @@ set(expected
     share/doc/zendro/changelog.gz
     share/man/man1/zendro.1.gz
     share/man/man1/zendro-cli.1.gz
-    share/man/man1/zendro-pdf.1.gz)
+    share/man/man1/zendro-pdf.1.gz
+    share/zendro/translations/zendro_en.qm)
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
     message(FATAL_ERROR "not installed: ${path}")

@@ -183,8 +183,8 @@ private slots:
                                    "ウィンドウ(&W)", "ヘルプ(&H)"}));
         const std::pair<const char*, const char*> menus[] = {
             {"FileMenu",
-             "FileNew FileOpenOfHit FileOpenOfGroup - FileSave FileSaveGroup FileSaveAs "
-             "FileSaveAsGroup FileSaveAll - Printing - FileClose FileCloseAll - FileExit"},
+             "FileNew FileOpenOfHit FileOpenOfGroup RecentFilesMenu - FileSave FileSaveGroup "
+             "FileSaveAs FileSaveAsGroup FileSaveAll - Printing - FileClose FileCloseAll - FileExit"},
             {"EditMenu", "Edit_Undo Edit_ReDo - Edit_Move - Edit_Copy"},
             {"Edit_Copy", "Edit_CopyTarget - Edit_CopyScore Edit_CopyStat - Edit_CopyAnalysis - "
                           "Edit_CopyMemo"},
