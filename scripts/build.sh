@@ -5,7 +5,7 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev fonts-noto-cjk fonts-wine)
+          qt6-charts-dev libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev fonts-noto-cjk fonts-wine)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -5,6 +5,7 @@
 #include "cli/RecordReport.h"
 #include "files/HitSaveAndLoad.h"
 #include "files/SeasonCsv.h"
+#include "model/Trend.h"
 
 #include <cerrno>
 #include <cstring>
@@ -41,21 +42,6 @@ void CheckWritten(std::ostream& out) {
     const int error = errno;
     throw std::runtime_error("the output could not be written completely" +
                              (error ? " (" + std::string(std::strerror(error)) + ")" : ""));
-}
-
-// The records of hit and group files as the season lists them, in the order
-// given, a group for its members: a record under its file's name, a member
-// under the name its group gives it.
-std::vector<TTrendRecord> SeasonRecords(const std::vector<std::string>& files) {
-    std::vector<TTrendRecord> records;
-    for (const auto& file : files)
-        for (auto& report : ReportsOfFile(file)) {
-            std::string name = report.Stored.Memo.FileName;
-            if (report.Group.empty() || name.empty())
-                name = std::filesystem::path(file).filename().string();
-            records.push_back({std::move(name), std::move(report.Shown)});
-        }
-    return records;
 }
 
 } // namespace
