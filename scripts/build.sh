@@ -8,7 +8,7 @@ build=${ZENDRO_BUILD_DIR:-$root/build}
 
 # file and dpkg-dev (dpkg-shlibdeps) are for the Debian package's dependencies.
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools
+          qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev
           fonts-noto-cjk fonts-wine file dpkg-dev)
 missing=()

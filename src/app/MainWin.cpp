@@ -9,6 +9,7 @@
 #include "app/OptionDlg.h"
 #include "app/ProgramSettings.h"
 #include "app/ReadmeWindow.h"
+#include "app/TrendCommand.h"
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
@@ -206,6 +207,8 @@ const TActionSpec TFrameTables::ActionTable[] = {
      &M::ViewScoreGridExecute},
     {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard",
      &M::ViewScoreBoardExecute},
+    {"ViewTrend", TR("トレンド(&T)..."), TR("トレンド|グループの記録の推移を表示"), "", "",
+     &M::ViewTrendExecute},
     {"ViewStdBar", TR("標準"), TR("標準バーを表示"), "", "", &M::ViewBandExecute, true},
     {"ViewViewBar", TR("表示"), TR("表示バーを表示"), "", "", &M::ViewBandExecute, true},
     {"ViewToolsBar", TR("ツール"), TR("ツールバーを表示"), "", "", &M::ViewBandExecute, true},
@@ -319,6 +322,8 @@ std::vector<TMenuSpec> TFrameTables::MenuBarTable() {
           {"-"},
           {"ViewScoreGrid"},
           {"ViewScoreBoard"},
+          {"-"},
+          {"ViewTrend"},
           {"-"},
           {"ToolBarMenu",
            TR("ツールバー(&R)"),
@@ -1041,6 +1046,10 @@ void TMainForm::ViewScoreGridExecute() {
 void TMainForm::ViewScoreBoardExecute() {
     if (TMDIChild* child = ActiveChild())
         child->TogglePanel(child->ScoreBoard());
+}
+
+void TMainForm::ViewTrendExecute() {
+    OpenTrendWindow(FTvMgr, this);
 }
 
 void TMainForm::ToolAnalizerExecute() {

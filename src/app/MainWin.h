@@ -107,6 +107,8 @@ public:
     void ViewZoomoutExecute();
     void ViewScoreGridExecute();
     void ViewScoreBoardExecute();
+    // Opens the trend window of the chosen group (TDatManager::TrendGroup).
+    void ViewTrendExecute();
     void ViewBandExecute();
     void ToolAnalizerExecute();
     void ToolArrowHolesExecute();

@@ -1,9 +1,11 @@
 #include "cli/CommandLine.h"
 
 #include "cli/GroupArchive.h"
-#include "cli/PdfProgram.h"
+#include "cli/HelperProgram.h"
 #include "cli/RecordReport.h"
 #include "files/HitSaveAndLoad.h"
+#include "files/SeasonCsv.h"
+#include "model/Trend.h"
 
 #include <cerrno>
 #include <cstring>
@@ -20,8 +22,8 @@ constexpr int FailureExitCode = 2;
 const char* const DashNote =
     "A file name that starts with a dash follows \"--\", which ends the options.\n";
 
-const TCommandAdder Commands[] = {AddShowCommand, AddPackCommand, AddUnpackCommand,
-                                  AddPdfCommand};
+const TCommandAdder Commands[] = {AddShowCommand, AddPackCommand,  AddUnpackCommand,
+                                  AddPdfCommand,  AddTrendCommand, AddArrowsCommand};
 
 // A failure that already names the subcommand it belongs to.
 std::string CommandFailure(const CLI::App& app, const std::string& what) {
@@ -135,14 +137,61 @@ CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
                     "OUT " + options->Out +
                     " is one of the files to print, not the PDF file to write");
         }
-        RunPdfProgram(options->Out, options->Mode, options->Files);
+        std::vector<std::string> args{options->Out, std::to_string(options->Mode)};
+        args.insert(args.end(), options->Files.begin(), options->Files.end());
+        RunHelperProgram("zendro-pdf", args);
     });
     return pdf;
 }
 
+CLI::App* AddTrendCommand(CLI::App& app, std::ostream& out) {
+    struct Options {
+        bool Csv = false;
+        std::string Chart;
+        std::vector<std::string> Files;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* trend = app.add_subcommand(
+        "trend", "One row per record in date order: points, handicaps, centre and spread");
+    CLI::Option* csv = trend->add_flag("--csv", options->Csv, "Print the table as CSV");
+    trend->add_option("--chart", options->Chart, "Draw the chart into OUT.png or OUT.svg")
+        ->excludes(csv);
+    trend->add_option("FILE", options->Files, "Hit (.hit) or group (.hgr) files")->required();
+    trend->callback([options, &out] {
+        if (options->Chart.empty()) {
+            if (!options->Csv)
+                throw CLI::RequiredError("--csv or --chart");
+            WriteTrendCsv(out, TrendRows(SeasonRecords(options->Files)));
+            return;
+        }
+        const std::string extension = std::filesystem::path(options->Chart).extension().string();
+        if (extension != ".png" && extension != ".svg")
+            throw std::runtime_error("the chart " + options->Chart +
+                                     " must be a .png or .svg file; nothing was written");
+        std::vector<std::string> args{options->Chart};
+        args.insert(args.end(), options->Files.begin(), options->Files.end());
+        RunHelperProgram("zendro-trend", args);
+    });
+    return trend;
+}
+
+CLI::App* AddArrowsCommand(CLI::App& app, std::ostream& out) {
+    struct Options {
+        bool Csv = false;
+        std::vector<std::string> Files;
+    };
+    auto options = std::make_shared<Options>();
+    CLI::App* arrows = app.add_subcommand("arrows", "One row per placed arrow of the records");
+    arrows->add_flag("--csv", options->Csv, "Print the arrows as CSV")->required();
+    arrows->add_option("FILE", options->Files, "Hit (.hit) or group (.hgr) files")->required();
+    arrows->callback([options, &out] { WriteArrowsCsv(out, SeasonRecords(options->Files)); });
+    return arrows;
+}
+
 int RunCommandLine(int argc, const char* const* argv, std::ostream& out, std::ostream& err) {
-    CLI::App app("Shows, packs and unpacks hit and group files and prints them to PDF.",
-                 "zendro-cli");
+    CLI::App app(
+        "Shows, packs and unpacks hit and group files, tables a season and prints them to PDF.",
+        "zendro-cli");
     app.require_subcommand(0, 1);
     app.set_version_flag("--version", "zendro-cli " ZENDRO_VERSION, "Print the version and exit");
     app.footer(DashNote);

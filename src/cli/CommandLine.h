@@ -15,6 +15,8 @@ CLI::App* AddShowCommand(CLI::App& app, std::ostream& out);
 CLI::App* AddPackCommand(CLI::App& app, std::ostream& out);
 CLI::App* AddUnpackCommand(CLI::App& app, std::ostream& out);
 CLI::App* AddPdfCommand(CLI::App& app, std::ostream& out);
+CLI::App* AddTrendCommand(CLI::App& app, std::ostream& out);
+CLI::App* AddArrowsCommand(CLI::App& app, std::ostream& out);
 
 // Parses the arguments and runs the chosen subcommand. Returns 0 on success, and
 // after --help or --version (which print to out); 2 after one line on err naming what failed:

@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <array>
+#include <filesystem>
 #include <iomanip>
 
 namespace {
@@ -309,6 +310,18 @@ std::vector<RecordReport> ReportsOfFile(const std::string& file) {
             reports.push_back(report({contents.Title, member.Name}, rec));
     }
     return reports;
+}
+
+std::vector<TTrendRecord> SeasonRecords(const std::vector<std::string>& files) {
+    std::vector<TTrendRecord> records;
+    for (const auto& file : files)
+        for (auto& report : ReportsOfFile(file)) {
+            std::string name = report.Stored.Memo.FileName;
+            if (report.Group.empty() || name.empty())
+                name = std::filesystem::path(file).filename().string();
+            records.push_back({std::move(name), std::move(report.Shown)});
+        }
+    return records;
 }
 
 void WriteJson(std::ostream& out, const std::vector<RecordReport>& reports) {

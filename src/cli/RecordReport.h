@@ -3,6 +3,7 @@
 #pragma once
 
 #include "model/HitDataType.h"
+#include "model/Trend.h"
 
 #include <ostream>
 #include <string>
@@ -17,6 +18,10 @@ struct RecordReport {
 
 // One report per record of a hit file or of a group file (nested members in place).
 std::vector<RecordReport> ReportsOfFile(const std::string& file);
+// The records of hit and group files as the season lists them, in the order
+// given, a group for its members: a record under its file's name, a member
+// under the name its group gives it.
+std::vector<TTrendRecord> SeasonRecords(const std::vector<std::string>& files);
 // A record as the program shows it once opened: ten rings, X counted, the shots
 // placed as read; a Template starts empty.
 TShootRec ShownRecord(const TShootRec& stored);

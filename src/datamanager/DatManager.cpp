@@ -731,11 +731,13 @@ void TDatManager::MenuUpdate() {
         EnableViewCommands(true);
     if (Tree->topLevelItemCount() == 0) {
         for (const char* action :
-             {"FileSaveAsGroup", "FileSaveGroup", "FileSaveAs", "FileSave", "Printing", "FileSaveAll"})
+             {"FileSaveAsGroup", "FileSaveGroup", "FileSaveAs", "FileSave", "Printing", "FileSaveAll",
+              "ViewTrend"})
             SetEnabled(action, false);
         EnableViewCommands(false);
         return;
     }
+    SetEnabled("ViewTrend", FTvMgr->TrendGroup() != nullptr);
     const TFileNode* node = Tree->SelectedNode();
     const TMDIChild* active = children.isEmpty() ? nullptr : children.first();
     auto setSaves = [this](bool group, bool saveAs, bool save) {

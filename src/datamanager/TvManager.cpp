@@ -144,6 +144,7 @@ const TNodeMenuItem NodeMenuItems[] = {
     {},
     {"NdClk_Save", "TreeViewSave", nullptr},
     {"NdClk_Rename", "TreeViewRename", nullptr},
+    {"NdClk_Trend", "ViewTrend", QT_TRANSLATE_NOOP("TTvManager", "トレンド...")},
     {},
     {"NdClk_Expand", "TreeViewExpand", nullptr},
     {"NdClk_Collapse", "TreeViewCollapse", nullptr},
@@ -272,6 +273,7 @@ void TTvManager::PreparePopupMenu(TFileNode* node) {
         selectAll->setText(node->IsChecked() ? tr("選択を解除") : tr("選択する"));
     }
     item("NdClk_Save")->setVisible(node->Level() == 0);
+    item("NdClk_Trend")->setVisible(node->IsGroup());
 }
 
 // ---- Tree events ----
@@ -595,6 +597,14 @@ void TTvManager::RefreshTree() {
         }
     }
     FTree->viewport()->update();
+    emit TreeRefreshed();
+}
+
+TFileNode* TTvManager::TrendGroup() const {
+    TFileNode* node = FTree->SelectedNode();
+    while (node && !node->IsGroup())
+        node = node->parent() ? TFileNode::Of(node->parent()) : nullptr;
+    return node;
 }
 
 TFileNode* TTvManager::AddHitNode(TMDIChild* window, const QString& text) {

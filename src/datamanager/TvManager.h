@@ -81,6 +81,9 @@ public:
     // A group member's record as it is stored: under the name the tree shows for
     // it, which a copied file may not hold in its record.
     static TShootRec StoredMember(const TFileNode* hit);
+    // The group whose trend the trend command shows: the chosen group, or the
+    // group of the chosen record; null when there is none.
+    TFileNode* TrendGroup() const;
     // The hit members of a group and of its sub-groups, in tree order.
     static QList<TFileNode*> HitMembers(const TFileNode* group);
 
@@ -119,6 +122,8 @@ public:
 signals:
     // The frame's commands, the tab images and the status bar must follow.
     void MenuUpdateRequested();
+    // The tree was brought up to date after a change: what shows its records follows.
+    void TreeRefreshed();
     void TabImagesChanged();
     void StatusMessage(const QString& text);
 

@@ -99,7 +99,15 @@ std::optional<int> ReadTime(std::string_view text) {
 
 } // namespace
 
-std::optional<std::string> DateTimeToText(double serial) {
+namespace {
+
+struct TDateTimeParts {
+    TCivilDate Date;
+    long long Seconds; // of the day
+};
+
+// The calendar day and the second of the day of a serial, rounded to whole seconds.
+std::optional<TDateTimeParts> PartsOfSerial(double serial) {
     if (!std::isfinite(serial) || serial < FirstSerial - 1 || serial > LastSerial + 1)
         return std::nullopt;
     // The day is the whole part; the time of day is the fraction's size also for
@@ -112,13 +120,34 @@ std::optional<std::string> DateTimeToText(double serial) {
     }
     if (day < FirstSerial || day > LastSerial)
         return std::nullopt;
-    const TCivilDate date = CivilFromSerial(day);
+    return TDateTimeParts{CivilFromSerial(day), seconds};
+}
+
+} // namespace
+
+std::optional<std::string> DateTimeToText(double serial) {
+    const auto parts = PartsOfSerial(serial);
+    if (!parts)
+        return std::nullopt;
+    const auto& [date, seconds] = *parts;
     char buffer[32];
     int length =
         std::snprintf(buffer, sizeof buffer, "%04d/%02d/%02d", date.Year, date.Month, date.Day);
     if (seconds != 0)
         length += std::snprintf(buffer + length, sizeof buffer - length, " %lld:%02lld:%02lld",
                                 seconds / 3600, seconds / 60 % 60, seconds % 60);
+    return std::string(buffer, length);
+}
+
+std::optional<std::string> DateTimeToIso(double serial) {
+    const auto parts = PartsOfSerial(serial);
+    if (!parts)
+        return std::nullopt;
+    const auto& [date, seconds] = *parts;
+    char buffer[32];
+    const int length =
+        std::snprintf(buffer, sizeof buffer, "%04d-%02d-%02dT%02lld:%02lld:%02lld", date.Year,
+                      date.Month, date.Day, seconds / 3600, seconds / 60 % 60, seconds % 60);
     return std::string(buffer, length);
 }
 

@@ -11,6 +11,7 @@ set(expected
     bin/zendro
     bin/zendro-cli
     bin/zendro-pdf
+    bin/zendro-trend
     share/applications/zendro.desktop
     share/icons/hicolor/scalable/apps/zendro.svg
     share/icons/hicolor/48x48/apps/zendro.png
@@ -27,7 +28,7 @@ foreach(path ${expected})
     message(FATAL_ERROR "not installed: ${path}")
   endif()
 endforeach()
-foreach(program zendro zendro-cli zendro-pdf)
+foreach(program zendro zendro-cli zendro-pdf zendro-trend)
   execute_process(COMMAND test -x "${PREFIX}/bin/${program}" RESULT_VARIABLE executable)
   if(NOT executable EQUAL 0)
     message(FATAL_ERROR "not executable: bin/${program}")

@@ -1,0 +1,54 @@
+// The trend window of a group: its records in date order as a chart (a check
+// box per series) above a sortable table with the columns of the season's CSV,
+// and commands to save the chart as PNG or SVG and the table as CSV. It reads
+// the records through a source each time it is refreshed, so it follows shots
+// placed in open members and members added or removed; it closes itself once
+// its source has no group any more.
+#pragma once
+
+#include "model/Trend.h"
+
+#include <QWidget>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class QTableWidget;
+class TTrendChart;
+
+class TTrendWin : public QWidget {
+    Q_OBJECT
+
+public:
+    // The group's title and records as they are now; nullopt once the group is gone.
+    struct TSeason {
+        QString Title;
+        std::vector<TTrendRecord> Records;
+    };
+    using TSource = std::function<std::optional<TSeason>()>;
+    // Brings the record at an index of the source's list to the front.
+    using TOpener = std::function<void(int index)>;
+
+    TTrendWin(TSource source, TOpener opener, QWidget* parent = nullptr);
+
+    TTrendChart* Chart() const { return FChart; }
+    QTableWidget* Table() const { return FTable; }
+
+    // Reads the records again and redraws the chart and the table.
+    void Refresh();
+    // Writes the chart (.png, .svg) or the table (.csv); tells the user on failure.
+    bool SaveChart(const QString& fileName);
+    bool SaveTable(const QString& fileName);
+
+private:
+    void FillTable(const std::vector<TTrendRow>& rows);
+    void Save(const QString& caption, const QString& filter,
+              bool (TTrendWin::*save)(const QString&));
+    void ShowFailure(const QString& fileName, const QString& reason);
+
+    TSource FSource;
+    TOpener FOpener;
+    TTrendChart* FChart;
+    QTableWidget* FTable;
+};
