@@ -22,6 +22,7 @@ set(expected
     share/man/man1/zendro.1.gz
     share/man/man1/zendro-cli.1.gz
     share/man/man1/zendro-pdf.1.gz
+    share/man/man1/zendro-trend.1.gz
     share/zendro/translations/zendro_en.qm)
 foreach(path ${expected})
   if(NOT EXISTS "${PREFIX}/${path}")
