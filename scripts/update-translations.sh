@@ -22,7 +22,7 @@ out=${1:-$ts}
 cd "$root"
 "$lupdate" -silent -locations none -source-language ja -target-language en \
     -tr-function-alias QT_TR_NOOP+=TR -I src \
-    src/app src/datamanager src/document src/printing src/target src/views -ts "$out" \
+    src/app src/datamanager src/document src/printing src/season src/target src/views -ts "$out" \
     2> >(grep -v 'Qualifying with unknown namespace/class' >&2)
 
 # A message whose translation is unfinished (and neither vanished nor obsolete).
