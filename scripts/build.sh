@@ -5,7 +5,8 @@ set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev fonts-noto-cjk fonts-wine)
+          libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev fonts-noto-cjk fonts-wine
+          poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||
