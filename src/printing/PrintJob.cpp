@@ -34,8 +34,8 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
     // A file without any write permission is kept as its owner meant it to be,
     // also from root, who could write it.
     const QFileInfo old(fileName);
-    if (old.exists() && !(old.permissions() & (QFile::WriteOwner | QFile::WriteGroup |
-                                                QFile::WriteOther)))
+    if (old.exists() &&
+        !(old.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
         return cannotWrite(TTargetPreview::tr("読み取り専用のため、元のまま残しました。"));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))

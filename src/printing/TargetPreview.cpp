@@ -399,7 +399,8 @@ std::vector<TTargetPreview::TPiece> TTargetPreview::CarriedOver(const TPageItem&
         piece.FirstRow = piece.LastRow + 1;
         const int left = ends - piece.LastRow;
         piece.LowerTables = left <= RowsFitting(tableTop, true);
-        piece.LastRow += piece.LowerTables ? left : std::min(left - 1, RowsFitting(tableTop, false));
+        piece.LastRow +=
+            piece.LowerTables ? left : std::min(left - 1, RowsFitting(tableTop, false));
         pieces.push_back(piece);
     }
     return pieces;
@@ -619,7 +620,8 @@ void TTargetPreview::DrawFrame(QPainter& painter, const TTable& table) {
 
 void TTargetPreview::DrawTitle(QPainter& painter, const TTable& table, const QString& title) const {
     const int pageRight = qFloor(PageWidth / FPageScale) - TablePen / 2;
-    DrawFittedTitle(painter, table.Origin.x(), table.Origin.y(), pageRight - table.Origin.x(), title);
+    DrawFittedTitle(painter, table.Origin.x(), table.Origin.y(), pageRight - table.Origin.x(),
+                    title);
 }
 
 void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item, int firstRow,
@@ -800,9 +802,8 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
         const int end = onPage ? onPageEnd : row;
         const TAnalyzeData result =
             end >= 0 && end < static_cast<int>(data.size()) ? data[end] : TAnalyzeData{};
-        const double values[] = {double(official(end)), result.FitScore,
-                                 result.CenterValue,    result.Direction,
-                                 result.Radius50Value,  result.Radius99Value,
+        const double values[] = {double(official(end)), result.FitScore,      result.CenterValue,
+                                 result.Direction,      result.Radius50Value, result.Radius99Value,
                                  result.SigmaRings};
         for (int c = 0; c < 7; ++c)
             CellText(painter, table.Cell(c, row), Q(FormatNumber(values[c], c < 2 ? 0 : 2)));

@@ -175,10 +175,13 @@ void TestPrintedPages::everyPageHasAFooterWithItsRecordsAndNumber() {
         std::uint8_t Kind;
         const char* Caption; // as the footer gives it
     } records[] = {
-        {"morning.hit", "2026/05/17 9:05:00", 18, F40, Practice, "morning.hit 2026/05/17 9:05:00 18 m F40 Practice"},
+        {"morning.hit", "2026/05/17 9:05:00", 18, F40, Practice,
+         "morning.hit 2026/05/17 9:05:00 18 m F40 Practice"},
         {"evening.hit", "2026/05/17", 70, F122, Game, "evening.hit 2026/05/17 70 m F122 Game"},
-        {"indoor.hit", "2025/12/01 19:30:15", 25, F60, Imaging, "indoor.hit 2025/12/01 19:30:15 25 m F60 Imaging"},
-        {"club.hit", "2026/01/10 14:00:00", 30, F80, Game, "club.hit 2026/01/10 14:00:00 30 m F80 Game"},
+        {"indoor.hit", "2025/12/01 19:30:15", 25, F60, Imaging,
+         "indoor.hit 2025/12/01 19:30:15 25 m F60 Imaging"},
+        {"club.hit", "2026/01/10 14:00:00", 30, F80, Game,
+         "club.hit 2026/01/10 14:00:00 30 m F80 Game"},
     };
     std::vector<TShootRec> recs;
     for (const auto& record : records) {
@@ -226,8 +229,8 @@ void TestPrintedPages::everyPageHasAFooterWithItsRecordsAndNumber() {
             QVERIFY2(HasInk(image, OnImage(QRect(60, band, 400, 40))), where);
             QVERIFY2(HasInk(image, OnImage(QRect(2200, band, 220, 40))), where);
             const int clear = TTargetPreview::ContentBottom + 2;
-            QVERIFY2(!HasInk(image, OnImage(QRect(0, clear, TTargetPreview::PageWidth,
-                                                  band - 6 - clear))),
+            QVERIFY2(!HasInk(image,
+                             OnImage(QRect(0, clear, TTargetPreview::PageWidth, band - 6 - clear))),
                      where);
         }
     }
@@ -265,14 +268,16 @@ void TestPrintedPages::aLongRecordCarriesItsTableOverAtFullSize() {
             const QPoint table = TTargetPreview::TableOrigin(piece.Item);
             const int rows = piece.LastRow - piece.FirstRow + 1;
             const int bottom = table.y() + 70 + 50 * rows;
-            const int lowest = piece.LowerTables ? bottom + 50 + 120 + (mode == 10 ? 170 : 0) : bottom;
+            const int lowest =
+                piece.LowerTables ? bottom + 50 + 120 + (mode == 10 ? 170 : 0) : bottom;
             QVERIFY2(lowest <= TTargetPreview::ContentBottom, name);
             const int x = qRound((table.x() + 5) * Scale); // left of the end numbers
             QVERIFY2(qGray(image.pixel(x, qRound((table.y() + 69) * Scale))) < 60, name);
             QVERIFY2(qGray(image.pixel(x, qRound(bottom * Scale))) < 60, name);
             QVERIFY2(qGray(image.pixel(x, qRound((bottom - 25) * Scale))) > 60, name);
             // The tally's frame under the last row only.
-            QVERIFY2((qGray(image.pixel(x, qRound((bottom + 50) * Scale))) < 60) == piece.LowerTables,
+            QVERIFY2((qGray(image.pixel(x, qRound((bottom + 50) * Scale))) < 60) ==
+                         piece.LowerTables,
                      name);
         }
         QVERIFY2(nextRow == 201, name);
@@ -334,8 +339,9 @@ void TestPrintedPages::anEndPageShowsTheRowsAroundItsEnd() {
         const QPoint table = TTargetPreview::TableOrigin(middle.Item);
         for (int row = middle.FirstRow; row <= middle.LastRow; ++row) {
             const int top = table.y() + 70 + 50 * (row - middle.FirstRow);
-            const QRect cells(QPoint(qRound((table.x() + 4) * Scale), qRound((top + 4) * Scale)),
-                              QPoint(qRound((table.x() + 700) * Scale), qRound((top + 46) * Scale)));
+            const QRect cells(
+                QPoint(qRound((table.x() + 4) * Scale), qRound((top + 4) * Scale)),
+                QPoint(qRound((table.x() + 700) * Scale), qRound((top + 46) * Scale)));
             QCOMPARE(HasRedText(image, cells), row == 100);
         }
     }
