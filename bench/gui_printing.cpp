@@ -1,6 +1,7 @@
 // Printing to a PDF file: the 20 pages of 60 ticked records (6 ends of 6 shots,
 // score note with the analysis) and one page of three, against plain QPainter
-// drawing of the same figures and texts onto the same printer.
+// drawing of the same figures and texts onto the same printer; and one record
+// end by end at 48, 96 and 192 ends.
 #include "BenchApplication.h"
 #include "BenchRecords.h"
 #include "printing/PrintJob.h"
@@ -111,7 +112,36 @@ void PrintRecordsPlainly(benchmark::State& state) {
     }
 }
 
+// One record printed end by end with the analysis (mode 12) into a PDF file:
+// an end's page draws the rows of the table around its end and analyses its
+// own end, so the time per end stays the same however many ends there are.
+void PrintEndByEnd(benchmark::State& state) {
+    EnsureApplication();
+    const int ends = static_cast<int>(state.range(0));
+    const auto target = TargetOfRecord(GroupRecord(ShotsPerEnd * ends, ShotsPerEnd));
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        TTargetPreview preview({target.get()}, 12);
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPdfPrinter(printer, dir.filePath("ends.pdf"));
+        if (RunPrintJob(preview, printer).Result != TPrintOutcome::Printed)
+            state.SkipWithError("printing failed");
+        pages = preview.PageCount();
+    }
+    state.SetComplexityN(ends);
+    state.counters["pages"] = pages;
+    state.counters["per_end"] = benchmark::Counter(
+        ends, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
 } // namespace
 
+BENCHMARK(PrintEndByEnd)
+    ->Arg(48)
+    ->Arg(96)
+    ->Arg(192)
+    ->Unit(benchmark::kMillisecond)
+    ->Complexity(benchmark::oN);
 BENCHMARK(PrintRecords)->Arg(3)->Arg(60)->Unit(benchmark::kMillisecond);
 BENCHMARK(PrintRecordsPlainly)->Arg(3)->Arg(60)->Unit(benchmark::kMillisecond);

@@ -10,7 +10,7 @@ build=${ZENDRO_BUILD_DIR:-$root/build}
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
           qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev
-          fonts-noto-cjk fonts-wine file dpkg-dev)
+          fonts-noto-cjk fonts-wine file dpkg-dev poppler-utils)
 missing=()
 for package in "${packages[@]}"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q "install ok installed" ||

@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QSvgGenerator>
 
 namespace {
@@ -15,6 +16,26 @@ QByteArray PngBytes(const QImage& image) {
     buffer.open(QIODevice::WriteOnly);
     image.save(&buffer, "PNG");
     return bytes;
+}
+
+// The generator names one family for a font, which a reader without it
+// replaces by a face of its own choice, often one without Japanese: each
+// family named is followed by the CJK face the program draws its Japanese with.
+QByteArray WithFamilyList(const QByteArray& svg) {
+    static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
+    const QString cjk = TTargetPreview::PageFontFamilies().constLast();
+    const QString text = QString::fromUtf8(svg);
+    QString listed;
+    qsizetype done = 0;
+    for (const QRegularExpressionMatch& match : attribute.globalMatch(text)) {
+        if (match.captured(1) == cjk)
+            continue;
+        listed += QStringView(text).mid(done, match.capturedStart(1) - done);
+        listed += QStringLiteral("'%1', '%2'").arg(match.captured(1), cjk);
+        done = match.capturedEnd(1);
+    }
+    listed += QStringView(text).mid(done);
+    return listed.toUtf8();
 }
 
 } // namespace
@@ -29,7 +50,7 @@ QByteArray SvgOf(const TPicture& picture) {
     QPainter painter(&svg);
     picture.Paint(painter);
     painter.end();
-    return bytes;
+    return WithFamilyList(bytes);
 }
 
 QImage ImageOf(const TPicture& picture) {

@@ -1,34 +1,13 @@
 #include "printing/PrintJob.h"
 
-#include "files/FileBytes.h"
-#include "files/HitFileError.h"
 #include "target/Target.h"
 
-#include <QDir>
 #include <QFileInfo>
+#include <QPdfWriter>
 #include <QPrinter>
-#include <QTemporaryFile>
+#include <QSaveFile>
 
-#include <cctype>
 #include <memory>
-#include <string>
-#include <string_view>
-
-namespace {
-
-TPrintOutcome Failure(const QString& reason) {
-    return {TPrintOutcome::Failed, reason};
-}
-
-// The PDF writer ignores failed writes to its file (a full disk), so a whole
-// file is known by its end: the end-of-file marker is the last thing written.
-bool EndsAsPdf(std::string_view bytes) {
-    while (!bytes.empty() && std::isspace(static_cast<unsigned char>(bytes.back())))
-        bytes.remove_suffix(1);
-    return bytes.ends_with("%%EOF");
-}
-
-} // namespace
 
 std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec) {
     auto target = std::make_unique<TTarget>();
@@ -40,33 +19,37 @@ std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec) {
 
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress) {
-    if (printer.outputFormat() != QPrinter::PdfFormat)
-        return preview.PrintPages(printer, progress);
     const QString fileName = printer.outputFileName();
+    if (printer.outputFormat() != QPrinter::PdfFormat)
+        return preview.PrintPages(printer, fileName.isEmpty() ? printer.printerName() : fileName,
+                                  progress);
     auto cannotWrite = [&](const QString& reason) {
-        return Failure(TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, reason));
+        return TPrintOutcome{TPrintOutcome::Failed,
+                             TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, reason)};
     };
-    QTemporaryFile partial(QDir(QDir::tempPath()).filePath(QStringLiteral("zendro-XXXXXX.pdf")));
-    if (!partial.open())
-        return cannotWrite(partial.errorString());
-    partial.close();
-    printer.setOutputFileName(partial.fileName());
-    TPrintOutcome outcome = preview.PrintPages(printer, progress);
-    printer.setOutputFileName(fileName);
+    // An unnamed file in the output's folder takes the pages and the output's
+    // name once the last page is in; a run that fails, is cancelled or is
+    // killed leaves no file behind. A write that fails on the way (a full
+    // disk) is remembered and keeps the name from being given.
+    // A file without any write permission is kept as its owner meant it to be,
+    // also from root, who could write it.
+    const QFileInfo old(fileName);
+    if (old.exists() &&
+        !(old.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
+        return cannotWrite(TTargetPreview::tr("読み取り専用のため、元のまま残しました。"));
+    QSaveFile file(fileName);
+    if (!file.open(QIODevice::WriteOnly))
+        return cannotWrite(file.errorString());
+    QPdfWriter writer(&file);
+    writer.setPageLayout(printer.pageLayout());
+    writer.setResolution(printer.resolution());
+    writer.setCreator(printer.creator());
+    writer.setTitle(printer.docName());
+    const TPrintOutcome outcome = preview.PrintPages(writer, fileName, progress);
     if (outcome.Result != TPrintOutcome::Printed)
         return outcome;
-    try {
-        const std::string pages =
-            ReadFileBytes(QFile::encodeName(partial.fileName()).toStdString());
-        if (!EndsAsPdf(pages))
-            return cannotWrite(
-                TTargetPreview::tr(
-                    "ページを一時フォルダ %1 に書き切れませんでした。空き容量を確かめてください。")
-                    .arg(QDir::toNativeSeparators(QDir::tempPath())));
-        WriteFileAtomically(QFile::encodeName(fileName).toStdString(), pages);
-    } catch (const THitFileError& error) {
-        return cannotWrite(QString::fromLocal8Bit(error.what()));
-    }
+    if (!file.commit())
+        return cannotWrite(file.errorString());
     return outcome;
 }
 

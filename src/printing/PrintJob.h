@@ -1,7 +1,7 @@
 // A print run from start to end: the pages of a renderer onto a printer or
-// into a PDF file. A PDF file appears only complete: the pages go into a
-// temporary file first, and once the last page is in, its bytes replace the
-// file as every file of the program is replaced (see WriteFileAtomically).
+// into a PDF file. A PDF file appears only complete: the pages go into an
+// unnamed file beside it, which takes the file's name once the last page is
+// in, so that a run cut short in any way leaves the folder as it was.
 #pragma once
 
 #include "model/HitDataType.h"

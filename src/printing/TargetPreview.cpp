@@ -11,6 +11,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QCoreApplication>
+#include <QPagedPaintDevice>
 #include <QPainter>
 #include <QPrinter>
 #include <QTextLayout>
@@ -42,15 +43,23 @@ constexpr int TablePen = 4;
 // the page units: 40 and 33 units.
 constexpr int TextSize = 40;
 constexpr int HeaderTextSize = 33;
+// A title too long for the page shrinks down to this size, then wraps.
+constexpr int MinTitleSize = 30;
+// The footer line runs between the page's side margins.
+constexpr int FooterMargin = 50;
+constexpr int FooterGap = 60; // between the records and the page number
+// The top of the first slot's face; the gap between the slots.
+constexpr int FirstFaceTop = PageTop + PageSlot / 2 - PageFaceSize / 2;
+constexpr int SlotGap = PageSlot - PageFaceSize;
 
 const QColor SeparatorColor(192, 192, 192);
 const QColor MarkColor(0, 255, 0);
 
 QFont PageFont(int pixelSize) {
     QFont font;
-    // The page's face, and the Japanese face that stands in for it here.
-    font.setFamilies({QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")});
+    font.setFamilies(TTargetPreview::PageFontFamilies());
     font.setPixelSize(pixelSize);
+    font.setStyleStrategy(QFont::PreferNoShaping);
     return font;
 }
 
@@ -85,25 +94,44 @@ struct TTextBox {
         Draw(painter, 0, top, text);
         painter.restore();
     }
-    // Word-wrapped into the box as an edit control wraps it, a line every font
-    // size down; only the lines that fit whole are drawn.
-    void DrawWrapped(QPainter& painter, const QRect& box, QString text) const {
+    // The text broken into lines as an edit control wraps it, at word
+    // boundaries where it can, each line at most `width` across.
+    QStringList Lines(QString text, double width) const {
         text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
             .replace(QLatin1Char('\n'), QChar::LineSeparator);
         QTextLayout layout(text, Font);
         QTextOption option;
         option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
         layout.setTextOption(option);
+        QStringList lines;
         layout.beginLayout();
-        for (int top = box.top(); top + Height() <= box.top() + box.height(); top += Height()) {
-            QTextLine line = layout.createLine();
-            if (!line.isValid())
-                break;
-            line.setLineWidth(box.width());
-            Draw(painter, box.left(), top,
-                 text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator));
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            lines << text.mid(line.textStart(), line.textLength()).remove(QChar::LineSeparator);
         }
         layout.endLayout();
+        return lines;
+    }
+    // Word-wrapped into the box as an edit control wraps it, a line every font
+    // size down; only the lines that fit whole are drawn.
+    void DrawWrapped(QPainter& painter, const QRect& box, const QString& text) const {
+        int top = box.top();
+        for (const QString& line : Lines(text, box.width())) {
+            if (top + Height() > box.top() + box.height())
+                break;
+            Draw(painter, box.left(), top, line);
+            top += Height();
+        }
+    }
+    // Broken into at most `count` lines: each at most `width` across when the
+    // text fits in that many such lines, otherwise in wider lines that are
+    // squeezed across to the width when drawn.
+    QStringList LinesWithin(const QString& text, int width, int count) const {
+        for (double lineWidth = width;; lineWidth *= 1.05) {
+            const QStringList lines = Lines(text, lineWidth);
+            if (lines.size() <= count)
+                return lines;
+        }
     }
 };
 
@@ -115,6 +143,30 @@ const TTextBox& Text() {
 const TTextBox& HeaderText() {
     static const TTextBox box(HeaderTextSize);
     return box;
+}
+
+// A title whose last line stands 4 units above `bottom`, from x at most
+// `width` across: at the text size when it fits, else at the size that fits,
+// down to MinTitleSize, else wrapped at that size onto two lines.
+void DrawFittedTitle(QPainter& painter, int x, int bottom, int width, const QString& title) {
+    const int natural = Text().Width(title);
+    if (natural <= width) {
+        Text().Draw(painter, x, bottom - 4 - Text().Height(), title);
+        return;
+    }
+    const int size = TextSize * width / natural;
+    if (size >= MinTitleSize) {
+        const TTextBox box(size);
+        box.DrawWithin(painter, x, bottom - 4 - box.Height(), width, title);
+        return;
+    }
+    const TTextBox box(MinTitleSize);
+    const QStringList lines = box.LinesWithin(title, width, 2);
+    int top = bottom - 4 - box.Height() * static_cast<int>(lines.size());
+    for (const QString& line : lines) {
+        box.DrawWithin(painter, x, top, width, line.trimmed());
+        top += box.Height();
+    }
 }
 
 // Centred in the cell.
@@ -134,6 +186,22 @@ void CellText2(QPainter& painter, const QRect& cell, const QString& first, const
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
+}
+
+QString FaceText(std::uint8_t face) {
+    static const char* const texts[] = {"F40 ", "F60 ", "F80 ", "F122"};
+    return face <= F122 ? QString::fromLatin1(texts[face]) : QString();
+}
+
+// What the footer says of a record: its file name, date (as the memo shows
+// it), distance, face and kind.
+QString RecordCaption(const TShootRec& rec) {
+    const TMemoList& memo = rec.Memo;
+    QStringList parts = {Q(memo.FileName), Q(DateTimeToText(memo.Date).value_or("")),
+                         TTargetPreview::tr("%1 m").arg(memo.Distance),
+                         FaceText(memo.FaceType).trimmed(), Q(RecordKindToText(memo.RecordKind))};
+    parts.removeAll(QString());
+    return parts.join(QStringLiteral("  "));
 }
 
 // The score texts of the tally's columns, X down to M.
@@ -167,10 +235,21 @@ TTargetPreview::TTargetPreview(QList<TTarget*> targets, int mode)
         AnalyzeMode = CalcTotal;
     else if (FMode == ModePerEnd + AnalyzerModes)
         AnalyzeMode = CalcEnd;
-    FSlotHeight = SlotHeight();
+    // Built once: an item's table reads its rows, and a row's running total
+    // is not added up again for every page.
+    for (TTarget* target : Targets)
+        Sheets.push_back(
+            BuildScoreSheet(target->Record(), TScoringType::RealHit, target->GetShotCount()));
     FPageScale = FitScale();
-    FItemsPerPage = std::max(1, (qFloor(PageHeight / FPageScale) - PageTop) / FSlotHeight);
+    FSlotHeight = SlotHeight();
+    FItemsPerPage = std::max(1, (LayoutBottom() - FirstFaceTop + SlotGap) / FSlotHeight);
     Items = LayOutItems();
+    FPages = LayOutPages();
+}
+
+QStringList TTargetPreview::PageFontFamilies() {
+    // The page's face, and the Japanese face that stands in for it here.
+    return {QStringLiteral("ＭＳ Ｐゴシック"), QStringLiteral("Noto Sans CJK JP")};
 }
 
 bool TTargetPreview::IsPrintMode(int mode) {
@@ -197,20 +276,49 @@ QRect TTargetPreview::TTable::Cell(int col, int row) const {
                  RowY[row + 1] - RowY[row]);
 }
 
-int TTargetPreview::ItemHeight(const TShootRec& rec) const {
-    const int mode = FMode % AnalyzerModes;
-    if (mode == ModeTargetOnly)
-        return PageFaceSize;
-    int tables = ScoreTableSize(std::max(0, rec.ShtLmtInEnd), std::max(0, rec.EndLmtNum)).height();
-    if (mode == ModeScoreNote)
-        tables += TableGap + TallyTableSize.height();
+int TTargetPreview::LayoutBottom() const {
+    return qFloor(ContentBottom / FPageScale);
+}
+
+int TTargetPreview::TablesHeight(int rows, bool lower) const {
+    int height = ScoreTableSize(0, rows).height();
+    if (!lower)
+        return height;
+    if (FMode % AnalyzerModes == ModeScoreNote)
+        height += TableGap + TallyTableSize.height();
     if (WithAnalyzer())
-        tables += TableGap + AnalysisTableSize(1).height() + EvaluationLineGap +
+        height += TableGap + AnalysisTableSize(1).height() + EvaluationLineGap +
                   EvaluationLineHeight;
+    return height;
+}
+
+int TTargetPreview::RowsFitting(int tableTop, bool lower) const {
+    return std::max(1, (LayoutBottom() - tableTop - TablesHeight(0, lower)) / RowHeight);
+}
+
+int TTargetPreview::RowsBesideFace(const TShootRec& rec) const {
+    const int ends = std::max(0, rec.EndLmtNum);
+    TPageItem first; // the face in the first slot
+    first.Center = {0, FirstFaceTop + PageFaceSize / 2};
+    first.FaceSize = PageFaceSize;
+    const int tableTop = TableOrigin(first).y();
+    if (tableTop + TablesHeight(ends, true) <= LayoutBottom())
+        return ends;
+    if (FMode % AnalyzerModes == ModePerEnd)
+        return RowsFitting(tableTop, true);
+    // At least the last row carries over, with the tables under it.
+    return std::min(ends - 1, RowsFitting(tableTop, false));
+}
+
+int TTargetPreview::ItemHeight(const TShootRec& rec) const {
+    if (FMode % AnalyzerModes == ModeTargetOnly)
+        return PageFaceSize;
+    const int rows = RowsBesideFace(rec);
+    const bool lower = rows == rec.EndLmtNum || FMode % AnalyzerModes == ModePerEnd;
     TPageItem face; // centred on the origin
     face.FaceSize = PageFaceSize;
     const int tableTop = TableOrigin(face).y() + PageFaceSize / 2;
-    return std::max(PageFaceSize, tableTop + tables);
+    return std::max(PageFaceSize, tableTop + TablesHeight(rows, lower));
 }
 
 int TTargetPreview::ScoreTablesRight(int faceX) const {
@@ -233,20 +341,19 @@ int TTargetPreview::FaceCenterX() const {
     return std::max(LeftmostFaceX, usual - std::max(0, overflow));
 }
 
-// What the page must be scaled by for the tallest item, alone on a page, and the
-// widest score table, beside a face as far left as it goes, to fit on it.
+// What the page must be scaled by for the widest score table, beside a face as
+// far left as it goes, to fit across it. Long tables carry over instead.
 double TTargetPreview::FitScale() const {
-    double scale = std::min(1.0, double(PageHeight) / (PageTop + FSlotHeight));
-    if (FMode % AnalyzerModes != ModeTargetOnly)
-        scale = std::min(scale, double(PageWidth) / ScoreTablesRight(LeftmostFaceX));
-    return scale;
+    if (FMode % AnalyzerModes == ModeTargetOnly)
+        return 1.0;
+    return std::min(1.0, double(PageWidth) / ScoreTablesRight(LeftmostFaceX));
 }
 
 // A third of the page, or what the tallest item needs with the same space below it.
 int TTargetPreview::SlotHeight() const {
     int slot = PageSlot;
     for (const TTarget* target : Targets)
-        slot = std::max(slot, ItemHeight(target->Record()) + PageSlot - PageFaceSize);
+        slot = std::max(slot, ItemHeight(target->Record()) + SlotGap);
     return slot;
 }
 
@@ -283,41 +390,109 @@ std::vector<TPageItem> TTargetPreview::LayOutItems() const {
     return items;
 }
 
-int TTargetPreview::PageCount() const {
-    const int items = static_cast<int>(Items.size());
-    return std::max(1, (items + FItemsPerPage - 1) / FItemsPerPage);
+std::vector<TTargetPreview::TPiece> TTargetPreview::CarriedOver(const TPageItem& item) const {
+    const int ends = TargetOf(item)->Record().EndLmtNum;
+    std::vector<TPiece> pieces;
+    TPiece piece{item, true, 1, RowsBesideFace(TargetOf(item)->Record()), false};
+    pieces.push_back(piece);
+    // The tables carried over stand where they stood beside the face.
+    piece.Face = false;
+    const int tableTop = TableOrigin(item).y();
+    while (piece.LastRow < ends) {
+        piece.FirstRow = piece.LastRow + 1;
+        const int left = ends - piece.LastRow;
+        piece.LowerTables = left <= RowsFitting(tableTop, true);
+        piece.LastRow +=
+            piece.LowerTables ? left : std::min(left - 1, RowsFitting(tableTop, false));
+        pieces.push_back(piece);
+    }
+    return pieces;
+}
+
+std::vector<std::vector<TTargetPreview::TPiece>> TTargetPreview::LayOutPages() const {
+    std::vector<std::vector<TPiece>> pages;
+    const bool perEnd = FMode % AnalyzerModes == ModePerEnd;
+    for (std::size_t k = 0; k < Items.size(); ++k) {
+        const TPageItem& item = Items[k];
+        if (k % FItemsPerPage == 0)
+            pages.emplace_back();
+        const TShootRec& rec = TargetOf(item)->Record();
+        const int rows = RowsBesideFace(rec);
+        if (rows == rec.EndLmtNum || FMode % AnalyzerModes == ModeTargetOnly) {
+            pages.back().push_back({item, true, 1, rows, true});
+        } else if (perEnd) {
+            // The rows around the item's end.
+            const int first = std::clamp(item.EndNo - (rows - 1) / 2, 1, rec.EndLmtNum - rows + 1);
+            pages.back().push_back({item, true, first, first + rows - 1, true});
+        } else {
+            // Alone on its page, its tables carrying over onto the pages after it.
+            const std::vector<TPiece> pieces = CarriedOver(item);
+            pages.back().push_back(pieces.front());
+            for (std::size_t p = 1; p < pieces.size(); ++p)
+                pages.push_back({pieces[p]});
+        }
+    }
+    if (pages.empty())
+        pages.emplace_back();
+    return pages;
 }
 
 void TTargetPreview::DrawPage(QPainter& painter, int page) {
-    const std::size_t first = static_cast<std::size_t>(page) * FItemsPerPage;
     painter.save();
     painter.scale(FPageScale, FPageScale);
-    for (std::size_t k = first; k < Items.size() && k < first + FItemsPerPage; ++k)
-        DrawItem(painter, Items[k]);
+    if (page >= 0 && page < PageCount())
+        for (const TPiece& piece : FPages[page])
+            DrawPiece(painter, piece);
+    painter.restore();
+    DrawFooter(painter, page);
+}
+
+void TTargetPreview::DrawFooter(QPainter& painter, int page) const {
+    if (page < 0 || page >= PageCount())
+        return;
+    QStringList records;
+    std::vector<int> named;
+    for (const TPiece& piece : FPages[page]) {
+        const TTarget* target = TargetOf(piece.Item);
+        if (!target || std::find(named.begin(), named.end(), piece.Item.TargetIndex) != named.end())
+            continue;
+        named.push_back(piece.Item.TargetIndex);
+        records << RecordCaption(target->Record());
+    }
+    const TTextBox& box = HeaderText();
+    const QString number = tr("%1 / %2").arg(page + 1).arg(PageCount());
+    const int numberX = PageWidth - FooterMargin - box.Width(number);
+    painter.save();
+    painter.setPen(Qt::black);
+    box.Draw(painter, numberX, FooterTop, number);
+    box.DrawWithin(painter, FooterMargin, FooterTop, numberX - FooterGap - FooterMargin,
+                   records.join(QStringLiteral("   |   ")));
     painter.restore();
 }
 
 // ---- Printing ----
 
-TPrintOutcome TTargetPreview::PrintPages(QPrinter& printer, const TPageProgress& progress) {
+TPrintOutcome TTargetPreview::PrintPages(QPagedPaintDevice& device, const QString& where,
+                                         const TPageProgress& progress) {
     const int pages = PageCount();
+    // A printer's job is taken back when it fails; a PDF writer's file is left
+    // to its owner.
+    QPrinter* printer = dynamic_cast<QPrinter*>(&device);
     QPainter painter;
-    if (!painter.begin(&printer)) {
-        const QString where = printer.outputFileName().isEmpty() ? printer.printerName()
-                                                                 : printer.outputFileName();
+    if (!painter.begin(&device))
         return {TPrintOutcome::Failed, tr("印刷を開始できませんでした（%1）。").arg(where)};
-    }
-    const QRect area(PrinterMargin, PrinterMargin, printer.width() - 2 * PrinterMargin,
-                     printer.height() - 2 * PrinterMargin);
+    const QRect area(PrinterMargin, PrinterMargin, device.width() - 2 * PrinterMargin,
+                     device.height() - 2 * PrinterMargin);
     auto abandon = [&](TPrintOutcome outcome) {
-        printer.abort();
+        if (printer)
+            printer->abort();
         painter.end();
         return outcome;
     };
     for (int page = 0; page < pages; ++page) {
         if (progress && !progress(page, pages))
             return abandon({TPrintOutcome::Cancelled, {}});
-        if (page > 0 && !printer.newPage())
+        if (page > 0 && !device.newPage())
             return abandon({TPrintOutcome::Failed,
                             tr("%1ページ目をプリンタに送れませんでした。").arg(page + 1)});
         try {
@@ -332,7 +507,7 @@ TPrintOutcome TTargetPreview::PrintPages(QPrinter& printer, const TPageProgress&
                                                        .arg(QString::fromLocal8Bit(e.what()))});
         }
     }
-    if (!painter.end() || printer.printerState() == QPrinter::Error)
+    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error))
         return {TPrintOutcome::Failed, tr("印刷を最後まで終えられませんでした。")};
     return {};
 }
@@ -344,18 +519,23 @@ TTarget* TTargetPreview::TargetOf(const TPageItem& item) const {
                                                                       : nullptr;
 }
 
-void TTargetPreview::DrawItem(QPainter& painter, const TPageItem& item) {
+void TTargetPreview::DrawPiece(QPainter& painter, const TPiece& piece) {
+    const TPageItem& item = piece.Item;
     switch (FMode % AnalyzerModes) {
     case ModeScoreNote:
-        DrawScoreTable(painter, item);
-        DrawTallyTable(painter, item);
-        DrawTarget(painter, item);
+        DrawScoreTable(painter, item, piece.FirstRow, piece.LastRow);
+        if (piece.LowerTables)
+            DrawTallyTable(painter, item);
+        if (piece.Face)
+            DrawTarget(painter, item, piece.LowerTables);
+        else if (piece.LowerTables)
+            DrawAnalysis(painter, item, true, CalcTotal, false, true);
         break;
     case ModeTargetOnly:
         DrawTarget(painter, item);
         break;
     case ModePerEnd:
-        DrawScoreTable(painter, item);
+        DrawScoreTable(painter, item, piece.FirstRow, piece.LastRow);
         DrawTarget(painter, item);
         break;
     default:
@@ -363,16 +543,16 @@ void TTargetPreview::DrawItem(QPainter& painter, const TPageItem& item) {
     }
 }
 
-void TTargetPreview::DrawTarget(QPainter& painter, const TPageItem& item) {
+void TTargetPreview::DrawTarget(QPainter& painter, const TPageItem& item, bool analysisRow) {
     TFace face(&painter);
     face.ColorScheme = item.FaceColor;
     face.SetSize(item.FaceSize);
     face.SetZoom(item.FaceZoom);
     face.Draw({item.Center.x, item.Center.y}, true);
-    DrawShots(painter, item);
+    DrawShots(painter, item, analysisRow);
 }
 
-void TTargetPreview::DrawShots(QPainter& painter, const TPageItem& item) {
+void TTargetPreview::DrawShots(QPainter& painter, const TPageItem& item, bool analysisRow) {
     TTarget* target = TargetOf(item);
     if (!target)
         return;
@@ -401,28 +581,32 @@ void TTargetPreview::DrawShots(QPainter& painter, const TPageItem& item) {
         arrow.Draw({p.x, p.y}, 4, shot.Counted);
         MarkRadius = arrow.Radius;
     }
-    DrawAnalysis(painter, item, true, AnalyzeMode);
+    DrawAnalysis(painter, item, true, AnalyzeMode, true, analysisRow);
 }
 
 void TTargetPreview::DrawAnalysis(QPainter& painter, const TPageItem& item, bool onPage,
-                                  std::uint8_t mode) {
+                                  std::uint8_t mode, bool circles, bool table) {
     TTarget* target = TargetOf(item);
     if (!WithAnalyzer() || !target)
         return;
     if (FMode == ModeTargetOnly + AnalyzerModes) { // no analysis: the numbers under the face
-        if (onPage)
+        if (onPage && circles)
             DrawEvaluationLine(painter,
                                {item.Center.x - item.FaceSize / 2,
                                 item.Center.y + item.FaceSize / 2 + EvaluationLineGap},
                                item.FaceSize, target->Record());
         return;
     }
+    // A record without shots has nothing to analyse on a page.
+    if (onPage && target->GetShotCount() <= 0)
+        return;
     const TPvTarget page{target, &painter, item, MarkRadius};
     THitAnalyzer analyzer(page);
     analyzer.SetCalcMode(mode);
-    if (onPage)
+    if (onPage && circles)
         analyzer.Draw();
-    DrawAnalyzedParam(painter, item, onPage, mode, analyzer.AnalyzeData());
+    if (table)
+        DrawAnalyzedParam(painter, item, onPage, mode, analyzer.AnalyzeData());
 }
 
 // ---- Tables ----
@@ -445,25 +629,28 @@ void TTargetPreview::DrawFrame(QPainter& painter, const TTable& table) {
     painter.restore();
 }
 
-void TTargetPreview::DrawTitle(QPainter& painter, const TTable& table, const QString& title) {
-    Text().Draw(painter, table.Origin.x(), table.Origin.y() - 44, title);
+void TTargetPreview::DrawTitle(QPainter& painter, const TTable& table, const QString& title) const {
+    const int pageRight = qFloor(PageWidth / FPageScale) - TablePen / 2;
+    DrawFittedTitle(painter, table.Origin.x(), table.Origin.y(), pageRight - table.Origin.x(),
+                    title);
 }
 
-void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
-    TTarget* target = TargetOf(item);
+void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item, int firstRow,
+                                    int lastRow) {
+    const TTarget* target = TargetOf(item);
     if (!target)
         return;
-    const int shots = target->GetShotCount();
     const TShootRec& rec = target->Record();
+    const TScoreSheet& sheet = Sheets[item.TargetIndex];
     const int n = std::max(0, rec.ShtLmtInEnd);
-    const int e = std::max(0, rec.EndLmtNum);
+    const int rows = std::max(0, lastRow - firstRow + 1);
     TTable table;
     table.Origin = FMode >= ModeTables ? QPoint(2, 2) : TableOrigin(item);
     table.ColX = Steps(n, ShotColumn, EndColumn);
     table.ColX.insert(table.ColX.begin(), 0);
     table.ColX.push_back(table.ColX.back() + TotalColumn);
     table.ColX.push_back(table.ColX.back() + TotalColumn);
-    table.RowY = Steps(e, RowHeight, ScoreHeaderHeight);
+    table.RowY = Steps(rows, RowHeight, ScoreHeaderHeight);
     table.RowY.insert(table.RowY.begin(), 0);
     ScoreTableHeight = table.RowY.back();
 
@@ -475,22 +662,21 @@ void TTargetPreview::DrawScoreTable(QPainter& painter, const TPageItem& item) {
         CellText(painter, table.Cell(j, 0), QString::number(j));
     CellText2(painter, table.Cell(n + 1, 0), QStringLiteral("End"), QStringLiteral("Total"));
     CellText2(painter, table.Cell(n + 2, 0), QStringLiteral("Run"), QStringLiteral("Total"));
-    int running = 0;
-    for (int row = 1; row <= e; ++row) {
-        painter.setPen(!item.AllShots && row == item.EndNo ? Qt::red : Qt::black);
-        CellText(painter, table.Cell(0, row), QString::number(row));
-        int endTotal = 0;
-        // Every slot of the end; those after the last shot taken stay blank,
-        // as on the screen, also in a round saved part way.
-        for (int j = 1; j <= n; ++j) {
-            const int slot = (row - 1) * n + j;
-            const bool shot = slot <= shots && slot < static_cast<int>(rec.Arrows.size());
-            endTotal += shot ? ScoreToPoints(rec.Arrows[slot].Score) : 0;
-            CellText(painter, table.Cell(j, row), shot ? Q(ShotScoreText(rec, slot)) : QString());
-        }
-        running += endTotal;
-        CellText(painter, table.Cell(n + 1, row), QString::number(endTotal));
-        CellText(painter, table.Cell(n + 2, row), QString::number(running));
+    for (int row = 1; row <= rows; ++row) {
+        const int end = firstRow + row - 1;
+        painter.setPen(!item.AllShots && end == item.EndNo ? Qt::red : Qt::black);
+        CellText(painter, table.Cell(0, row), QString::number(end));
+        if (end < 1 || end > static_cast<int>(sheet.Rows.size()))
+            continue;
+        // The slots after the last shot taken stay blank, and an end not yet
+        // reached shows no totals, as on the screen.
+        const TScoreSheetRow& cells = sheet.Rows[end - 1];
+        for (int j = 1; j <= n; ++j)
+            CellText(painter, table.Cell(j, row), Q(cells.Texts[j - 1]));
+        if (!cells.HasShots)
+            continue;
+        CellText(painter, table.Cell(n + 1, row), QString::number(cells.EndTotal));
+        CellText(painter, table.Cell(n + 2, row), QString::number(cells.RunningTotal));
     }
     painter.restore();
 }
@@ -541,9 +727,6 @@ void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
     table.HeaderLine = RowHeight;
     LowerTableHeight = MemoTableSize.height();
 
-    static const char* const faceTexts[] = {"F40 ", "F60 ", "F80 ", "F122"};
-    const QString face = memo.FaceType <= F122 ? QString::fromLatin1(faceTexts[memo.FaceType])
-                                               : QString();
     const struct {
         const char* Label;
         QString Value;
@@ -552,7 +735,7 @@ void TTargetPreview::DrawMemoTable(QPainter& painter, const TPageItem& item) {
         {QT_TRANSLATE_NOOP("THitValueList", "日時"), Q(DateTimeToText(memo.Date).value_or(""))},
         {QT_TRANSLATE_NOOP("THitValueList", "コンディション"), Q(memo.Condition)},
         {QT_TRANSLATE_NOOP("THitValueList", "距離(m)"), QString::number(memo.Distance)},
-        {QT_TRANSLATE_NOOP("THitValueList", "的面(size)"), face},
+        {QT_TRANSLATE_NOOP("THitValueList", "的面(size)"), FaceText(memo.FaceType)},
         {QT_TRANSLATE_NOOP("THitValueList", "記録内容"), Q(RecordKindToText(memo.RecordKind))},
         {QT_TRANSLATE_NOOP("THitValueList", "エンド数(回)"), QString::number(rec.EndLmtNum)},
         {QT_TRANSLATE_NOOP("THitValueList", "ショット数(本)／エンド"), QString::number(rec.ShtLmtInEnd)},
@@ -615,8 +798,15 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
     for (int c = 0; c < 7; ++c)
         CellText2(painter, table.Cell(c, 0), QString::fromLatin1(AnalysisHeaders[c].First),
                   QString::fromLatin1(AnalysisHeaders[c].Second));
+    // A picture's official scores end by end; a page's only of its own end, so
+    // that a page of one end does not add up the ends of the whole record.
     const std::vector<int> officialScores =
-        OfficialScores(rec, static_cast<TCalcMode>(mode), onPage ? item.EndNo : rows);
+        OfficialScores(rec, static_cast<TCalcMode>(mode), onPage ? 0 : rows);
+    const auto official = [&](int end) {
+        if (onPage)
+            return mode == CalcEnd ? OfficialEndScore(rec, end) : OfficialTotalScore(rec, end);
+        return end >= 0 && end < static_cast<int>(officialScores.size()) ? officialScores[end] : 0;
+    };
     // A whole record shot part way shows the results of the last end it reached.
     const int reached = rec.EndOfShot(rec.ShotCount);
     const int onPageEnd = item.AllShots ? std::min(item.EndNo, reached) : item.EndNo;
@@ -624,10 +814,8 @@ void TTargetPreview::DrawAnalyzedParam(QPainter& painter, const TPageItem& item,
         const int end = onPage ? onPageEnd : row;
         const TAnalyzeData result =
             end >= 0 && end < static_cast<int>(data.size()) ? data[end] : TAnalyzeData{};
-        const int official =
-            end >= 0 && end < static_cast<int>(officialScores.size()) ? officialScores[end] : 0;
-        const double values[] = {double(official),    result.FitScore,      result.CenterValue,
-                                 result.Direction,    result.Radius50Value, result.Radius99Value,
+        const double values[] = {double(official(end)), result.FitScore,      result.CenterValue,
+                                 result.Direction,      result.Radius50Value, result.Radius99Value,
                                  result.SigmaRings};
         for (int c = 0; c < 7; ++c)
             CellText(painter, table.Cell(c, row), Q(FormatNumber(values[c], c < 2 ? 0 : 2)));
@@ -695,7 +883,7 @@ TPicture TTargetPreview::ScorePicture() {
     const TShootRec* rec = Targets.isEmpty() ? nullptr : &Targets.first()->Record();
     const QSize size = rec ? ScoreTableSize(rec->ShtLmtInEnd, rec->EndLmtNum) : QSize(0, 0);
     return TablePicture(size, [this](QPainter& painter, const TPageItem& item) {
-        DrawScoreTable(painter, item);
+        DrawScoreTable(painter, item, 1, item.EndNo);
     });
 }
 
@@ -708,7 +896,7 @@ TPicture TTargetPreview::TallyPicture() {
 TPicture TTargetPreview::AnalysisPicture() {
     const int ends = Targets.isEmpty() ? 0 : Targets.first()->Record().EndLmtNum;
     return TablePicture(AnalysisTableSize(ends), [this](QPainter& painter, const TPageItem& item) {
-        DrawAnalysis(painter, item, false, AnalyzeMode);
+        DrawAnalysis(painter, item, false, AnalyzeMode, false, true);
     });
 }
 

@@ -1,11 +1,13 @@
 // The page renderer: draws targets with their shots and their score, tally,
 // analysis and memo tables in page units on any painter (screen, image,
-// picture, SVG, printer), lays a print run out three items to a page and sends
-// the pages to a printer, and draws one face or one table as a picture for the
+// picture, SVG, printer), lays a print run out three items to a page, each page
+// with a footer naming its records and its number, and sends the pages to a
+// printer or a PDF file, and draws one face or one table as a picture for the
 // clipboard. It reads the records of its targets and never changes them.
 #pragma once
 
 #include "model/AnalyzeData.h"
+#include "model/ScoreSheet.h"
 #include "views/HitAnalyzer.h"
 
 #include <QCoreApplication>
@@ -13,13 +15,14 @@
 #include <QPoint>
 #include <QSize>
 #include <QString>
+#include <QStringList>
 
 #include <cstdint>
 #include <functional>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPainter;
-class QPrinter;
 class TTarget;
 
 // What a print run came to.
@@ -56,8 +59,15 @@ public:
     static constexpr int PageHeight = 3500;
     // A page holds three items, each in a third of the page, unless a record's
     // tables beside its face reach further down: then every item of the run is
-    // given the height they need, and fewer fit on a page.
+    // given the height they need, and fewer fit on a page. A score table too
+    // long for a page even one item to a page is not drawn smaller: a record's
+    // table carries over to the pages after its face (the header row repeated
+    // on each, the tally and analysis tables after its last row), and an end's
+    // item shows the rows around its end that fit.
     static constexpr int SlotsPerPage = 3;
+    // The items of a page end above this line; the footer stands below it.
+    static constexpr int ContentBottom = 3433;
+    static constexpr int FooterTop = 3450;
     // Each printed page leaves this many printer dots free inside the printable area.
     static constexpr int PrinterMargin = 100;
 
@@ -67,23 +77,41 @@ public:
     bool WithAnalyzer() const { return FMode >= AnalyzerModes; }
     static bool IsPrintMode(int mode);
 
+    // What a page shows of one item: its face with its shots, or only its
+    // tables carried over from an earlier page; the rows of its score table;
+    // and whether the tables under the score table follow them.
+    struct TPiece {
+        TPageItem Item;
+        bool Face = true;
+        int FirstRow = 1;
+        int LastRow = 0;
+        bool LowerTables = true;
+    };
+
     // Every item of a print run in order, placed on its page; none for a mode
     // that prints nothing. Laid out once: the targets and the mode are fixed.
     const std::vector<TPageItem>& PrintItems() const { return Items; }
-    // At least one: a run without items prints one empty page.
-    int PageCount() const;
+    // The pieces of each page in order; a run without items has one empty page.
+    const std::vector<std::vector<TPiece>>& Pages() const { return FPages; }
+    int PageCount() const { return static_cast<int>(FPages.size()); }
     int ItemsPerPage() const { return FItemsPerPage; }
-    // 1, or less for a run whose tables would not fit on a page even one item
-    // to a page (very many ends, or very many shots an end): such a run is laid
-    // out on a page this much larger and drawn this much smaller, so that no
-    // table is cut off at the page's edge.
+    // 1, or less for a run whose score tables of very many shots an end would
+    // not fit across a page beside a face: such a run is laid out on a page
+    // this much larger and drawn this much smaller, so that no table is cut
+    // off at the page's edge.
     double PageScale() const { return FPageScale; }
-    // Draws page `page` (from 0) in page units.
+    // Draws page `page` (from 0) in page units, with its footer.
     void DrawPage(QPainter& painter, int page);
-    // Draws every page onto the printer, each stretched onto its printable area
-    // less the margin. A failed page ends the job; nothing half-done is reported
-    // as printed.
-    TPrintOutcome PrintPages(QPrinter& printer, const TPageProgress& progress = {});
+    // Draws every page onto a printer or a PDF writer, each stretched onto its
+    // printable area less the margin. A failed page ends the job; nothing
+    // half-done is reported as printed. `where` names the printer or the file
+    // in a failure's reason.
+    TPrintOutcome PrintPages(QPagedPaintDevice& device, const QString& where,
+                             const TPageProgress& progress = {});
+
+    // The families the page's texts ask for, the last the CJK face the program
+    // draws its Japanese with.
+    static QStringList PageFontFamilies();
 
     // The pictures of the clipboard copies, of the first target.
     TPicture TargetPicture();
@@ -122,26 +150,53 @@ private:
         QRect Cell(int col, int row) const;
     };
 
+    // The height of the tables beside a face: the score table of `rows` rows
+    // and, with `lower`, the tables under it.
+    int TablesHeight(int rows, bool lower) const;
+    // The most score rows that stand from a table top at y down to the
+    // content's bottom, with or without the tables under them.
+    int RowsFitting(int tableTop, bool lower) const;
+    // The score rows an item shows beside its face: every end of its record,
+    // or as many as fit on a page.
+    int RowsBesideFace(const TShootRec& rec) const;
     // From the top of an item's face to the bottom of the lowest table beside it.
     int ItemHeight(const TShootRec& rec) const;
     int SlotHeight() const;
+    // The layout's page height: the content's bottom in the run's units.
+    int LayoutBottom() const;
     // The right edge of the widest score table of the run beside a face at x.
     int ScoreTablesRight(int faceX) const;
     double FitScale() const;
     int FaceCenterX() const;
     std::vector<TPageItem> LayOutItems() const;
+    std::vector<std::vector<TPiece>> LayOutPages() const;
+    // The pieces of a whole record's item whose tables do not fit on its page:
+    // the face with the rows that fit, then the rest page by page.
+    std::vector<TPiece> CarriedOver(const TPageItem& item) const;
     TTarget* TargetOf(const TPageItem& item) const;
-    void DrawItem(QPainter& painter, const TPageItem& item);
-    void DrawTarget(QPainter& painter, const TPageItem& item);
-    void DrawShots(QPainter& painter, const TPageItem& item);
-    void DrawAnalysis(QPainter& painter, const TPageItem& item, bool onPage, std::uint8_t mode);
-    void DrawScoreTable(QPainter& painter, const TPageItem& item);
+    void DrawPiece(QPainter& painter, const TPiece& piece);
+    // The footer of a page: the records it shows, each with its file name,
+    // date, distance, face and kind, and the page's number in the run.
+    void DrawFooter(QPainter& painter, int page) const;
+    // `analysisRow`: the analysis table's row under the other tables, with the
+    // analyzer's circles over the face.
+    void DrawTarget(QPainter& painter, const TPageItem& item, bool analysisRow = true);
+    void DrawShots(QPainter& painter, const TPageItem& item, bool analysisRow);
+    // On a page (`onPage`) the analyzer's circles over the face (`circles`)
+    // and the row of the item's end under the tables (`table`); in a picture
+    // the table of every end.
+    void DrawAnalysis(QPainter& painter, const TPageItem& item, bool onPage, std::uint8_t mode,
+                      bool circles, bool table);
+    // Rows firstRow..lastRow of the item's score table under its header row.
+    void DrawScoreTable(QPainter& painter, const TPageItem& item, int firstRow, int lastRow);
     void DrawTallyTable(QPainter& painter, const TPageItem& item);
     void DrawMemoTable(QPainter& painter, const TPageItem& item);
     void DrawAnalyzedParam(QPainter& painter, const TPageItem& item, bool onPage,
                            std::uint8_t mode, const TAnalyzeDataAry& data);
     static void DrawFrame(QPainter& painter, const TTable& table);
-    static void DrawTitle(QPainter& painter, const TTable& table, const QString& title);
+    // A table's title above it, made to fit between the table's left edge and
+    // the page's right edge.
+    void DrawTitle(QPainter& painter, const TTable& table, const QString& title) const;
     // The evaluation line from (x, top), squeezed across into the width.
     static void DrawEvaluationLine(QPainter& painter, QPoint at, int width, const TShootRec& rec);
     // A picture of one table drawn at (2, 2), shown at a third of the table's size.
@@ -154,6 +209,9 @@ private:
     double FPageScale;
     int FItemsPerPage;
     std::vector<TPageItem> Items;
+    std::vector<std::vector<TPiece>> FPages;
+    // The score sheet of each target as the screen shows it.
+    std::vector<TScoreSheet> Sheets;
     std::uint8_t AnalyzeMode = 0;
     int ScoreTableHeight = 0;
     int LowerTableHeight = 0;

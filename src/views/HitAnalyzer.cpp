@@ -48,6 +48,13 @@ void THitAnalyzer::SetCalcMode(std::uint8_t mode) {
     if (!Target)
         return;
     Target->GetShotCount();
+    // A page's face of one end shows that end's result only: computing every
+    // end for each of a record's end pages would cost the square of its ends.
+    if (FromPage && !Layout.AllShots && Mode() == CalcEnd) {
+        if (const int shot = ShotToShow(); shot > 0)
+            CalcHitCircle(Target->Record(), CalcEnd, shot, FAnalyzeData);
+        return;
+    }
     CalcAllShots(Target->Record(), Mode(), FAnalyzeData);
     Analysed = ShotStates();
 }

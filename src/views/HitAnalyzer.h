@@ -46,7 +46,8 @@ public:
 
     // Takes the face centre, size, zoom and hole radius from the live target.
     void RefreshGeometry();
-    // Sets the mode and computes the result of every end reached.
+    // Sets the mode and computes the result of every end reached; for a page's
+    // face of one end in End mode only that end's.
     void SetCalcMode(std::uint8_t mode);
     std::uint8_t GetCalcMode() const { return CalcMode; }
     // Brings the results in step with the target's shots: the ends from the

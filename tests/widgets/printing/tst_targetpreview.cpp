@@ -121,7 +121,7 @@ private slots:
     void aRoundSavedPartWayShowsAndCountsOnlyItsShots();
     void aShotBeyondTheFacePrintsAndCountsAsAMiss();
     void tallTablesGiveEveryItemTheRoomTheyNeed();
-    void tablesTooBigForAPageAreDrawnSmallerNotCut();
+    void tablesTooWideForAPageAreDrawnSmallerNotCut();
     void aRoundShotPartWayPrintsTheAnalysisOfItsShots();
     void pdfFilesHaveOnePagePerThreeItems();
     void aPdfThatCannotBeWrittenIsReportedAndLeavesNothing();
@@ -423,21 +423,19 @@ void TestTargetPreview::tallTablesGiveEveryItemTheRoomTheyNeed() {
     QCOMPARE(page.pixelColor(OnImage(second.Center.x + 275, second.Center.y)), BlueRing(true));
 }
 
-// A record of 80 ends has a score table taller than a page, one of 20 shots an
-// end one wider than the page beside a face: the run is drawn smaller (the tall
-// one alone on its pages, the wide one three to a page as usual), and the far
-// corners of its tables are drawn inside the page.
-void TestTargetPreview::tablesTooBigForAPageAreDrawnSmallerNotCut() {
+// A record of 20 shots an end has a score table wider than the page beside a
+// face: the run is drawn smaller, three to a page as usual, and the far corners
+// of its tables are drawn inside the page. (A table too long for a page carries
+// over to the next pages instead, at full size.)
+void TestTargetPreview::tablesTooWideForAPageAreDrawnSmallerNotCut() {
     const struct {
         const char* Name;
         int ShotsPerEnd;
         int Ends;
         int Mode;
-        int ItemsPerPage;
     } cases[] = {
-        {"80 ends, score note", 3, 80, 0, 1},
-        {"80 ends, score note with analyzer", 3, 80, 10, 1},
-        {"20 shots an end", 20, 2, 0, 3},
+        {"20 shots an end", 20, 2, 0},
+        {"20 shots an end with analyzer", 20, 2, 10},
     };
     for (const auto& test : cases) {
         const QByteArray name = test.Name;
@@ -447,8 +445,8 @@ void TestTargetPreview::tablesTooBigForAPageAreDrawnSmallerNotCut() {
         TTargetPreview preview(targets.List(), test.Mode);
         const double scale = preview.PageScale();
         QVERIFY2(scale < 1, name);
-        QVERIFY2(preview.ItemsPerPage() == test.ItemsPerPage, name);
-        QVERIFY2(preview.PageCount() == (test.ItemsPerPage == 1 ? 2 : 1), name);
+        QVERIFY2(preview.ItemsPerPage() == 3, name);
+        QVERIFY2(preview.PageCount() == 1, name);
         const QPoint origin = TTargetPreview::TableOrigin(preview.PrintItems()[0]);
         const QSize score = TTargetPreview::ScoreTableSize(test.ShotsPerEnd, test.Ends);
         int lowest = score.height() + 50 + TTargetPreview::TallyTableSize.height();
@@ -464,9 +462,10 @@ void TestTargetPreview::tablesTooBigForAPageAreDrawnSmallerNotCut() {
             QVERIFY2(DarkNear(page, onPage.x(), onPage.y()), name);
         }
     }
-    // A run that fits is drawn at full size.
+    // A run that fits across is drawn at full size, also one of 80 ends.
     TTestTargets fitting;
     fitting.Add(TwoEndsWithShots());
+    fitting.Add(MakeRecord(3, 80, {10, 9, 8}));
     QCOMPARE(TTargetPreview(fitting.List(), 0).PageScale(), 1.0);
 }
 
