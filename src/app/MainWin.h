@@ -1,19 +1,26 @@
 // The main frame: a multi-document area with one document window per open
 // shoot record, the data manager panel on its right, the menus and four tool
-// bars of every command, the window bar and the status bar. Every command is
-// one QAction created from one table; other parts reach an action by its name
-// (Action) to connect a handler or set its enabled state.
+// bars of every command, the window bar and the status bar. It ties together
+// the parts that do the work: the command tables (TFrameTables) and the
+// actions, menus and bars built from them (TFrameMenus), the data manager
+// panel (TFileListPanel), the window arrangement (TWindowArranger), the
+// document windows (TChildWindowFactory), the open, new-record and view
+// commands, the status bar's panels and the settings kept between runs
+// (TFrameSettings). Other parts reach an action by its name (Action) to
+// connect a handler or set its enabled state.
 #pragma once
 
+#include "app/FileListPanel.h"
 #include "app/ProgramTranslations.h"
 #include "app/RecentFiles.h"
+#include "app/ViewCommands.h"
+#include "app/WindowArranger.h"
 #include "model/HitDataType.h"
 
 #include <QHash>
 #include <QList>
 #include <QMainWindow>
 #include <QPointer>
-#include <QRect>
 #include <QString>
 
 #include <cstdint>
@@ -21,7 +28,6 @@
 
 class QAction;
 class QFrame;
-class QLabel;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
@@ -30,16 +36,22 @@ class QSplitter;
 class QToolBar;
 class QToolButton;
 class TMDIChild;
+class TChildWindowFactory;
 class TDatManager;
 class TFilesTreeView;
-class TNewFace;
+class TFrameMenus;
+class TNewRecordCommand;
+class TOpenCommands;
 class TOptionForm;
 class TProgramSettings;
+class TStatusPanels;
 class TTgtManager;
 class TTvManager;
 
 class TMainForm : public QMainWindow {
     Q_OBJECT
+    // Reads and writes the frame's state that is kept between runs.
+    friend class TFrameSettings;
 
 public:
     explicit TMainForm(QWidget* parent = nullptr);
@@ -47,7 +59,7 @@ public:
 
     // The command of that name ("FileNew", "Printing", "TreeViewSort", ...);
     // null for an unknown name.
-    QAction* Action(const QString& name) const { return Actions.value(name); }
+    QAction* Action(const QString& name) const;
 
     // Opens a hit file by its full name: from the command line, a drop, the open
     // dialogs or another start of the program.
@@ -66,17 +78,17 @@ public:
     TTgtManager* TgtMgr() const { return FTgtMgr; }
     TTvManager* TvMgr() const { return FTvMgr; }
     TDatManager* DatMgr() const { return FDatMgr; }
-    TFilesTreeView* TreeViewOfFiles() const { return FTreeViewOfFiles; }
-    std::uint8_t AnalyzerStep() const { return FAnalyzerStep; }
+    TFilesTreeView* TreeViewOfFiles() const { return FFileList->Tree(); }
+    std::uint8_t AnalyzerStep() const { return ViewCommands.AnalyzerStep(); }
     // The last window arrangement: 0 side by side, 1 one above the other,
     // 2 cascaded, maximized or minimized.
-    std::uint8_t WindowLayout() const { return FWindowLayout; }
+    std::uint8_t WindowLayout() const { return Arranger->Layout(); }
     // The data manager panel right of the document windows: a caption row with
     // its close button, then what the data manager adds to its layout.
-    QFrame* PanelOfFileList() const { return FPanelOfFileList; }
-    QSplitter* SplitterOfFileList() const { return FSplitterOfFileList; }
-    QToolBar* ToolBar(int band) const { return Bands.value(band); }
-    QToolBar* WindowBar() const { return ToolBar_Window; }
+    QFrame* PanelOfFileList() const { return FFileList; }
+    QSplitter* SplitterOfFileList() const { return FFileList->Splitter(); }
+    QToolBar* ToolBar(int band) const;
+    QToolBar* WindowBar() const;
 
     // Display options of new windows, set by the display options dialog.
     bool DefShowGrid = false;
@@ -94,6 +106,8 @@ public:
 
     // Which commands can run now.
     void MenuUpdate();
+    // The status bar's panels show the state of the active window.
+    void UpdateStatusPanels();
 
     // Commands.
     void FileNewExecute();
@@ -153,34 +167,15 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    void CreateActions();
-    void CreateMenus();
-    void CreateToolBars();
+    // The target manager runs the edit commands and the window menu lists the windows.
+    void ConnectEditAndWindowMenus();
     void CreateFileListPanel();
-    void CreateStatusBar();
     // Hooks the print command and the Edit menu's copy items to their handlers.
     void ConnectPrintingAndCopies();
-    // The document windows listed at the end of the window menu, the active one checked.
-    void ListWindowsInMenu(QMenu* menu);
-    // Brings every window back to the normal state, arranges them (0 side by
-    // side, 1 one above the other, 2 cascaded), centres their faces and keeps the layout.
-    void ArrangeNormalWindows(std::uint8_t layout);
-    void TileWindows(bool oneAboveTheOther);
-    void CascadeWindows();
-    void PlaceWindows(const QList<TMDIChild*>& children, const QList<QRect>& places);
     // Repeats the last tiling after the data manager panel opened or closed.
     void RepeatTiling();
     // Takes the memo items typed and not yet entered in every document window.
     void CommitMemoEdits();
-    void ShowFileListPanel(bool show);
-    // Opens the files chosen in the open dialog with the given filter selected.
-    void OpenFilesFromDialog(int filterIndex, const QString& suffix);
-    // The key presses of the window's target and grids go to the keyboard commands.
-    void BindKeyboardCommands(TMDIChild* child);
-    // A new window takes the display options of the options dialog.
-    void ApplyDisplayDefaults(TMDIChild* child);
-    // The panels of a new window as the new-data dialog asked for them.
-    void ShowNewChildPanels(TMDIChild* child, const TNewFace& dialog);
     // Connects the file and tree commands that the data manager runs.
     void ConnectDataCommands();
     // The view commands became usable or not: the window bar and the panel follow.
@@ -188,35 +183,20 @@ private:
     // The save button saves the selected group while a group is selected.
     void UpdateSaveButton();
     void SubWindowActivated(QMdiSubWindow* window);
-    void UpdateStatusPanels();
-    void RestoreSettings();
-    // The entries of "最近使ったファイル", newest first, then "一覧を消去".
-    void FillRecentFilesMenu(QMenu* menu);
 
-    QHash<QString, QAction*> Actions;
-    QList<QToolBar*> Bands;
+    std::unique_ptr<TFrameMenus> Menus;
     QMdiArea* FMdiArea;
-    QSplitter* FSplitterOfFileList = nullptr;
-    QFrame* FPanelOfFileList = nullptr;
-    int FileListWidth = 198;
-    // Whether the user has the data manager panel open: it opens with data then.
-    bool FileListWanted = true;
-    QToolBar* ToolBar_Window = nullptr;
-    QMenu* PpMenu_FileOpen = nullptr;
-    QMenu* PpMenu_ToolWindow = nullptr;
-    QLabel* AnalyzerPanel = nullptr;
-    QLabel* ArrowHolesPanel = nullptr;
-    QLabel* ArrowIndexPanel = nullptr;
+    TFileListPanel* FFileList = nullptr;
+    std::unique_ptr<TStatusPanels> StatusPanels;
     TTgtManager* FTgtMgr;
-    TFilesTreeView* FTreeViewOfFiles = nullptr;
+    TWindowArranger* Arranger;
     TTvManager* FTvMgr = nullptr;
     TDatManager* FDatMgr = nullptr;
-    int NewHitNumber = 0;
-    QString NewHitFileName;
-    std::uint8_t FAnalyzerStep = 0;
-    std::uint8_t FWindowLayout = 0;
-    QList<QAction*> WindowListItems;
-    std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
+    std::unique_ptr<TChildWindowFactory> Windows;
+    std::unique_ptr<TOpenCommands> Opening;
+    std::unique_ptr<TNewRecordCommand> NewRecord;
+    TViewCommands ViewCommands;
+    std::unique_ptr<QPrinter> Printer;    // the printer chosen last, for the whole run
     QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
     TProgramSettings* Settings = nullptr;
     TRecentFiles Recent;
