@@ -2,6 +2,7 @@
 
 #include "app/FrameMenus.h"
 #include "app/MainWin.h"
+#include "app/PrintCommand.h"
 #include "app/ProgramSettings.h"
 #include "datamanager/DatManager.h"
 #include "printing/TargetPreview.h"
@@ -58,8 +59,9 @@ void TFrameSettings::Restore(const TProgramSettings& settings, TMainForm& frame)
         frame.DefFaceColor = color;
     frame.Language = Language(settings);
     frame.FDatMgr->SetDialogFolder(settings.Text(FolderKey));
-    frame.PrintMode = settings.Int(PrintItemKey, 0, 0, 2) +
-                      (settings.Bool(PrintAnalyzerKey, false) ? TTargetPreview::AnalyzerModes : 0);
+    frame.Print->SetMode(
+        settings.Int(PrintItemKey, 0, 0, 2) +
+        (settings.Bool(PrintAnalyzerKey, false) ? TTargetPreview::AnalyzerModes : 0));
     frame.Recent = TRecentFiles(settings.Texts(RecentFilesKey));
     frame.MenuUpdate();
 }
@@ -74,8 +76,8 @@ void TFrameSettings::Save(const TMainForm& frame, TProgramSettings& settings) {
     settings.Set(FaceColorKey, frame.DefFaceColor);
     settings.Set(LanguageKey, static_cast<int>(frame.Language));
     settings.Set(FolderKey, frame.FDatMgr->DialogFolder());
-    settings.Set(PrintItemKey, frame.PrintMode % TTargetPreview::AnalyzerModes);
-    settings.Set(PrintAnalyzerKey, frame.PrintMode >= TTargetPreview::AnalyzerModes);
+    settings.Set(PrintItemKey, frame.Print->Mode() % TTargetPreview::AnalyzerModes);
+    settings.Set(PrintAnalyzerKey, frame.Print->Mode() >= TTargetPreview::AnalyzerModes);
     settings.Set(RecentFilesKey, frame.Recent.Files());
     settings.Save();
 }

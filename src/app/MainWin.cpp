@@ -10,6 +10,7 @@
 #include "app/NewRecordCommand.h"
 #include "app/OpenCommands.h"
 #include "app/OptionDlg.h"
+#include "app/PrintCommand.h"
 #include "app/ProgramSettings.h"
 #include "app/ReadmeWindow.h"
 #include "app/StatusPanels.h"
@@ -45,7 +46,6 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QMimeData>
-#include <QPrinter>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTabWidget>
@@ -143,6 +143,7 @@ void TMainForm::ConnectEditAndWindowMenus() {
 }
 
 void TMainForm::ConnectPrintingAndCopies() {
+    Print = std::make_unique<TPrintCommand>(this, FTgtMgr);
     FTgtMgr->WireCopyActions([this](const QString& name) { return Action(name); });
     connect(Action("Printing"), &QAction::triggered, this, &TMainForm::PrintingExecute);
     // The records ticked for printing in the data manager tree, in the tree's order.
@@ -150,19 +151,8 @@ void TMainForm::ConnectPrintingAndCopies() {
 }
 
 void TMainForm::PrintingExecute() {
-    if (!Printer)
-        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    TPrnDlgForm dialog(
-        *Printer,
-        [this](int mode, QPrinter& printer, const TPageProgress& progress) {
-            return FTgtMgr->PrintTargets(mode, printer, progress);
-        },
-        this);
-    dialog.SetPrintMode(PrintMode);
-    if (dialog.exec() != QDialog::Accepted)
-        return;
-    PrintMode = dialog.PrintMode();
-    SaveSettings();
+    if (Print->Run())
+        SaveSettings();
 }
 
 void TMainForm::CreateFileListPanel() {

@@ -31,7 +31,6 @@ class QFrame;
 class QMenu;
 class QMdiArea;
 class QMdiSubWindow;
-class QPrinter;
 class QSplitter;
 class QToolBar;
 class QToolButton;
@@ -43,6 +42,7 @@ class TFrameMenus;
 class TNewRecordCommand;
 class TOpenCommands;
 class TOptionForm;
+class TPrintCommand;
 class TProgramSettings;
 class TStatusPanels;
 class TTgtManager;
@@ -196,11 +196,10 @@ private:
     std::unique_ptr<TOpenCommands> Opening;
     std::unique_ptr<TNewRecordCommand> NewRecord;
     TViewCommands ViewCommands;
-    std::unique_ptr<QPrinter> Printer;    // the printer chosen last, for the whole run
+    std::unique_ptr<TPrintCommand> Print;
     QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
     TProgramSettings* Settings = nullptr;
     TRecentFiles Recent;
-    int PrintMode = 0; // the print dialog's choices last confirmed
 };
 
 // The one main frame of the program.
