@@ -1,10 +1,10 @@
 #include "app/MainWin.h"
 
-#include "app/AboutDlg.h"
 #include "app/ChildWindowFactory.h"
 #include "app/FileListPanel.h"
 #include "app/FrameMenus.h"
 #include "app/FrameSettings.h"
+#include "app/HelpCommands.h"
 #include "app/LazyIconEngine.h"
 #include "app/NewGrDlg.h"
 #include "app/NewRecordCommand.h"
@@ -12,7 +12,6 @@
 #include "app/OptionDlg.h"
 #include "app/PrintCommand.h"
 #include "app/ProgramSettings.h"
-#include "app/ReadmeWindow.h"
 #include "app/StatusPanels.h"
 #include "app/TrendCommand.h"
 #include "app/ViewCommands.h"
@@ -472,26 +471,15 @@ void TMainForm::OpenRecentFile(const QString& fileName) {
 }
 
 QStringList TMainForm::ReadmeCandidates() {
-    const QDir program(QCoreApplication::applicationDirPath());
-    return {program.filePath(QStringLiteral("Readme.txt")),
-            program.filePath(QStringLiteral("../share/doc/zendro/Readme.txt"))};
+    return THelpCommands::ReadmeCandidates();
 }
 
 void TMainForm::HelpReadmeExecute() {
-    const QStringList candidates = ReadmeCandidates();
-    const auto found = std::find_if(candidates.begin(), candidates.end(),
-                                    [](const QString& path) { return QFileInfo::exists(path); });
-    if (found == candidates.end()) {
-        QMessageBox::warning(this, ProgramTitle,
-                             tr("Readme.txt が見つかりません.\n%1").arg(candidates.first()));
-        return;
-    }
-    TReadmeWindow::Show(QFileInfo(*found).canonicalFilePath(), this);
+    THelpCommands::ShowReadme(this);
 }
 
 void TMainForm::HelpAbout1Execute() {
-    TAboutBox dialog(this);
-    dialog.exec();
+    THelpCommands::ShowAbout(this);
 }
 
 void TMainForm::FileExitExecute() {
