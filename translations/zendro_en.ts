@@ -902,6 +902,12 @@ A group takes at most %2 records.</translation>
         <source>Index表示</source>
         <translation>Numbers</translation>
     </message>
+    <message>
+        <source>設定を %1 に保存できません.
+次回の起動には今の設定が引き継がれません.</source>
+        <translation>The settings cannot be saved to %1.
+The next start will not have them.</translation>
+    </message>
 </context>
 <context>
     <name>TNewFace</name>

@@ -1229,7 +1229,12 @@ void TMainForm::SaveSettings() {
     Settings->Set(PrintItemKey, PrintMode % TTargetPreview::AnalyzerModes);
     Settings->Set(PrintAnalyzerKey, PrintMode >= TTargetPreview::AnalyzerModes);
     Settings->Set(RecentFilesKey, Recent.Files());
-    Settings->Save();
+    if (Settings->Save() || SettingsFailureShown)
+        return;
+    SettingsFailureShown = true;
+    QMessageBox::warning(this, ProgramTitle,
+                         tr("設定を %1 に保存できません.\n次回の起動には今の設定が引き継がれません.")
+                             .arg(QDir::toNativeSeparators(Settings->FileName())));
 }
 
 void TMainForm::FillRecentFilesMenu(QMenu* menu) {

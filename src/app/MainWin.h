@@ -131,7 +131,8 @@ public:
     // writes them when they change and when the program ends. Without, the
     // frame starts as designed and keeps nothing.
     void KeepSettings(TProgramSettings* settings);
-    // Writes the settings as they are now, when the frame keeps them.
+    // Writes the settings as they are now, when the frame keeps them; says once
+    // a run when they cannot be written.
     void SaveSettings();
     // The language the settings choose, for the start before the frame exists.
     static TLanguage LanguageSetting(const TProgramSettings& settings);
@@ -219,6 +220,7 @@ private:
     std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
     QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
     TProgramSettings* Settings = nullptr;
+    bool SettingsFailureShown = false; // the user hears once a run that they cannot be kept
     TRecentFiles Recent;
     int PrintMode = 0; // the print dialog's choices last confirmed
 };
