@@ -168,13 +168,15 @@ private slots:
     // window throughout): its node is chosen, so that File > Save saves it.
     void clickingARecordChoosesItsNodeAgain() {
         Form->OpenFile(WriteGroup("g.hgr", {ScoredRecord("a.hit", {9}), ScoredRecord("b.hit", {10})}));
+        Form->TreeViewOfFiles()->SelectNode(nullptr); // c is opened beside the group, not into it
         Form->OpenFile(WriteHitFile(Session.InDir("c.hit"), Record(6, 2, 3, Game)));
         TMDIChild* c = Form->ActiveChild();
         QCOMPARE(c->Title(), QStringLiteral("c"));
         TFilesTreeView* tree = Form->TreeViewOfFiles();
         TFileNode* own = Form->TvMgr()->NodeOfWindow(c);
-        QVERIFY(own);
-        QTreeWidgetItem* group = tree->topLevelItem(0);
+        QVERIFY(own && !own->parent());
+        QTreeWidgetItem* group = tree->findItems(QStringLiteral("g.hgr"), Qt::MatchExactly).value(0);
+        QVERIFY(group);
         auto chooseGroup = [&] {
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                               tree->visualItemRect(group).center());
