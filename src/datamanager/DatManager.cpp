@@ -3,6 +3,7 @@
 #include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
+#include "files/OpenedFile.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/ScoreGrid.h"
@@ -221,18 +222,19 @@ template <typename Action> bool Reported(QWidget* frame, const QString& what, Ac
 void TDatManager::OpenFile(const QString& fileName) {
     if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
         return;
-    const std::string name = fileName.toStdString();
+    const TOpenedFile opened = ReadFileToOpen(fileName.toStdString());
     try {
-        if (!CheckVersion(fileName)) {
-            ShowOpenError(fileName, RefusalOf(fileName));
+        if (opened.Outcome == TOpenedFile::Record)
+            OpenHitFile(fileName, opened.Rec);
+        else if (opened.Outcome == TOpenedFile::Group)
+            FTvMgr->TvFileOpenToTree(fileName, opened.Contents);
+        else {
+            ShowOpenError(fileName, Refusal(fileName, opened),
+                          QString::fromStdString(opened.Details));
             return;
         }
-        if (IsHitFileName(name))
-            OpenHitFile(fileName);
-        else
-            FTvMgr->TvFileOpenToTree(fileName);
     } catch (const std::exception& error) {
-        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
+        ShowOpenError(fileName, ContentRefusal(fileName), QString::fromStdString(error.what()));
         return;
     }
     if (TMDIChild* window = ActiveChild()) {
@@ -259,42 +261,33 @@ void TDatManager::ShowOpenError(const QString& fileName, const QString& reason,
     box.exec();
 }
 
-QString TDatManager::UnreadableReason(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+// Why a file that was read does not open, in the program's words.
+QString TDatManager::Refusal(const QString& fileName, const TOpenedFile& opened) {
+    switch (opened.Outcome) {
+    case TOpenedFile::Missing:
         return tr("ファイルが見つかりません。");
-    if (!info.isFile() || !info.isReadable())
+    case TOpenedFile::Unreadable:
         return tr("ファイルを読み込めません。");
+    case TOpenedFile::TooLarge:
+        return tr("ファイルが大きすぎます。");
+    case TOpenedFile::NotAHitFile:
+        return tr("的中ファイル(.hit)ではありません。");
+    case TOpenedFile::OtherVersion:
+        return tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。")
+            .arg(QString::fromStdString(opened.Rec.Memo.Version));
+    case TOpenedFile::BadContent:
+    case TOpenedFile::Record:
+    case TOpenedFile::Group:
+        break;
+    }
+    return ContentRefusal(fileName);
+}
+
+// A file whose bytes are no record or group, by the kind its name gives.
+QString TDatManager::ContentRefusal(const QString& fileName) {
     return IsGroupFileName(fileName.toStdString())
                ? tr("グループか、その中の的中データに読めない箇所があります。")
                : tr("Hitファイルの内容として読めない箇所があります。");
-}
-
-// Whether the file may be opened: a hit file of version 1.2 or a group whose
-// every member can be read. Throws THitFileError when the file cannot be read.
-bool TDatManager::CheckVersion(const QString& fileName) {
-    const std::string name = fileName.toStdString();
-    if (IsGroupFileName(name))
-        return CheckVersionTypeInHgr(fileName);
-    THitLoader loader;
-    loader.LoadFromFile(name);
-    return IsHitFileName(name) && loader.ShootRec().Memo.Version == "1.2";
-}
-
-// Why CheckVersion refused a file it could read: a hit file of another version,
-// or a file that is no hit or group file by its extension.
-QString TDatManager::RefusalOf(const QString& fileName) {
-    if (!IsHitFileName(fileName.toStdString()))
-        return tr("的中ファイル(.hit)ではありません。");
-    THitLoader loader;
-    loader.LoadFromFile(fileName.toStdString());
-    return tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。")
-        .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
-}
-
-bool TDatManager::CheckVersionTypeInHgr(const QString& fileName) {
-    ReadGroupFile(fileName.toStdString());
-    return true;
 }
 
 void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
@@ -322,13 +315,11 @@ TFileNode* TDatManager::AddRecordNode(TMDIChild* window, const QString& text) {
     return node;
 }
 
-void TDatManager::OpenHitFile(const QString& fileName) {
+void TDatManager::OpenHitFile(const QString& fileName, const TShootRec& rec) {
     if (!PrepareTargetGroup())
         return;
-    THitLoader loader;
-    loader.LoadFromFile(fileName.toStdString());
     // The node carries the file's own name, which the tree and later opens compare.
-    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false)) {
+    if (TMDIChild* window = OpenRecordWindow(rec, fileName, false)) {
         const TFileNode* node = FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
         window->SetFromGroup(node->parent() != nullptr); // opened into the target group
     }

@@ -16,6 +16,7 @@
 #include <functional>
 
 class QMdiArea;
+struct TOpenedFile;
 
 class TDatManager : public QObject {
     Q_OBJECT
@@ -47,12 +48,9 @@ public:
     TTvManager* TvMgr() const { return FTvMgr; }
 
     // ---- Opening ----
-    // Opens a hit or group file: a name already open at the top level is refused
-    // with a warning, a file that cannot be read is reported with the reason.
+    // Opens a hit or group file, read once: a name already open at the top level
+    // is refused with a warning, a file that does not open is reported with the reason.
     void OpenFile(const QString& fileName);
-    // Whether the file may be opened. Throws THitFileError naming the failure.
-    bool CheckVersion(const QString& fileName);
-    bool CheckVersionTypeInHgr(const QString& fileName);
     void LoadRecordIntoWindow(TShootRec rec, TMDIChild* window);
     // The group that takes a new or opened record (the selected group, else the
     // last one); false after a message when that group is full.
@@ -121,9 +119,9 @@ protected:
 private:
     // Lets the data manager ask before the window closes, by any path.
     void Watch(TMDIChild* window);
-    void OpenHitFile(const QString& fileName);
-    static QString RefusalOf(const QString& fileName);
-    static QString UnreadableReason(const QString& fileName);
+    void OpenHitFile(const QString& fileName, const TShootRec& rec);
+    static QString Refusal(const QString& fileName, const TOpenedFile& opened);
+    static QString ContentRefusal(const QString& fileName);
     void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
     // A saved record in a new window named name (its path), from a group or not;
     // null when the frame makes no window.

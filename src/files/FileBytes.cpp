@@ -2,6 +2,7 @@
 
 #include "files/HitFileError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -159,29 +160,56 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::string ReadFileBytes(const std::string& fileName) {
+namespace {
+
+TFileReadError TooLarge(const std::string& fileName, std::size_t maxBytes) {
+    return TFileReadError(TFileReadError::TooLarge, fileName +
+                                                        ": ファイルが大きすぎます (more than " +
+                                                        std::to_string(maxBytes) + " bytes)");
+}
+
+} // namespace
+
+std::string ReadFileBytes(const std::string& fileName, std::size_t maxBytes) {
     // Opened without blocking so that a pipe named by mistake cannot hang the read.
     const TFileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0)
-        throw THitFileError(Failure(fileName, "cannot be opened", errno));
+        throw TFileReadError(errno == ENOENT || errno == ENOTDIR ? TFileReadError::Missing
+                                                                 : TFileReadError::Unreadable,
+                             Failure(fileName, "cannot be opened", errno));
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0)
-        throw THitFileError(Failure(fileName, "cannot be read", errno));
+        throw TFileReadError(TFileReadError::Unreadable,
+                             Failure(fileName, "cannot be read", errno));
     if (!S_ISREG(info.st_mode))
-        throw THitFileError(fileName + ": is not a regular file");
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+        throw TFileReadError(TFileReadError::Unreadable, fileName + ": is not a regular file");
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes)
+        throw TooLarge(fileName, maxBytes);
+    // Read straight into the string, with a byte to spare so that a file that grew
+    // is seen; a file that says it is empty (as some system files do) may grow
+    // up to the bound.
+    const std::size_t limit = std::min(maxBytes, std::numeric_limits<std::size_t>::max() - 1);
+    std::string bytes(size + 1, '\0');
+    std::size_t got = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                throw TooLarge(fileName, maxBytes);
+            bytes.resize(std::min(std::max<std::size_t>(2 * got, 65536), limit) + 1);
+        }
+        const ssize_t count = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (count < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            throw THitFileError(Failure(fileName, "cannot be read", errno));
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (count < 0)
+            throw TFileReadError(TFileReadError::Unreadable,
+                                 Failure(fileName, "cannot be read", errno));
+        if (count == 0)
+            break;
+        got += static_cast<std::size_t>(count);
     }
+    bytes.resize(got);
+    return bytes;
 }
 
 TStagedFile::TStagedFile(const std::string& fileName, std::string_view bytes) : FileName(fileName) {

@@ -210,6 +210,29 @@ private slots:
         QVERIFY(frame.DatMgr->Children().isEmpty());
     }
 
+    // A file larger than a record's or a group's file can be is refused before it
+    // is read, whatever its first bytes hold: here a valid record or group
+    // followed by gigabytes of holes.
+    void FilesTooLargeToBeARecordOrGroupAreRefused() {
+        TDataFrame frame;
+        const QString hit = frame.WriteHit("huge.hit", ScoredRecord("huge.hit", {9}));
+        const QString group = frame.WriteGroup("huge.hgr", {ScoredRecord("r1.hit", {9})});
+        QVERIFY(QFile::resize(hit, qint64{4} << 30));
+        QVERIFY(QFile::resize(group, qint64{1} << 30));
+        for (const auto& [file, kind] :
+             {std::pair{hit, QStringLiteral("このHitファイルは開けません")},
+              std::pair{group, QStringLiteral("このHgrファイルは開けません")}}) {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(file);
+            QCOMPARE(answers.Texts.value(0),
+                     kind + "\n" + QFileInfo(file).fileName() + "\nファイルが大きすぎます。");
+            QVERIFY2(answers.Details.value(0).contains("ファイルが大きすぎます"),
+                     qPrintable(answers.Details.value(0)));
+        }
+        QCOMPARE(frame.Tree->topLevelItemCount(), 0);
+        QVERIFY(frame.DatMgr->Children().isEmpty());
+    }
+
     void VersionsDecideAsTheFileKindSays() {
         TDataFrame frame;
         TShootRec old = ScoredRecord("old.hit", {9});
