@@ -16,9 +16,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
