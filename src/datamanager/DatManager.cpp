@@ -3,6 +3,7 @@
 #include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
+#include "printing/WriteFailure.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/ScoreGrid.h"
@@ -57,6 +58,10 @@ const TQuestionSpec Questions[] = {
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は既に存在します。\n上書きしますか?"),
      QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
      QMessageBox::Ok | QMessageBox::Cancel},
+    // Save (relabelled) saves under another name.
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は他のプログラムで変更されています。上書きしますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
+     QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel},
 };
 
 // The commands that need a document window.
@@ -153,6 +158,7 @@ void TDatManager::Watch(TMDIChild* window) {
     });
     connect(window, &QObject::destroyed, this, [this, window] {
         Releasing.remove(window);
+        DiskStamps.remove(window);
         // The node of a window gone by any path goes with it.
         QTimer::singleShot(0, this, [this] {
             RemoveNodesWithoutWindow();
@@ -197,6 +203,8 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
                                                         : Translated(spec.Text).arg(name);
     QMessageBox box(spec.Icon, QString(), text, spec.Buttons, Frame);
     box.setWindowTitle(Translated(spec.Caption));
+    if (QAbstractButton* saveAs = box.button(QMessageBox::Save))
+        saveAs->setText(tr("名前を付けて保存(&A)"));
     return box.exec();
 }
 
@@ -208,8 +216,7 @@ template <typename Action> bool Reported(QWidget* frame, const QString& what, Ac
         action();
         return true;
     } catch (const std::exception& error) {
-        QMessageBox::warning(frame, ProgramTitle,
-                             QStringLiteral("%1\n%2").arg(what, QString::fromStdString(error.what())));
+        QMessageBox::warning(frame, ProgramTitle, TWriteFailure::Text(what, error));
         return false;
     }
 }
@@ -325,11 +332,15 @@ TFileNode* TDatManager::AddRecordNode(TMDIChild* window, const QString& text) {
 void TDatManager::OpenHitFile(const QString& fileName) {
     if (!PrepareTargetGroup())
         return;
+    const std::string name = fileName.toStdString();
+    std::string bytes = ReadFileBytes(name);
     THitLoader loader;
-    loader.LoadFromFile(fileName.toStdString());
+    loader.LoadFromBytes(bytes);
     // The node carries the file's own name, which the tree and later opens compare.
-    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false))
+    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false)) {
         FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
+        DiskStamps[window] = TFileStamp(name, std::move(bytes));
+    }
 }
 
 TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& name,
@@ -377,7 +388,12 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
 
 bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
     const TShootRec rec = TTvManager::StoredRecord(window);
-    return Reported(Frame, fileName, [&] { THitSaver(rec).SaveToFile(fileName.toStdString()); });
+    return Reported(Frame, fileName, [&] {
+        const std::string name = fileName.toStdString();
+        std::string bytes = THitSaver(rec).FileBytes();
+        WriteFileAtomically(name, bytes);
+        DiskStamps[window] = TFileStamp(name, std::move(bytes));
+    });
 }
 
 bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
@@ -450,7 +466,18 @@ void TDatManager::SaveActive() {
         SaveActiveAs();
         return;
     }
-    if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
+    // A file another program changed since it was read or written is not
+    // overwritten with only the routine question.
+    if (DiskStamps.value(window).ChangedOnDisk(path.toStdString())) {
+        const int answer = Ask(AskChangedOnDisk, path);
+        if (answer == QMessageBox::Save)
+            SaveActiveAs();
+        if (answer != QMessageBox::Yes)
+            return;
+    } else if (!ConfirmOverwrite(path)) {
+        return;
+    }
+    if (WriteRecord(window, path)) {
         emit StatusMessage(tr("Save! %1").arg(path));
         RecordSaved(window);
     }

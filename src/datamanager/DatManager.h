@@ -7,6 +7,7 @@
 #pragma once
 
 #include "datamanager/TvManager.h"
+#include "files/FileStamp.h"
 
 #include <QHash>
 #include <QObject>
@@ -32,6 +33,7 @@ public:
         AskGroupDelete,
         AskRemoveFromGroup,
         AskOverwrite,
+        AskChangedOnDisk,
     };
 
     TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr);
@@ -155,4 +157,6 @@ private:
     QPointer<TFilesTreeView> Tree;
     TWindowCreator CreateWindow;
     QSet<const TMDIChild*> Releasing;
+    // What each window's file held when the window read or last wrote it.
+    QHash<const TMDIChild*, TFileStamp> DiskStamps;
 };

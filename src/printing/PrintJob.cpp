@@ -2,6 +2,7 @@
 
 #include "files/FileBytes.h"
 #include "files/HitFileError.h"
+#include "printing/WriteFailure.h"
 #include "target/Target.h"
 
 #include <QDir>
@@ -43,9 +44,17 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
     if (printer.outputFormat() != QPrinter::PdfFormat)
         return preview.PrintPages(printer, progress);
     const QString fileName = printer.outputFileName();
+    const std::string outName = QFile::encodeName(fileName).toStdString();
     auto cannotWrite = [&](const QString& reason) {
         return Failure(TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, reason));
     };
+    // A file that cannot be replaced (a device, a pipe, another user's link) is
+    // refused before any page is drawn.
+    try {
+        CheckWritableFile(outName);
+    } catch (const THitFileError& error) {
+        return Failure(TWriteFailure::Text(fileName, error));
+    }
     QTemporaryFile partial(QDir(QDir::tempPath()).filePath(QStringLiteral("zendro-XXXXXX.pdf")));
     if (!partial.open())
         return cannotWrite(partial.errorString());
@@ -63,9 +72,9 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                 TTargetPreview::tr(
                     "ページを一時フォルダ %1 に書き切れませんでした。空き容量を確かめてください。")
                     .arg(QDir::toNativeSeparators(QDir::tempPath())));
-        WriteFileAtomically(QFile::encodeName(fileName).toStdString(), pages);
+        WriteFileAtomically(outName, pages);
     } catch (const THitFileError& error) {
-        return cannotWrite(QString::fromLocal8Bit(error.what()));
+        return Failure(TWriteFailure::Text(fileName, error));
     }
     return outcome;
 }
