@@ -2,27 +2,26 @@
 
 #include <cerrno>
 #include <cstring>
+#include <iterator>
 
 namespace {
 
+// Indexed by TWriteFault; None and Other have the system's own words.
+const char* const Reasons[] = {
+    nullptr,
+    "the disk is full",
+    "no permission to write there",
+    "it is read-only",
+    "it is not a regular file (a device, a pipe or a folder)",
+    "it is another user's link in a shared folder, which is not followed",
+    "its folder does not exist",
+    nullptr,
+};
+static_assert(std::size(Reasons) == static_cast<std::size_t>(TWriteFault::Other) + 1);
+
 std::string Reason(TWriteFault fault, int systemError) {
-    switch (fault) {
-    case TWriteFault::DiskFull:
-        return "the disk is full";
-    case TWriteFault::NoPermission:
-        return "no permission to write there";
-    case TWriteFault::ReadOnly:
-        return "it is read-only";
-    case TWriteFault::NotRegular:
-        return "it is not a regular file (a device, a pipe or a folder)";
-    case TWriteFault::ForeignLink:
-        return "it is another user's link in a shared folder, which is not followed";
-    case TWriteFault::NoFolder:
-        return "its folder does not exist";
-    case TWriteFault::None:
-    case TWriteFault::Other:
-        break;
-    }
+    if (const char* reason = Reasons[static_cast<std::size_t>(fault)])
+        return reason;
     return systemError ? std::strerror(systemError) : "unknown error";
 }
 

@@ -39,6 +39,12 @@ void Edit(TMDIChild* window) {
     window->MarkChanged();
 }
 
+// The record a.hit of the frame's folder, opened; its window.
+TMDIChild* OpenRecord(TDataFrame& frame) {
+    frame.DatMgr->OpenFile(frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9})));
+    return frame.DatMgr->ActiveChild();
+}
+
 } // namespace
 
 class TestOutsideChange : public QObject {
@@ -58,9 +64,8 @@ private slots:
         };
         for (const Case& c : cases) {
             TDataFrame frame;
-            const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9}));
-            frame.DatMgr->OpenFile(path);
-            TMDIChild* window = frame.DatMgr->ActiveChild();
+            const QString path = frame.InDir("a.hit");
+            TMDIChild* window = OpenRecord(frame);
             QVERIFY2(window, c.Name);
             Edit(window);
             const std::string theirs = THitSaver(ScoredRecord("a.hit", {5, 5, 5})).FileBytes();
@@ -77,9 +82,8 @@ private slots:
     // The other name: the save dialog, and the other program's file kept.
     void theChangedFileCanBeSavedUnderAnotherName() {
         TDataFrame frame;
-        const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9}));
-        frame.DatMgr->OpenFile(path);
-        TMDIChild* window = frame.DatMgr->ActiveChild();
+        const QString path = frame.InDir("a.hit");
+        TMDIChild* window = OpenRecord(frame);
         QVERIFY(window);
         Edit(window);
         const std::string theirs = THitSaver(ScoredRecord("a.hit", {5})).FileBytes();
@@ -105,9 +109,8 @@ private slots:
     // question; so does a file the program wrote itself, however often.
     void anUnchangedFileAsksOnlyTheRoutineQuestion() {
         TDataFrame frame;
-        const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9}));
-        frame.DatMgr->OpenFile(path);
-        TMDIChild* window = frame.DatMgr->ActiveChild();
+        const QString path = frame.InDir("a.hit");
+        TMDIChild* window = OpenRecord(frame);
         QVERIFY(window);
         const std::string read = Bytes(path);
         Touch(path);
@@ -131,9 +134,8 @@ private slots:
 
     void aPipeInPlaceOfTheRecordIsKept() {
         TDataFrame frame;
-        const QString path = frame.WriteHit("a.hit", ScoredRecord("a.hit", {9, 9}));
-        frame.DatMgr->OpenFile(path);
-        TMDIChild* window = frame.DatMgr->ActiveChild();
+        const QString path = frame.InDir("a.hit");
+        TMDIChild* window = OpenRecord(frame);
         QVERIFY(window);
         Edit(window);
         QVERIFY(QFile::remove(path));
