@@ -137,6 +137,9 @@ CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
                     "OUT " + options->Out +
                     " is one of the files to print, not the PDF file to write");
         }
+        // Refused before the drawing program starts: a device, a pipe, a folder,
+        // another user's link in a shared folder or a read-only file.
+        CheckWritableFile(options->Out);
         std::vector<std::string> args{options->Out, std::to_string(options->Mode)};
         args.insert(args.end(), options->Files.begin(), options->Files.end());
         RunHelperProgram("zendro-pdf", args);

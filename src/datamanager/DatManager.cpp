@@ -4,6 +4,7 @@
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
 #include "files/OpenedFile.h"
+#include "printing/WriteFailure.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/ScoreGrid.h"
@@ -58,6 +59,10 @@ const TQuestionSpec Questions[] = {
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は既に存在します。\n上書きしますか?"),
      QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
      QMessageBox::Ok | QMessageBox::Cancel},
+    // Save (relabelled) saves under another name.
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は他のプログラムで変更されています。上書きしますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
+     QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel},
 };
 
 // The commands that need a document window.
@@ -154,6 +159,7 @@ void TDatManager::Watch(TMDIChild* window) {
     });
     connect(window, &QObject::destroyed, this, [this, window] {
         Releasing.remove(window);
+        DiskStamps.remove(window);
         // The node of a window gone by any path goes with it.
         QTimer::singleShot(0, this, [this] {
             RemoveNodesWithoutWindow();
@@ -198,6 +204,8 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
                                                         : Translated(spec.Text).arg(name);
     QMessageBox box(spec.Icon, QString(), text, spec.Buttons, Frame);
     box.setWindowTitle(Translated(spec.Caption));
+    if (QAbstractButton* saveAs = box.button(QMessageBox::Save))
+        saveAs->setText(tr("名前を付けて保存(&A)"));
     return box.exec();
 }
 
@@ -209,8 +217,7 @@ template <typename Action> bool Reported(QWidget* frame, const QString& what, Ac
         action();
         return true;
     } catch (const std::exception& error) {
-        QMessageBox::warning(frame, ProgramTitle,
-                             QStringLiteral("%1\n%2").arg(what, QString::fromStdString(error.what())));
+        QMessageBox::warning(frame, ProgramTitle, TWriteFailure::Text(what, error));
         return false;
     }
 }
@@ -222,10 +229,10 @@ template <typename Action> bool Reported(QWidget* frame, const QString& what, Ac
 void TDatManager::OpenFile(const QString& fileName) {
     if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
         return;
-    const TOpenedFile opened = ReadFileToOpen(fileName.toStdString());
+    TOpenedFile opened = ReadFileToOpen(fileName.toStdString());
     try {
         if (opened.Outcome == TOpenedFile::Record)
-            OpenHitFile(fileName, opened.Rec);
+            OpenHitFile(fileName, opened);
         else if (opened.Outcome == TOpenedFile::Group)
             FTvMgr->TvFileOpenToTree(fileName, opened.Contents);
         else {
@@ -315,13 +322,14 @@ TFileNode* TDatManager::AddRecordNode(TMDIChild* window, const QString& text) {
     return node;
 }
 
-void TDatManager::OpenHitFile(const QString& fileName, const TShootRec& rec) {
+void TDatManager::OpenHitFile(const QString& fileName, TOpenedFile& opened) {
     if (!PrepareTargetGroup())
         return;
     // The node carries the file's own name, which the tree and later opens compare.
-    if (TMDIChild* window = OpenRecordWindow(rec, fileName, false)) {
+    if (TMDIChild* window = OpenRecordWindow(opened.Rec, fileName, false)) {
         const TFileNode* node = FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
         window->SetFromGroup(node->parent() != nullptr); // opened into the target group
+        DiskStamps[window] = TFileStamp(fileName.toStdString(), std::move(opened.Bytes));
     }
 }
 
@@ -374,7 +382,12 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
 
 bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
     const TShootRec rec = TTvManager::StoredRecord(window);
-    return Reported(Frame, fileName, [&] { THitSaver(rec).SaveToFile(fileName.toStdString()); });
+    return Reported(Frame, fileName, [&] {
+        const std::string name = fileName.toStdString();
+        std::string bytes = THitSaver(rec).FileBytes();
+        WriteFileAtomically(name, bytes);
+        DiskStamps[window] = TFileStamp(name, std::move(bytes));
+    });
 }
 
 bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
@@ -447,7 +460,18 @@ void TDatManager::SaveActive() {
         SaveActiveAs();
         return;
     }
-    if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
+    // A file another program changed since it was read or written is not
+    // overwritten with only the routine question.
+    if (DiskStamps.value(window).ChangedOnDisk(path.toStdString())) {
+        const int answer = Ask(AskChangedOnDisk, path);
+        if (answer == QMessageBox::Save)
+            SaveActiveAs();
+        if (answer != QMessageBox::Yes)
+            return;
+    } else if (!ConfirmOverwrite(path)) {
+        return;
+    }
+    if (WriteRecord(window, path)) {
         emit StatusMessage(tr("Save! %1").arg(path));
         RecordSaved(window);
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "datamanager/TvManager.h"
+#include "files/FileStamp.h"
 
 #include <QHash>
 #include <QObject>
@@ -33,6 +34,7 @@ public:
         AskGroupDelete,
         AskRemoveFromGroup,
         AskOverwrite,
+        AskChangedOnDisk,
     };
 
     TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr);
@@ -119,7 +121,7 @@ protected:
 private:
     // Lets the data manager ask before the window closes, by any path.
     void Watch(TMDIChild* window);
-    void OpenHitFile(const QString& fileName, const TShootRec& rec);
+    void OpenHitFile(const QString& fileName, TOpenedFile& opened);
     static QString Refusal(const QString& fileName, const TOpenedFile& opened);
     static QString ContentRefusal(const QString& fileName);
     void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
@@ -167,4 +169,6 @@ private:
     TWindowCreator CreateWindow;
     QSet<const TMDIChild*> Releasing;
     QString FDialogFolder;
+    // What each window's file held when the window read or last wrote it.
+    QHash<const TMDIChild*, TFileStamp> DiskStamps;
 };

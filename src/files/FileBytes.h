@@ -30,10 +30,17 @@ std::string ReadFileBytes(const std::string& fileName,
 // Writes the bytes to a temporary file in the same folder and renames it over the
 // file, so that readers see either the old or the new content and a failed or
 // killed write leaves the old file as it was and no temporary file that stays. A
-// symbolic link is written through to the file it names; an existing file keeps
-// its permissions. Throws THitFileError when anything fails, and for an existing
-// file without write permission (for root too).
+// symbolic link is written through to the file it names, unless another user
+// planted it in a sticky folder that everyone may write to (/tmp); an existing
+// file keeps its permissions. Throws THitFileError, with its TWriteFault, when
+// anything fails, when the path names something other than a regular file (a
+// device, a pipe, a folder), and for an existing file without write permission
+// (for root too); nothing is changed then.
 void WriteFileAtomically(const std::string& fileName, std::string_view bytes);
+
+// Throws THitFileError as WriteFileAtomically does before it writes anything, so
+// that work whose result goes to the file can be refused before it starts.
+void CheckWritableFile(const std::string& fileName);
 
 // The first step of WriteFileAtomically, kept apart so that several files can be
 // replaced together: each is written in full under a temporary name in its folder

@@ -307,9 +307,10 @@ void THitSaver::SaveToFile(const std::string& fileName) const {
     WriteFileAtomically(fileName, FileBytes());
 }
 
-void THitLoader::LoadFromFile(const std::string& fileName) {
-    const std::string bytes = ReadFileBytes(fileName, MaxHitFileBytes);
+std::string THitLoader::LoadFromFile(const std::string& fileName) {
+    std::string bytes = ReadFileBytes(fileName, MaxHitFileBytes);
     WithContext(fileName, [&] { LoadFromBytes(bytes); });
+    return bytes;
 }
 
 void THitLoader::LoadFromBytes(std::string_view bytes) {

@@ -52,8 +52,8 @@ class THitLoader {
 public:
     // Throws THitFileError when the file cannot be read as a record, and
     // TFileReadError when it is missing, unreadable or larger than MaxHitFileBytes
-    // (refused before it is read).
-    void LoadFromFile(const std::string& fileName);
+    // (refused before it is read). Returns the bytes it read.
+    std::string LoadFromFile(const std::string& fileName);
     // The bytes of a hit file: a byte-order mark selects UTF-8 or UTF-16 LE/BE;
     // without one the lines are CP932, or UTF-8 when the lines the record uses
     // are not valid CP932. Throws THitFileError.

@@ -25,7 +25,7 @@ TOpenedFile ReadFileToOpen(const std::string& fileName) {
             return opened;
         }
         THitLoader loader;
-        loader.LoadFromFile(fileName);
+        opened.Bytes = loader.LoadFromFile(fileName);
         opened.Rec = std::move(loader.ShootRec());
         opened.Outcome = !IsHitFileName(fileName)                    ? TOpenedFile::NotAHitFile
                          : opened.Rec.Memo.Version != HitFileVersion ? TOpenedFile::OtherVersion

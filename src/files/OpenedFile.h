@@ -23,6 +23,7 @@ struct TOpenedFile {
     TOutcome Outcome = Missing;
     TShootRec Rec;
     TGroupContents Contents;
+    std::string Bytes;   // a record's file as it was read
     std::string Details; // the reader's own words for a file that does not open
 };
 
