@@ -82,6 +82,10 @@ public:
     bool DefShowScoreNote = false;
     bool DefShowScoreBoard = false;
     int DefFaceColor = 1;
+    // A window's face fills the window when it opens and whenever it changes size.
+    bool DefFitFace = false;
+    // Saving a record onto the file it came from or was last saved to asks first.
+    bool DefConfirmOverwrite = true;
     // The number in the name offered for the next new group.
     int NewGroupNumber = 0;
 
@@ -98,6 +102,7 @@ public:
     void ViewTreeViewOfFilesExecute();
     void ViewZoominExecute();
     void ViewZoomoutExecute();
+    void ViewFitFaceExecute();
     void ViewScoreGridExecute();
     void ViewScoreBoardExecute();
     void ViewBandExecute();

@@ -40,6 +40,8 @@ public:
     QCheckBox* CB_Grid;
     QCheckBox* CB_ShowNote;
     QCheckBox* CB_ShowBoard;
+    QCheckBox* CB_FitFace;
+    QCheckBox* CB_ConfirmOverwrite;
     QComboBox* ComboBox_Face;
     QCheckBox* CB_Regi;
     QPushButton* BitBtn_OK;
