@@ -1,6 +1,7 @@
 #include "app/MainWin.h"
 
 #include "app/AboutDlg.h"
+#include "app/FocusReturn.h"
 #include "app/LazyIconEngine.h"
 #include "app/NewDlg.h"
 #include "app/NewGrDlg.h"
@@ -166,7 +167,7 @@ const TActionSpec TFrameTables::ActionTable[] = {
     {"FileOpenOfGroup", TR("グループを開く(&G)..."), TR("開く|グループを開く"), "Ctrl+G", "open",
      &M::FileOpenOfGroupExecute},
     {"FileOpen", TR("FileOpen"), TR("開く|データを開く"), "", "open", &M::FileOpenExecute},
-    {"FileClose", TR("閉じる(&C)"), TR("閉じる|現在のファイルを閉じる"), "", "", nullptr},
+    {"FileClose", TR("閉じる(&C)"), TR("閉じる|現在のファイルを閉じる"), "Ctrl+F4", "", nullptr},
     {"FileSave", TR("上書き保存(&S)"), TR("上書き保存|現在のファイルを保存"), "Ctrl+S", "save",
      &M::FileSaveExecute},
     {"FileSaveAs", TR("名前を付けて保存"), TR("名前を付けて保存|現在のファイルを別名で保存"), "",
@@ -203,6 +204,9 @@ const TActionSpec TFrameTables::ActionTable[] = {
      "datamanager", &M::ViewTreeViewOfFilesExecute, true},
     {"ViewZoomin", TR("拡大"), TR("拡大"), "Ctrl+I", "zoomin", &M::ViewZoominExecute},
     {"ViewZoomout", TR("縮小"), TR("縮小"), "Ctrl+U", "zoomout", &M::ViewZoomoutExecute},
+    {"ViewFitFace", TR("ウィンドウに合わせる"),
+     TR("ウィンドウに合わせる|ターゲットをウィンドウの大きさに合わせる"), "Ctrl+0", "fitface",
+     &M::ViewFitFaceExecute},
     {"ViewScoreGrid", TR("スコアノート(&G)"), TR("スコアグリッドを表示"), "Ctrl+W", "scorenote",
      &M::ViewScoreGridExecute},
     {"ViewScoreBoard", TR("スコアボード(&B)"), TR("スコアボードを表示"), "Ctrl+B", "scoreboard",
@@ -319,6 +323,7 @@ std::vector<TMenuSpec> TFrameTables::MenuBarTable() {
           {"-"},
           {"ViewZoomin"},
           {"ViewZoomout"},
+          {"ViewFitFace"},
           {"-"},
           {"ViewScoreGrid"},
           {"ViewScoreBoard"},
@@ -360,7 +365,8 @@ const TBandSpec TFrameTables::BandTable[] = {
     {"ToolBar_View",
      TR("表示"),
      148,
-     {"ViewZoomin", "ViewZoomout", "-", "ViewScoreGrid", "ViewScoreBoard", "ViewTreeViewOfFiles"}},
+     {"ViewZoomin", "ViewZoomout", "ViewFitFace", "-", "ViewScoreGrid", "ViewScoreBoard",
+      "ViewTreeViewOfFiles"}},
     {"ToolBar_Tool",
      TR("ツール"),
      156,
@@ -384,6 +390,8 @@ const TKeptOption KeptOptions[] = {
     {"Display/ShowScoreNote", &TMainForm::DefShowScoreNote},
     {"Display/ShowScoreBoard", &TMainForm::DefShowScoreBoard},
     {"Display/PinScoreNote", &TMainForm::DefPinScoreNote},
+    {"Display/FitFace", &TMainForm::DefFitFace},
+    {"Display/ConfirmOverwrite", &TMainForm::DefConfirmOverwrite},
 };
 
 QIcon ProgramIcon(const char* name) {
@@ -415,6 +423,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(FTgtMgr, &TTgtManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
     ConnectDataCommands();
     MenuUpdate();
+    new TFocusReturn(this);
 }
 
 TMainForm::~TMainForm() {
@@ -661,6 +670,7 @@ void TMainForm::ConnectDataCommands() {
     }
     FDatMgr->SetWindowCreator(
         [this](const QString& fileName, bool isNew) { return CreateChildWindow(fileName, isNew); });
+    FDatMgr->SetResaveQuestion([this] { return DefConfirmOverwrite; });
     connect(FDatMgr, &TDatManager::ViewCommandsEnabled, this, &TMainForm::ViewCommandsEnabled);
     // What was opened shows in the data manager, unless the user keeps it closed,
     // and heads the recent files.
@@ -800,10 +810,12 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     window->setWindowTitle(name);
     // The size it comes back to from maximized or minimized.
     window->resize(window->sizeHint());
-    // Ctrl+W shows the score note; the sub-window's own menu does not take it for closing.
+    // Ctrl+W shows the score note and Ctrl+F4 closes through the frame's command,
+    // which asks about changes: the sub-window's own menu takes neither.
     for (QAction* action : window->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
-        keys.removeAll(Action("ViewScoreGrid")->shortcut());
+        for (const char* command : {"ViewScoreGrid", "FileClose"})
+            keys.removeAll(Action(QLatin1String(command))->shortcut());
         action->setShortcuts(keys);
     }
     window->showMaximized();
@@ -850,6 +862,7 @@ void TMainForm::ApplyDisplayDefaults(TMDIChild* child) {
     target->SetShowArrowIndex(DefArrowIndex);
     // A code outside the byte, -2 for a typed name, is kept as its low byte.
     target->SetFaceColor(static_cast<std::uint8_t>(DefFaceColor));
+    child->SetFitFaceToWindow(DefFitFace);
     for (auto [panel, shown] : {std::pair{child->ScoreNote(), DefShowScoreNote},
                                 std::pair{child->ScoreBoard(), DefShowScoreBoard}}) {
         if (shown) {
@@ -1033,6 +1046,11 @@ void TMainForm::ViewZoominExecute() {
         child->Target()->SetFaceZoom(child->Target()->FaceZoom() * 2);
 }
 
+void TMainForm::ViewFitFaceExecute() {
+    if (TMDIChild* child = ActiveChild())
+        child->FitFace();
+}
+
 void TMainForm::ViewZoomoutExecute() {
     if (TMDIChild* child = ActiveChild(); child && child->Target()->FaceZoom() >= 2)
         child->Target()->SetFaceZoom(child->Target()->FaceZoom() / 2);
@@ -1154,6 +1172,8 @@ void TMainForm::OptionCheckClick(const TOptionForm& options) {
     DefShowScoreBoard = options.CB_ShowBoard->isChecked();
     DefFaceColor = options.FaceColorOfOption();
     Language = options.LanguageOfOption();
+    DefFitFace = options.CB_FitFace->isChecked();
+    DefConfirmOverwrite = options.CB_ConfirmOverwrite->isChecked();
     for (TMDIChild* child : Children()) {
         ApplyDisplayDefaults(child);
         child->Target()->update();

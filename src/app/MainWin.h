@@ -89,6 +89,10 @@ public:
     bool DefPinScoreNote = false;
     // The language chosen in the display options; it applies at the next start.
     TLanguage Language = TLanguage::Automatic;
+    // A window's face fills the window when it opens and whenever it changes size.
+    bool DefFitFace = false;
+    // Saving a record onto the file it came from or was last saved to asks first.
+    bool DefConfirmOverwrite = true;
     // The number in the name offered for the next new group.
     int NewGroupNumber = 0;
 
@@ -105,6 +109,7 @@ public:
     void ViewTreeViewOfFilesExecute();
     void ViewZoominExecute();
     void ViewZoomoutExecute();
+    void ViewFitFaceExecute();
     void ViewScoreGridExecute();
     void ViewScoreBoardExecute();
     // Opens the trend window of the chosen group (TDatManager::TrendGroup).

@@ -43,14 +43,14 @@ const TQuestionSpec Questions[] = {
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" は変更されています。\nHitデータを保存しますか？"),
      QT_TRANSLATE_NOOP("TDatManager", "変更を保存の確認"), QMessageBox::Warning,
      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-    {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" を削除しますか？"),
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" を削除しますか？\nファイルは削除されません。"),
      QT_TRANSLATE_NOOP("TDatManager", "削除の確認"), QMessageBox::Question,
      QMessageBox::Ok | QMessageBox::Cancel},
     {QT_TRANSLATE_NOOP("TDatManager",
                        "\"%1\" のデータ構成は変更されています。\nグループを保存しますか？"),
      QT_TRANSLATE_NOOP("TDatManager", "変更を保存の確認"), QMessageBox::Warning,
      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" を削除しますか？"),
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" を削除しますか？\nファイルは削除されません。"),
      QT_TRANSLATE_NOOP("TDatManager", "削除の確認"), QMessageBox::Question,
      QMessageBox::Ok | QMessageBox::Cancel},
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" をグループ \"%2\"\nから削除しますか？"),
@@ -70,7 +70,7 @@ const char* const ViewCommands[] = {
     "ViewZoomin",    "ViewZoomout",     "ViewScoreGrid",        "ViewScoreBoard",
     "ViewTreeViewOfFiles", "ToolAnalizer", "ToolArrowHoles",    "ToolArrowIndex",
     "WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll",
-    "ViewWindowBar", "Edit_Move",       "FileCloseAll", "FileClose"};
+    "ViewWindowBar", "Edit_Move",       "FileCloseAll", "FileClose",  "ViewFitFace"};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
@@ -342,6 +342,8 @@ TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& na
     window->SetPath(name);
     window->SetSaved(true);
     window->SetFromGroup(fromGroup);
+    if (!fromGroup)
+        window->SetStoredFile(name);
     // A member's name is no path: a slash in it ("2024/05/01") is part of the name.
     if (fromGroup)
         window->SetTitle(WithoutExtension(name));
@@ -382,12 +384,15 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
 
 bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
     const TShootRec rec = TTvManager::StoredRecord(window);
-    return Reported(Frame, fileName, [&] {
+    const bool written = Reported(Frame, fileName, [&] {
         const std::string name = fileName.toStdString();
         std::string bytes = THitSaver(rec).FileBytes();
         WriteFileAtomically(name, bytes);
         DiskStamps[window] = TFileStamp(name, std::move(bytes));
     });
+    if (written)
+        window->SetStoredFile(fileName);
+    return written;
 }
 
 bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
@@ -468,8 +473,13 @@ void TDatManager::SaveActive() {
             SaveActiveAs();
         if (answer != QMessageBox::Yes)
             return;
-    } else if (!ConfirmOverwrite(path)) {
-        return;
+    } else {
+        // Onto the file it came from or was last saved to, it asks as the option says.
+        const QString& stored = window->StoredFile();
+        const bool resave = !stored.isEmpty() && QFileInfo(stored) == QFileInfo(path);
+        const bool asks = !resave || !AsksOnResave || AsksOnResave();
+        if (asks && !ConfirmOverwrite(path))
+            return;
     }
     if (WriteRecord(window, path)) {
         emit StatusMessage(tr("Save! %1").arg(path));

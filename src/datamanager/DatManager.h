@@ -70,6 +70,10 @@ public:
     bool SaveGroupAs(TFileNode* node);
     bool SaveAll();
     bool ConfirmOverwrite(const QString& name);
+    // Whether saving a record onto the file it was read from or last written to
+    // asks first; by default it does. A file the program did not open or save
+    // for the record is always asked about.
+    void SetResaveQuestion(std::function<bool()> asks) { AsksOnResave = std::move(asks); }
     // Writes the window's record under fileName, which becomes its name; false
     // (after saying why) when the file cannot be written.
     bool SaveChildAs(TMDIChild* window, const QString& fileName);
@@ -167,6 +171,7 @@ private:
     TTvManager* FTvMgr;
     QPointer<TFilesTreeView> Tree;
     TWindowCreator CreateWindow;
+    std::function<bool()> AsksOnResave;
     QSet<const TMDIChild*> Releasing;
     QString FDialogFolder;
     // What each window's file held when the window read or last wrote it.

@@ -418,10 +418,12 @@ private slots:
         QTest::newRow("changed, cancel") << true << false << int(QMessageBox::Cancel) << false << changed << false;
         QTest::newRow("changed, no") << true << false << int(QMessageBox::No) << false << changed << true;
         QTest::newRow("changed, yes") << true << false << int(QMessageBox::Yes) << true << changed << true;
-        QTest::newRow("saved, cancel") << false << false << int(QMessageBox::Cancel) << false
-                                       << "\"a.hit\" を削除しますか？" << false;
-        QTest::newRow("saved, ok") << false << false << int(QMessageBox::Ok) << false
-                                   << "\"a.hit\" を削除しますか？" << true;
+        QTest::newRow("saved, cancel")
+            << false << false << int(QMessageBox::Cancel) << false
+            << "\"a.hit\" を削除しますか？\nファイルは削除されません。" << false;
+        QTest::newRow("saved, ok")
+            << false << false << int(QMessageBox::Ok) << false
+            << "\"a.hit\" を削除しますか？\nファイルは削除されません。" << true;
         QTest::newRow("member, cancel") << false << true << int(QMessageBox::Cancel) << false << remove << false;
         QTest::newRow("member, ok") << false << true << int(QMessageBox::Ok) << false << remove << true;
     }
@@ -462,7 +464,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("deleted");
         const QString changed = "\"a.hit\" は変更されています。\nHitデータを保存しますか？";
-        const QString saved = "\"a.hit\" を削除しますか？";
+        const QString saved = "\"a.hit\" を削除しますか？\nファイルは削除されません。";
         QTest::newRow("changed, cancel") << true << int(QMessageBox::Cancel) << false << changed << false;
         QTest::newRow("changed, no") << true << int(QMessageBox::No) << false << changed << true;
         QTest::newRow("changed, yes") << true << int(QMessageBox::Yes) << true << changed << true;
@@ -572,7 +574,8 @@ private slots:
         {
             TModalAnswers answers({Cancel});
             QTest::keyClick(frame.Tree, Qt::Key_Delete);
-            QCOMPARE(answers.Texts, QStringList{"\"g.hgr\" を削除しますか？"});
+            QCOMPARE(answers.Texts,
+                     QStringList{"\"g.hgr\" を削除しますか？\nファイルは削除されません。"});
             QCOMPARE(answers.Captions, QStringList{"削除の確認"});
             QCOMPARE(answers.Icons, QList<QMessageBox::Icon>{QMessageBox::Question});
         }
@@ -701,7 +704,8 @@ private slots:
         {
             TModalAnswers answers({Ok});
             WindowOf(frame, "a.hit")->SubWindow()->close();
-            QCOMPARE(answers.Texts, QStringList{"\"a.hit\" を削除しますか？"});
+            QCOMPARE(answers.Texts,
+                     QStringList{"\"a.hit\" を削除しますか？\nファイルは削除されません。"});
         }
         QCOMPARE(frame.Texts(), (QStringList{"e.hgr", "f.hgr"}));
         QVERIFY(frame.WindowTitles().isEmpty());
