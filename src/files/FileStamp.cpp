@@ -24,6 +24,8 @@ bool TFileStamp::ChangedOnDisk(const std::string& fileName) const {
     struct stat status {};
     if (::stat(fileName.c_str(), &status) != 0)
         return errno != ENOENT;
+    if (!S_ISREG(status.st_mode))
+        return false; // no file any more: the write refuses it and says why
     if (status.st_dev == Device && status.st_ino == Inode && status.st_size == Size &&
         status.st_mtim.tv_sec == Modified.tv_sec && status.st_mtim.tv_nsec == Modified.tv_nsec)
         return false;

@@ -16,7 +16,8 @@ public:
     TFileStamp(const std::string& fileName, std::string bytes);
 
     // Whether fileName is the stamped file and now holds other bytes than it did;
-    // a file that cannot be read any more counts as changed, one that is gone not.
+    // a file that cannot be read any more counts as changed; one that is gone,
+    // or a folder, pipe or device in its place (which no write replaces), not.
     bool ChangedOnDisk(const std::string& fileName) const;
 
 private:

@@ -141,9 +141,10 @@ private slots:
         QVERIFY(QFile::remove(path));
         QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0644), 0);
         TModalAnswers answers(
-            {TModalAnswers::Box(QMessageBox::Yes), TModalAnswers::Box(QMessageBox::Ok)});
+            {TModalAnswers::Box(QMessageBox::Ok), TModalAnswers::Box(QMessageBox::Ok)});
         frame.DatMgr->SaveActive();
         QVERIFY(answers.Done());
+        QCOMPARE(answers.Texts.value(0), RoutineText.arg(path));
         QCOMPARE(answers.Texts.value(1),
                  QStringLiteral("%1 に書き込めません: 通常のファイルではありません"
                                 "（デバイス、パイプ、フォルダなど）。")
