@@ -811,7 +811,7 @@ TMDIChild* TMainForm::CreateChildWindow(const QString& fileName, bool isNew) {
     // The size it comes back to from maximized or minimized.
     window->resize(window->sizeHint());
     // Ctrl+W shows the score note and Ctrl+F4 closes through the frame's command,
-    // which asks about changes: the sub-window's own menu takes neither.
+    // from wherever the keyboard is: the sub-window's own menu takes neither.
     for (QAction* action : window->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
         for (const char* command : {"ViewScoreGrid", "FileClose"})

@@ -228,13 +228,13 @@ private slots:
         QCOMPARE(Titles(), QStringList{"kept.hit"});
         {
             TModalAnswers answers({TModalAnswers::Box(QMessageBox::No)});
-            // The window's own menu closes it with Ctrl+F4.
+            // The window's own menu closes it with its last item; its Ctrl+F4 is
+            // the frame's close command's.
             const QList<QAction*> items = Form->MdiArea()->activeSubWindow()->systemMenu()->actions();
-            const auto close = std::find_if(items.begin(), items.end(), [](QAction* item) {
-                return item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4);
-            });
-            QVERIFY(close != items.end());
-            (*close)->trigger();
+            QVERIFY(!items.isEmpty() && !items.last()->isSeparator());
+            for (QAction* item : items)
+                QVERIFY(!item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)));
+            items.last()->trigger();
             QCOMPARE(answers.Answered, 1);
         }
         QTRY_VERIFY(Titles().isEmpty());
