@@ -1389,6 +1389,12 @@ The next start will not have them.</translation>
         <source>画像を書き込めません</source>
         <translation>Cannot write the picture</translation>
     </message>
+    <message>
+        <source>%1 を保存できませんでした。
+%2</source>
+        <translation>Could not save %1.
+%2</translation>
+    </message>
 </context>
 <context>
     <name>TTrendWin</name>
