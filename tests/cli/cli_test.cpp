@@ -538,16 +538,19 @@ TEST_F(CliFiles, ShowJsonOfAFileNamedInAnotherEncodingIsUtf8) {
 
 namespace {
 
-// A refusal of unpack names the group file it comes from and the member.
+// A refusal of unpack names the group file it comes from and the member: a
+// name no file name can hold (a name that leaves nothing usable, such as ".",
+// is unpacked as "unnamed.hit" instead).
 TEST_F(CliFiles, UnpackRefusalNamesTheGroupFile) {
-    const std::string crafted = CraftedGroup(Dir / "dots.hgr", {SmallRecord(".")});
+    const std::string longName(300, 'a');
+    const std::string crafted = CraftedGroup(Dir / "long.hgr", {SmallRecord(longName)});
     try {
         UnpackFile(crafted, (Dir / "out").string(), false);
         FAIL() << "unpacked";
     } catch (const THitFileError& error) {
         const std::string what = error.what();
         EXPECT_TRUE(what.starts_with(crafted + ": ")) << what;
-        EXPECT_NE(what.find("member name '.'"), std::string::npos) << what;
+        EXPECT_NE(what.find("member name '" + longName), std::string::npos) << what;
     }
 }
 
