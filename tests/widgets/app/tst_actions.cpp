@@ -193,7 +193,7 @@ private slots:
             {"Edit_CopyTarget", "Edit_CopyTargetHard Edit_CopyTargetMetafile"},
             {"Edit_CopyMemo", "Edit_CopyMemoHard Edit_CopyMemoMetafile Edit_CopyMemoData"},
             {"ViewMenu", "ViewTreeViewOfFiles - ViewZoomin ViewZoomout ViewFitFace - ViewScoreGrid "
-                         "ViewScoreBoard - ToolBarMenu"},
+                         "ViewScoreBoard - ViewTrend - ToolBarMenu"},
             {"ToolBarMenu", "ViewStdBar ViewViewBar ViewToolsBar ViewWindowBar"},
             {"ToolMenu", "ToolAnalizer ToolArrowHoles ToolArrowIndex - ToolOption"},
             {"WindowMenu",
