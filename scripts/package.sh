@@ -10,7 +10,7 @@ case "${1:-}" in
     *) echo "usage: $0 [--install]" >&2; exit 2 ;;
 esac
 
-ZENDRO_BUILD_DIR=$build "$root/scripts/build.sh" -DZENDRO_TESTS=OFF -DZENDRO_BENCH=OFF
+ZENDRO_BUILD_DIR=$build "$root/scripts/build.sh" -DZENDRO_DEB=ON -DZENDRO_TESTS=OFF -DZENDRO_BENCH=OFF
 rm -f "$build"/zendro_*.deb
 (cd "$build" && cpack -G DEB)
 package=$(echo "$build"/zendro_*.deb)

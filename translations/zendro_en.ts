@@ -8,12 +8,12 @@
         <translation>About Zendro</translation>
     </message>
     <message>
-        <source>Version:  1.0.1</source>
-        <translation>Version:  1.0.1</translation>
-    </message>
-    <message>
         <source>OK</source>
         <translation>OK</translation>
+    </message>
+    <message>
+        <source>Version:  %1</source>
+        <translation>Version:  %1</translation>
     </message>
 </context>
 <context>
@@ -42,10 +42,6 @@ Save the record?</translation>
         <translation>Save Changes</translation>
     </message>
     <message>
-        <source>&quot;%1.hit&quot; を削除しますか？</source>
-        <translation>Remove &quot;%1.hit&quot;?</translation>
-    </message>
-    <message>
         <source>削除の確認</source>
         <translation>Confirm Removal</translation>
     </message>
@@ -54,10 +50,6 @@ Save the record?</translation>
 グループを保存しますか？</source>
         <translation>The contents of &quot;%1&quot; have changed.
 Save the group?</translation>
-    </message>
-    <message>
-        <source>&quot;%1&quot; を削除しますか？</source>
-        <translation>Remove &quot;%1&quot;?</translation>
     </message>
     <message>
         <source>&quot;%1&quot; をグループ &quot;%2&quot;
@@ -127,6 +119,101 @@ Do you want to replace it?</translation>
         <source>Save! %1</source>
         <translation>Saved: %1</translation>
     </message>
+    <message>
+        <source>&quot;%1.hit&quot; を削除しますか？
+ファイルは削除されません。</source>
+        <translation>Delete &quot;%1.hit&quot;?
+The file is not deleted.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; を削除しますか？
+ファイルは削除されません。</source>
+        <translation>Delete &quot;%1&quot;?
+The file is not deleted.</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; は他のプログラムで変更されています。上書きしますか？</source>
+        <translation>&quot;%1&quot; has been changed by another program. Overwrite it?</translation>
+    </message>
+    <message>
+        <source>名前を付けて保存(&amp;A)</source>
+        <translation>Save &amp;As</translation>
+    </message>
+    <message>
+        <source>ファイルが大きすぎます。</source>
+        <translation>The file is too large.</translation>
+    </message>
+</context>
+<context>
+    <name>TEvaluationView</name>
+    <message>
+        <source>方式</source>
+        <translation>Scheme</translation>
+    </message>
+    <message>
+        <source>%1、%2 (矢 %3 mm)、%4射のうち%5射を解析</source>
+        <translation>%1, %2 (arrow %3 mm), %5 of %4 arrows analysed</translation>
+    </message>
+    <message>
+        <source>屋内</source>
+        <translation>indoor</translation>
+    </message>
+    <message>
+        <source>屋外</source>
+        <translation>outdoor</translation>
+    </message>
+    <message>
+        <source>ハンディキャップ</source>
+        <translation>Handicap</translation>
+    </message>
+    <message>
+        <source>%1 (%2)</source>
+        <translation>%1 (%2)</translation>
+    </message>
+    <message>
+        <source>グループのハンディキャップ</source>
+        <translation>Group handicap</translation>
+    </message>
+    <message>
+        <source>中心に集まれば</source>
+        <translation>If centred</translation>
+    </message>
+    <message>
+        <source>%1点 (ずれの損失 %2点)</source>
+        <translation>%1 points (the offset cost %2 points)</translation>
+    </message>
+    <message>
+        <source>照準のずれ</source>
+        <translation>Sight offset</translation>
+    </message>
+    <message>
+        <source>%1 mm、%2時の方向、p = %3: %4</source>
+        <translation>%1 mm at %2 o&apos;clock, p = %3: %4</translation>
+    </message>
+    <message>
+        <source>照準のずれは有意です</source>
+        <translation>the offset is real</translation>
+    </message>
+    <message>
+        <source>ずれは誤差の範囲です</source>
+        <translation>the offset is within chance</translation>
+    </message>
+    <message>
+        <source>σ</source>
+        <translation>σ</translation>
+    </message>
+    <message>
+        <source>%1 mm (95 %: %2〜%3 mm)</source>
+        <translation>%1 mm (95 %: %2 to %3 mm)</translation>
+    </message>
+    <message>
+        <source>距離が未設定</source>
+        <translation>No distance set</translation>
+    </message>
+    <message>
+        <source>-</source>
+        <translation>-</translation>
+    </message>
 </context>
 <context>
     <name>TFileAssociation</name>
@@ -145,6 +232,14 @@ Do you want to replace it?</translation>
     <message>
         <source>アーチェリーの的中記録と解析</source>
         <translation>Archery scoring and group analysis</translation>
+    </message>
+    <message>
+        <source>%1 を読み込めません。</source>
+        <translation>Cannot read %1.</translation>
+    </message>
+    <message>
+        <source>プログラムのパスに改行などの制御文字があるため、関連付けできません: %1</source>
+        <translation>The program&apos;s path holds a line break or another control character, so the files cannot be associated: %1</translation>
     </message>
 </context>
 <context>
@@ -213,6 +308,10 @@ A group takes at most %2 records.</translation>
     <message>
         <source>ショット合計数は %1 本までです（%2 × %3 = %4 本）。</source>
         <translation>A record holds at most %1 arrows (%2 × %3 = %4).</translation>
+    </message>
+    <message>
+        <source>「%1」は %2 のどれかを選んでください。</source>
+        <translation>Choose one of %2 for &quot;%1&quot;.</translation>
     </message>
 </context>
 <context>
@@ -362,6 +461,14 @@ A group takes at most %2 records.</translation>
     <message>
         <source>得点：  看的モード</source>
         <translation>Scores:  official order</translation>
+    </message>
+    <message>
+        <source>評価のコピー</source>
+        <translation>Copy Evaluation</translation>
+    </message>
+    <message>
+        <source>評価</source>
+        <translation>Evaluation</translation>
     </message>
 </context>
 <context>
@@ -877,12 +984,6 @@ A group takes at most %2 records.</translation>
 %1</translation>
     </message>
     <message>
-        <source>Readme.txt を開くアプリケーションがありません.
-%1</source>
-        <translation>No application opens Readme.txt.
-%1</translation>
-    </message>
-    <message>
         <source>Total解析</source>
         <translation>Total analysis</translation>
     </message>
@@ -901,6 +1002,28 @@ A group takes at most %2 records.</translation>
     <message>
         <source>Index表示</source>
         <translation>Numbers</translation>
+    </message>
+    <message>
+        <source>設定を %1 に保存できません.
+次回の起動には今の設定が引き継がれません.</source>
+        <translation>The settings cannot be saved to %1.
+The next start will not have them.</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる</source>
+        <translation>Fit to Window</translation>
+    </message>
+    <message>
+        <source>ウィンドウに合わせる|ターゲットをウィンドウの大きさに合わせる</source>
+        <translation>Fit to window|Size the target face to the window</translation>
+    </message>
+    <message>
+        <source>トレンド(&amp;T)...</source>
+        <translation>&amp;Trend...</translation>
+    </message>
+    <message>
+        <source>トレンド|グループの記録の推移を表示</source>
+        <translation>Trend|Show how the group&apos;s records develop</translation>
     </message>
 </context>
 <context>
@@ -1069,6 +1192,22 @@ A group takes at most %2 records.</translation>
         <translation>The file types could not be changed.
 </translation>
     </message>
+    <message>
+        <source>開くときにウィンドウに合わせる</source>
+        <translation>Fit to window on opening</translation>
+    </message>
+    <message>
+        <source>開くときと大きさが変わるときにターゲットをウィンドウに合わせます</source>
+        <translation>Sizes the target face to the window when it opens and when it is resized</translation>
+    </message>
+    <message>
+        <source>上書き保存の前に確認する</source>
+        <translation>Confirm before saving over a file</translation>
+    </message>
+    <message>
+        <source>開いたファイルや保存したファイルへの上書き保存の前に確認します</source>
+        <translation>Asks before saving over the file a record was opened from or last saved to</translation>
+    </message>
 </context>
 <context>
     <name>TPrnDlgForm</name>
@@ -1134,6 +1273,17 @@ A group takes at most %2 records.</translation>
     </message>
 </context>
 <context>
+    <name>TReadmeWindow</name>
+    <message>
+        <source>Readme.txt を読めません.
+%1
+%2</source>
+        <translation>Cannot read Readme.txt.
+%1
+%2</translation>
+    </message>
+</context>
+<context>
     <name>TScoreGrid</name>
     <message>
         <source>    End<byte value="xd"/>
@@ -1162,10 +1312,6 @@ A group takes at most %2 records.</translation>
         <translation>Cannot write %1: %2</translation>
     </message>
     <message>
-        <source>ページを一時フォルダ %1 に書き切れませんでした。空き容量を確かめてください。</source>
-        <translation>The pages did not all fit into the temporary folder %1. Check the free disk space.</translation>
-    </message>
-    <message>
         <source>印刷を開始できませんでした（%1）。</source>
         <translation>Printing could not start (%1).</translation>
     </message>
@@ -1189,12 +1335,150 @@ A group takes at most %2 records.</translation>
         <source>設定</source>
         <translation>Value</translation>
     </message>
+    <message>
+        <source>%1 m</source>
+        <translation>%1 m</translation>
+    </message>
+    <message>
+        <source>%1 / %2</source>
+        <translation>%1 / %2</translation>
+    </message>
+    <message>
+        <source>距離が未設定</source>
+        <translation>No distance set</translation>
+    </message>
+    <message>
+        <source>Handicap %1   Group handicap %2   Expected if centred %3</source>
+        <translation>Handicap %1   Group handicap %2   Expected if centred %3</translation>
+    </message>
 </context>
 <context>
     <name>TTgtManager</name>
     <message>
         <source>削除はできません</source>
         <translation>Arrows cannot be deleted</translation>
+    </message>
+</context>
+<context>
+    <name>TTrendChart</name>
+    <message>
+        <source>点/射</source>
+        <translation>Points/arrow</translation>
+    </message>
+    <message>
+        <source>ハンディキャップ</source>
+        <translation>Handicap</translation>
+    </message>
+    <message>
+        <source>グループのハンディキャップ</source>
+        <translation>Group handicap</translation>
+    </message>
+    <message>
+        <source>σ (mm)</source>
+        <translation>σ (mm)</translation>
+    </message>
+    <message>
+        <source>中心のずれ (mm)</source>
+        <translation>Centre offset (mm)</translation>
+    </message>
+    <message>
+        <source>トレンド</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>画像を書き込めません</source>
+        <translation>Cannot write the picture</translation>
+    </message>
+    <message>
+        <source>%1 を保存できませんでした。
+%2</source>
+        <translation>Could not save %1.
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>TTrendWin</name>
+    <message>
+        <source>記録</source>
+        <translation>Record</translation>
+    </message>
+    <message>
+        <source>日付</source>
+        <translation>Date</translation>
+    </message>
+    <message>
+        <source>距離(m)</source>
+        <translation>Distance (m)</translation>
+    </message>
+    <message>
+        <source>的面(cm)</source>
+        <translation>Face (cm)</translation>
+    </message>
+    <message>
+        <source>射数</source>
+        <translation>Arrows</translation>
+    </message>
+    <message>
+        <source>得点</source>
+        <translation>Points</translation>
+    </message>
+    <message>
+        <source>点/射</source>
+        <translation>Points/arrow</translation>
+    </message>
+    <message>
+        <source>X</source>
+        <translation>X</translation>
+    </message>
+    <message>
+        <source>10</source>
+        <translation>10</translation>
+    </message>
+    <message>
+        <source>HC</source>
+        <translation>HC</translation>
+    </message>
+    <message>
+        <source>グループHC</source>
+        <translation>Group HC</translation>
+    </message>
+    <message>
+        <source>中心X(mm)</source>
+        <translation>Centre X (mm)</translation>
+    </message>
+    <message>
+        <source>中心Y(mm)</source>
+        <translation>Centre Y (mm)</translation>
+    </message>
+    <message>
+        <source>σ(mm)</source>
+        <translation>σ (mm)</translation>
+    </message>
+    <message>
+        <source>グラフをPNGで保存...</source>
+        <translation>Save Chart as PNG...</translation>
+    </message>
+    <message>
+        <source>グラフをSVGで保存...</source>
+        <translation>Save Chart as SVG...</translation>
+    </message>
+    <message>
+        <source>表をCSVで保存...</source>
+        <translation>Save Table as CSV...</translation>
+    </message>
+    <message>
+        <source>トレンド - %1</source>
+        <translation>Trend - %1</translation>
+    </message>
+    <message>
+        <source>トレンド</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>%1 を保存できませんでした。
+%2</source>
+        <translation>Could not save %1.
+%2</translation>
     </message>
 </context>
 <context>
@@ -1274,6 +1558,41 @@ A group takes at most %2 records.</translation>
     <message>
         <source>同名のファイルが既に開かれています.</source>
         <translation>A file of the same name is already open.</translation>
+    </message>
+    <message>
+        <source>トレンド...</source>
+        <translation>Trend...</translation>
+    </message>
+</context>
+<context>
+    <name>TWriteFailure</name>
+    <message>
+        <source>ディスクの空き容量が足りません。</source>
+        <translation>The disk is full.</translation>
+    </message>
+    <message>
+        <source>書き込む権限がありません。</source>
+        <translation>No permission to write.</translation>
+    </message>
+    <message>
+        <source>読み取り専用です。</source>
+        <translation>The file is read-only.</translation>
+    </message>
+    <message>
+        <source>通常のファイルではありません（デバイス、パイプ、フォルダなど）。</source>
+        <translation>It is not a regular file (a device, a pipe, a folder or the like).</translation>
+    </message>
+    <message>
+        <source>共有フォルダにある他のユーザーのリンクです。リンク先には書き込みません。</source>
+        <translation>It is another user&apos;s link in a shared folder; its target is not written.</translation>
+    </message>
+    <message>
+        <source>保存先のフォルダがありません。</source>
+        <translation>The folder to save into does not exist.</translation>
+    </message>
+    <message>
+        <source>%1 に書き込めません: %2</source>
+        <translation>Cannot write %1: %2</translation>
     </message>
 </context>
 <context>

@@ -46,10 +46,12 @@ TMDIChild* TChildWindowFactory::Create(const QString& fileName, bool isNew,
     window->setWindowTitle(name);
     // The size it comes back to from maximized or minimized.
     window->resize(window->sizeHint());
-    // Ctrl+W shows the score note; the sub-window's own menu does not take it for closing.
+    // Ctrl+W shows the score note and Ctrl+F4 closes through the frame's command,
+    // from wherever the keyboard is: the sub-window's own menu takes neither.
     for (QAction* action : window->systemMenu()->actions()) {
         QList<QKeySequence> keys = action->shortcuts();
-        keys.removeAll(Menus->Action("ViewScoreGrid")->shortcut());
+        for (const char* command : {"ViewScoreGrid", "FileClose"})
+            keys.removeAll(Menus->Action(QLatin1String(command))->shortcut());
         action->setShortcuts(keys);
     }
     window->showMaximized();
@@ -91,6 +93,7 @@ void TChildWindowFactory::ApplyDisplayDefaults(TMDIChild* child) const {
     target->SetShowArrowIndex(Frame->DefArrowIndex);
     // A code outside the byte, -2 for a typed name, is kept as its low byte.
     target->SetFaceColor(static_cast<std::uint8_t>(Frame->DefFaceColor));
+    child->SetFitFaceToWindow(Frame->DefFitFace);
     for (auto [panel, shown] : {std::pair{child->ScoreNote(), Frame->DefShowScoreNote},
                                 std::pair{child->ScoreBoard(), Frame->DefShowScoreBoard}}) {
         if (shown) {

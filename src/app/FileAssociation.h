@@ -32,12 +32,15 @@ public:
     static constexpr const char* DesktopEntryName = "zendro.desktop";
 
     bool Exists(const TKind& kind) const;
-    // Writes the kind's MIME package, the desktop entry and the default; a
-    // kind that is already associated stays as it is. An empty result means
-    // success, else it says what could not be written and why.
+    // Writes the kind's MIME package, the desktop entry and the default (the
+    // program first, before any other program named there); a kind that is
+    // already associated stays as it is. An empty result means success, else
+    // it says what could not be written and why; a program path with a line
+    // break is refused, as no desktop entry can hold it.
     QString RegisterExtension(const TKind& kind) const;
-    // Takes all of it back: the package, the default, and the desktop entry
-    // once no kind is associated any more.
+    // Takes back what it wrote: the package, the program as the default, and
+    // the desktop entry once no kind is associated any more. Files the user
+    // wrote under these names and the other programs named as defaults stay.
     QString UnregisterExtension(const TKind& kind) const;
 
     QString MimePackagePath(const TKind& kind) const;
@@ -46,8 +49,8 @@ public:
 
 private:
     QString WriteDesktopEntry() const;
-    // Sets (or with an empty application removes) the default of a MIME type.
-    QString SetDefaultApplication(const QString& mimeType, const QString& application) const;
+    // Puts the program first among the defaults of a MIME type, or takes it out.
+    QString SetDefaultApplication(const QString& mimeType, bool ours) const;
     // Lets the desktop's MIME database take the packages in; tolerated when
     // the tool is missing, as the packages are read again at the next login.
     void UpdateMimeDatabase() const;

@@ -36,6 +36,8 @@ const TKeptOption KeptOptions[] = {
     {"Display/ShowScoreNote", &TMainForm::DefShowScoreNote},
     {"Display/ShowScoreBoard", &TMainForm::DefShowScoreBoard},
     {"Display/PinScoreNote", &TMainForm::DefPinScoreNote},
+    {"Display/FitFace", &TMainForm::DefFitFace},
+    {"Display/ConfirmOverwrite", &TMainForm::DefConfirmOverwrite},
 };
 
 } // namespace
@@ -66,7 +68,7 @@ void TFrameSettings::Restore(const TProgramSettings& settings, TMainForm& frame)
     frame.MenuUpdate();
 }
 
-void TFrameSettings::Save(const TMainForm& frame, TProgramSettings& settings) {
+bool TFrameSettings::Save(const TMainForm& frame, TProgramSettings& settings) {
     settings.Set(GeometryKey, frame.saveGeometry());
     settings.Set(StateKey, frame.saveState(StateVersion));
     settings.Set(PanelWidthKey, frame.FFileList->KeptWidth());
@@ -79,5 +81,5 @@ void TFrameSettings::Save(const TMainForm& frame, TProgramSettings& settings) {
     settings.Set(PrintItemKey, frame.Print->Mode() % TTargetPreview::AnalyzerModes);
     settings.Set(PrintAnalyzerKey, frame.Print->Mode() >= TTargetPreview::AnalyzerModes);
     settings.Set(RecentFilesKey, frame.Recent.Files());
-    settings.Save();
+    return settings.Save();
 }

@@ -16,6 +16,6 @@ public:
     static TLanguage Language(const TProgramSettings& settings);
     // Takes the kept values into frame.
     static void Restore(const TProgramSettings& settings, TMainForm& frame);
-    // Writes frame's values as they are now.
-    static void Save(const TMainForm& frame, TProgramSettings& settings);
+    // Writes frame's values as they are now; false when they could not be written.
+    static bool Save(const TMainForm& frame, TProgramSettings& settings);
 };

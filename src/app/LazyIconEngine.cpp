@@ -1,6 +1,9 @@
 #include "app/LazyIconEngine.h"
 
 #include <QFile>
+#include <QFileInfo>
+#include <QPaintDevice>
+#include <QPainter>
 
 TLazyIconEngine::TLazyIconEngine(const QString& fileName) : FileName(fileName) {}
 
@@ -14,18 +17,33 @@ const QIcon& TLazyIconEngine::Loaded() {
     return *Picture;
 }
 
+const QIcon& TLazyIconEngine::For(const QSize& size) {
+    if (size.width() != size.height())
+        return Loaded();
+    auto rendered = Rendered.find(size.width());
+    if (rendered == Rendered.end()) {
+        const QString file = QStringLiteral(":/rendered/%1-%2.png")
+                                 .arg(QFileInfo(FileName).completeBaseName())
+                                 .arg(size.width());
+        rendered = Rendered.emplace(size.width(), QFile::exists(file) ? QIcon(file) : QIcon()).first;
+    }
+    return rendered->second.isNull() ? Loaded() : rendered->second;
+}
+
 void TLazyIconEngine::paint(QPainter* painter, const QRect& rect, QIcon::Mode mode,
                             QIcon::State state) {
-    Loaded().paint(painter, rect, Qt::AlignCenter, mode, state);
+    const qreal ratio = painter->device() ? painter->device()->devicePixelRatio() : 1.0;
+    const QIcon& icon = ratio == 1.0 ? For(rect.size()) : Loaded();
+    icon.paint(painter, rect, Qt::AlignCenter, mode, state);
 }
 
 QSize TLazyIconEngine::actualSize(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    return Loaded().actualSize(size, mode, state);
+    return For(size).actualSize(size, mode, state);
 }
 
 // The size asked for is in device pixels already, so the picture is made at ratio 1.
 QPixmap TLazyIconEngine::pixmap(const QSize& size, QIcon::Mode mode, QIcon::State state) {
-    return Loaded().pixmap(size, 1.0, mode, state);
+    return For(size).pixmap(size, 1.0, mode, state);
 }
 
 QList<QSize> TLazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State state) {

@@ -1,12 +1,16 @@
 // An icon whose picture is read from its file only when it is first drawn or
 // measured. The frame has some fifty commands with pictures, and most show only
 // once their menu opens; reading every picture up front made the start slower
-// than the first paint needs.
+// than the first paint needs. At the sizes the frame draws them on a screen of
+// ordinary resolution the pictures come pre-rendered as PNG files
+// (":/rendered/NAME-SIZE.png"), which are far quicker to read than an SVG is to
+// render; any other size, and a screen of high resolution, gets the SVG.
 #pragma once
 
 #include <QIcon>
 #include <QIconEngine>
 
+#include <map>
 #include <optional>
 
 class TLazyIconEngine : public QIconEngine {
@@ -26,7 +30,10 @@ public:
 
 private:
     const QIcon& Loaded();
+    // The icon for a size in device pixels: the pre-rendered one where there is one.
+    const QIcon& For(const QSize& size);
 
     QString FileName;
     std::optional<QIcon> Picture;
+    std::map<int, QIcon> Rendered; // by size; a null icon where there is no file
 };

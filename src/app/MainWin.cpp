@@ -2,6 +2,7 @@
 
 #include "app/ChildWindowFactory.h"
 #include "app/FileListPanel.h"
+#include "app/FocusReturn.h"
 #include "app/FrameMenus.h"
 #include "app/FrameSettings.h"
 #include "app/HelpCommands.h"
@@ -92,6 +93,7 @@ TMainForm::TMainForm(QWidget* parent)
     connect(FTgtMgr, &TTgtManager::StatusBarChanged, this, &TMainForm::UpdateStatusPanels);
     ConnectDataCommands();
     MenuUpdate();
+    new TFocusReturn(this);
 }
 
 TMainForm::~TMainForm() {
@@ -200,6 +202,7 @@ void TMainForm::ConnectDataCommands() {
     }
     FDatMgr->SetWindowCreator(
         [this](const QString& fileName, bool isNew) { return CreateChildWindow(fileName, isNew); });
+    FDatMgr->SetResaveQuestion([this] { return DefConfirmOverwrite; });
     connect(FDatMgr, &TDatManager::ViewCommandsEnabled, this, &TMainForm::ViewCommandsEnabled);
     // What was opened shows in the data manager, unless the user keeps it closed,
     // and heads the recent files.
@@ -374,6 +377,10 @@ void TMainForm::ViewZoominExecute() {
     TViewCommands::ZoomIn(ActiveChild());
 }
 
+void TMainForm::ViewFitFaceExecute() {
+    TViewCommands::FitFace(ActiveChild());
+}
+
 void TMainForm::ViewZoomoutExecute() {
     TViewCommands::ZoomOut(ActiveChild());
 }
@@ -441,6 +448,8 @@ void TMainForm::OptionCheckClick(const TOptionForm& options) {
     DefShowScoreBoard = options.CB_ShowBoard->isChecked();
     DefFaceColor = options.FaceColorOfOption();
     Language = options.LanguageOfOption();
+    DefFitFace = options.CB_FitFace->isChecked();
+    DefConfirmOverwrite = options.CB_ConfirmOverwrite->isChecked();
     for (TMDIChild* child : Children()) {
         Windows->ApplyDisplayDefaults(child);
         child->Target()->update();
@@ -462,8 +471,13 @@ void TMainForm::KeepSettings(TProgramSettings* settings) {
 }
 
 void TMainForm::SaveSettings() {
-    if (Settings)
-        TFrameSettings::Save(*this, *Settings);
+    if (!Settings || TFrameSettings::Save(*this, *Settings) || SettingsFailureShown)
+        return;
+    SettingsFailureShown = true;
+    QMessageBox::warning(
+        this, ProgramTitle,
+        tr("設定を %1 に保存できません.\n次回の起動には今の設定が引き継がれません.")
+            .arg(QDir::toNativeSeparators(Settings->FileName())));
 }
 
 void TMainForm::OpenRecentFile(const QString& fileName) {

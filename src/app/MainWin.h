@@ -101,6 +101,10 @@ public:
     bool DefPinScoreNote = false;
     // The language chosen in the display options; it applies at the next start.
     TLanguage Language = TLanguage::Automatic;
+    // A window's face fills the window when it opens and whenever it changes size.
+    bool DefFitFace = false;
+    // Saving a record onto the file it came from or was last saved to asks first.
+    bool DefConfirmOverwrite = true;
     // The number in the name offered for the next new group.
     int NewGroupNumber = 0;
 
@@ -119,6 +123,7 @@ public:
     void ViewTreeViewOfFilesExecute();
     void ViewZoominExecute();
     void ViewZoomoutExecute();
+    void ViewFitFaceExecute();
     void ViewScoreGridExecute();
     void ViewScoreBoardExecute();
     // Opens the trend window of the chosen group (TDatManager::TrendGroup).
@@ -145,7 +150,8 @@ public:
     // writes them when they change and when the program ends. Without, the
     // frame starts as designed and keeps nothing.
     void KeepSettings(TProgramSettings* settings);
-    // Writes the settings as they are now, when the frame keeps them.
+    // Writes the settings as they are now, when the frame keeps them; says once
+    // a run when they cannot be written.
     void SaveSettings();
     // The language the settings choose, for the start before the frame exists.
     static TLanguage LanguageSetting(const TProgramSettings& settings);
@@ -199,6 +205,7 @@ private:
     std::unique_ptr<TPrintCommand> Print;
     QPointer<TMDIChild> SaveMessageChild; // the window "Save! path" speaks of
     TProgramSettings* Settings = nullptr;
+    bool SettingsFailureShown = false; // the user hears once a run that they cannot be kept
     TRecentFiles Recent;
 };
 

@@ -42,7 +42,7 @@ QWidget* FramedPage() {
     auto* page = new QWidget;
     auto* bevel = new QFrame(page);
     bevel->setFrameStyle(QFrame::Box | QFrame::Raised);
-    bevel->setGeometry(4, 4, 250, 150);
+    bevel->setGeometry(4, 4, 250, 196);
     return page;
 }
 
@@ -61,11 +61,11 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
     QFont tahoma(QStringLiteral("Tahoma"));
     tahoma.setPixelSize(11);
     setFont(tahoma);
-    setFixedSize(262, 221);
+    setFixedSize(262, 267);
 
     PageControl_Option = new QTabWidget(this);
     PageControl_Option->setDocumentMode(true);
-    PageControl_Option->setGeometry(0, 0, 262, 185);
+    PageControl_Option->setGeometry(0, 0, 262, 231);
     QWidget* display = FramedPage();
     PageControl_Option->addTab(display, tr("一括表示設定"));
     CB_ArrowHoles = CheckBox(display, tr("的中痕"), tr("的中の痕を残します"), {17, 15, 112, 17});
@@ -77,6 +77,12 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
         CheckBox(display, tr("スコアノート"), tr("スコアノートを表示します"), {17, 96, 80, 17});
     CB_ShowBoard =
         CheckBox(display, tr("スコアボード"), tr("スコアボードを表示します"), {17, 119, 100, 17});
+    CB_FitFace = CheckBox(display, tr("開くときにウィンドウに合わせる"),
+                          tr("開くときと大きさが変わるときにターゲットをウィンドウに合わせます"),
+                          {17, 154, 220, 17});
+    CB_ConfirmOverwrite = CheckBox(
+        display, tr("上書き保存の前に確認する"),
+        tr("開いたファイルや保存したファイルへの上書き保存の前に確認します"), {17, 177, 220, 17});
     Placed(new QLabel(tr("ターゲットの配色："), display), {145, 15, 87, 17});
     ComboBox_Face = new QComboBox(display);
     ComboBox_Face->setEditable(true);
@@ -99,10 +105,10 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
     CB_Regi->setGeometry(33, 65, 181, 30);
 
     BitBtn_OK = new QPushButton(tr("OK"), this);
-    BitBtn_OK->setGeometry(39, 191, 82, 25);
+    BitBtn_OK->setGeometry(39, 237, 82, 25);
     BitBtn_OK->setDefault(true);
     BitBtn_Cancel = new QPushButton(tr("キャンセル"), this);
-    BitBtn_Cancel->setGeometry(134, 191, 86, 25);
+    BitBtn_Cancel->setGeometry(134, 237, 86, 25);
     connect(BitBtn_OK, &QPushButton::clicked, this, &TOptionForm::BitBtn_OKClick);
     connect(BitBtn_Cancel, &QPushButton::clicked, this, &QDialog::reject);
 
@@ -115,6 +121,8 @@ TOptionForm::TOptionForm(QWidget* parent, const TFileAssociation* association)
         CB_Index->setChecked(MainForm->DefArrowIndex);
         CB_ShowNote->setChecked(MainForm->DefShowScoreNote);
         CB_ShowBoard->setChecked(MainForm->DefShowScoreBoard);
+        CB_FitFace->setChecked(MainForm->DefFitFace);
+        CB_ConfirmOverwrite->setChecked(MainForm->DefConfirmOverwrite);
         ComboBox_Face->setCurrentIndex(
             MainForm->DefFaceColor < FaceColorNames.size() ? MainForm->DefFaceColor : -1);
         ComboBox_Language->setCurrentIndex(static_cast<int>(MainForm->Language));

@@ -45,6 +45,8 @@ public:
     QCheckBox* CB_Grid;
     QCheckBox* CB_ShowNote;
     QCheckBox* CB_ShowBoard;
+    QCheckBox* CB_FitFace;
+    QCheckBox* CB_ConfirmOverwrite;
     QComboBox* ComboBox_Face;
     QComboBox* ComboBox_Language;
     // Says that a changed language applies at the next start; shown once changed.

@@ -6,6 +6,8 @@
 #include <QSocketNotifier>
 #include <QStandardPaths>
 #include <QThread>
+#include <QTimer>
+#include <QtEndian>
 
 #include <algorithm>
 #include <cerrno>
@@ -95,21 +97,68 @@ bool Deliver(int socket, const QByteArray& message) {
            ::recv(socket, &answer, 1, 0) == 1 && answer == Taken;
 }
 
-// The file names in a complete message; none while part of it is still to come.
-std::optional<QStringList> FileNamesIn(const QByteArray& received) {
-    QDataStream in(received);
-    QStringList fileNames;
-    in >> fileNames;
-    if (in.status() != QDataStream::Ok)
-        return std::nullopt;
-    return fileNames;
+// Whether the path is a socket of the user's own, not a link to one.
+bool IsOwnSocket(const QString& path) {
+    struct stat status {};
+    return ::lstat(QFile::encodeName(path).constData(), &status) == 0 &&
+           S_ISSOCK(status.st_mode) && status.st_uid == ::geteuid();
 }
+
+// The size before each list and each string of a QDataStream; sizes above
+// these (marks of null or 64-bit sizes) do not occur in a hand-over.
+quint32 SizeAt(const QByteArray& bytes, qsizetype at) {
+    return qFromBigEndian<quint32>(bytes.constData() + at);
+}
+
+// The size of a null string, which no bytes follow.
+constexpr quint32 NullString = 0xffffffff;
 
 } // namespace
 
-// The notifier may be the one whose signal is being handled, so it goes later;
-// it stops watching before its socket is closed.
+TSingleInstance::TNamesReader::TState TSingleInstance::TNamesReader::Add(const char* data,
+                                                                         qsizetype size) {
+    if (size > MaxMessageBytes - Received.size())
+        return Broken;
+    Received.append(data, size);
+    return Parse();
+}
+
+// Reads each size and each string once, when all of its bytes are in.
+TSingleInstance::TNamesReader::TState TSingleInstance::TNamesReader::Parse() {
+    constexpr qsizetype SizeBytes = 4;
+    if (Count < 0) {
+        if (Received.size() < SizeBytes)
+            return Incomplete;
+        Count = SizeAt(Received, 0);
+        Used = SizeBytes;
+        if (Count > (MaxMessageBytes - Used) / SizeBytes)
+            return Broken;
+    }
+    while (FNames.size() < Count) {
+        if (Received.size() - Used < SizeBytes)
+            return Incomplete;
+        quint32 bytes = SizeAt(Received, Used);
+        if (bytes == NullString)
+            bytes = 0;
+        if (bytes % 2 != 0 || bytes > MaxMessageBytes)
+            return Broken;
+        if (Received.size() - Used - SizeBytes < qsizetype(bytes))
+            return Incomplete;
+        QDataStream in(QByteArray::fromRawData(Received.constData() + Used, SizeBytes + bytes));
+        QString name;
+        in >> name;
+        if (in.status() != QDataStream::Ok)
+            return Broken;
+        FNames << name;
+        Used += SizeBytes + bytes;
+    }
+    return Used == Received.size() ? Complete : Broken;
+}
+
+// The notifier may be the one whose signal is being handled, so it goes later
+// with the deadline; both stop before the socket is closed.
 TSingleInstance::TConnection::~TConnection() {
+    Deadline->stop();
     Readable->setEnabled(false);
     Readable->deleteLater();
     ::close(Socket);
@@ -127,7 +176,21 @@ TSingleInstance::~TSingleInstance() {
 
 QString TSingleInstance::DefaultFolder() {
     const QString runtime = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return runtime.isEmpty() ? QDir::tempPath() : runtime;
+    if (!runtime.isEmpty() && IsPrivateFolder(runtime))
+        return runtime;
+    const QString cache = QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation);
+    if (cache.isEmpty() || !QDir().mkpath(cache))
+        return {};
+    const QString own = QDir(cache).filePath(QStringLiteral("zendro-instance"));
+    ::mkdir(QFile::encodeName(own).constData(), S_IRWXU);
+    return IsPrivateFolder(own) ? own : QString();
+}
+
+bool TSingleInstance::IsPrivateFolder(const QString& folder) {
+    struct stat status {};
+    return !folder.isEmpty() && ::lstat(QFile::encodeName(folder).constData(), &status) == 0 &&
+           S_ISDIR(status.st_mode) && status.st_uid == ::geteuid() &&
+           (status.st_mode & (S_IRWXG | S_IRWXO)) == 0;
 }
 
 QString TSingleInstance::LockPath() const {
@@ -139,6 +202,8 @@ QString TSingleInstance::ServerPath() const {
 }
 
 bool TSingleInstance::Start() {
+    if (!IsPrivateFolder(Folder))
+        return true;
     if (!Lock.tryLock(0))
         return false;
     // Without the socket the program still runs; later starts then cannot hand over.
@@ -179,27 +244,38 @@ void TSingleInstance::StopListening() {
 void TSingleInstance::AcceptConnections() {
     int socket;
     while ((socket = ::accept4(Server, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0) {
+        if (Connections.size() >= MaxConnections)
+            Connections.erase(Connections.begin());
         auto* readable = new QSocketNotifier(socket, QSocketNotifier::Read, this);
-        auto connection = std::make_unique<TConnection>(socket, readable);
+        auto* deadline = new QTimer(readable);
+        deadline->setSingleShot(true);
+        auto connection = std::make_unique<TConnection>(socket, readable, deadline);
         connect(readable, &QSocketNotifier::activated, this,
                 [this, accepted = connection.get()] { ReadFrom(accepted); });
+        connect(deadline, &QTimer::timeout, this,
+                [this, accepted = connection.get()] { Drop(accepted); });
+        deadline->start(UnfinishedMilliseconds);
         Connections.push_back(std::move(connection));
     }
 }
 
 void TSingleInstance::ReadFrom(TConnection* connection) {
-    char buffer[4096];
+    char buffer[65536];
     ssize_t count;
-    while ((count = ::recv(connection->Socket, buffer, sizeof(buffer), 0)) > 0)
-        connection->Received.append(buffer, count);
-    const bool closed = count == 0 || (errno != EAGAIN && errno != EINTR);
-    const auto fileNames = FileNamesIn(connection->Received);
-    if (fileNames)
+    TNamesReader::TState state = TNamesReader::Incomplete;
+    while (state == TNamesReader::Incomplete &&
+           (count = ::recv(connection->Socket, buffer, sizeof(buffer), 0)) > 0)
+        state = connection->Message.Add(buffer, count);
+    if (state == TNamesReader::Incomplete && (count == 0 || (errno != EAGAIN && errno != EINTR)))
+        state = TNamesReader::Broken; // the other end went before the message was whole
+    if (state == TNamesReader::Incomplete)
+        return;
+    const QStringList fileNames = connection->Message.Names();
+    if (state == TNamesReader::Complete)
         ::send(connection->Socket, &Taken, 1, MSG_NOSIGNAL);
-    if (fileNames || closed)
-        Drop(connection);
-    if (fileNames)
-        emit FilesHandedOver(*fileNames);
+    Drop(connection);
+    if (state == TNamesReader::Complete)
+        emit FilesHandedOver(fileNames);
 }
 
 void TSingleInstance::Drop(TConnection* connection) {
@@ -208,14 +284,14 @@ void TSingleInstance::Drop(TConnection* connection) {
 
 bool TSingleInstance::HandOver(const QStringList& fileNames) const {
     const auto address = AddressOf(ServerPath());
-    if (!address)
+    if (!address || !IsPrivateFolder(Folder))
         return false;
     QByteArray message;
     QDataStream out(&message, QIODevice::WriteOnly);
     out << fileNames;
     for (int attempt = 1;; ++attempt) {
         const TSocket socket;
-        if (ConnectTo(socket, *address))
+        if (IsOwnSocket(ServerPath()) && ConnectTo(socket, *address))
             return Deliver(socket.Get(), message);
         if (attempt == ConnectAttempts)
             return false;

@@ -8,6 +8,11 @@ void TViewCommands::ZoomIn(TMDIChild* child) {
         child->Target()->SetFaceZoom(child->Target()->FaceZoom() * 2);
 }
 
+void TViewCommands::FitFace(TMDIChild* child) {
+    if (child)
+        child->FitFace();
+}
+
 void TViewCommands::ZoomOut(TMDIChild* child) {
     if (child && child->Target()->FaceZoom() >= 2)
         child->Target()->SetFaceZoom(child->Target()->FaceZoom() / 2);

@@ -13,6 +13,8 @@ class TMDIChild;
 class TViewCommands {
 public:
     static void ZoomIn(TMDIChild* child);
+    // The face as large as the window lets it be.
+    static void FitFace(TMDIChild* child);
     static void ZoomOut(TMDIChild* child);
     static void ToggleScoreNote(TMDIChild* child);
     static void ToggleScoreBoard(TMDIChild* child);

@@ -3,6 +3,7 @@
 #include "cli/GroupArchive.h"
 #include "cli/HelperProgram.h"
 #include "cli/RecordReport.h"
+#include "files/FileBytes.h"
 #include "files/HitSaveAndLoad.h"
 #include "files/SeasonCsv.h"
 #include "model/Trend.h"
@@ -137,9 +138,11 @@ CLI::App* AddPdfCommand(CLI::App& app, std::ostream&) {
                     "OUT " + options->Out +
                     " is one of the files to print, not the PDF file to write");
         }
-        std::vector<std::string> args{options->Out, std::to_string(options->Mode)};
-        args.insert(args.end(), options->Files.begin(), options->Files.end());
-        RunHelperProgram("zendro-pdf", args);
+        // Refused before the drawing program starts: a device, a pipe, a folder,
+        // another user's link in a shared folder or a read-only file.
+        CheckWritableFile(options->Out);
+        RunHelperProgram("zendro-pdf", {options->Out, std::to_string(options->Mode)},
+                         options->Files);
     });
     return pdf;
 }
@@ -168,9 +171,8 @@ CLI::App* AddTrendCommand(CLI::App& app, std::ostream& out) {
         if (extension != ".png" && extension != ".svg")
             throw std::runtime_error("the chart " + options->Chart +
                                      " must be a .png or .svg file; nothing was written");
-        std::vector<std::string> args{options->Chart};
-        args.insert(args.end(), options->Files.begin(), options->Files.end());
-        RunHelperProgram("zendro-trend", args);
+        CheckWritableFile(options->Chart);
+        RunHelperProgram("zendro-trend", {options->Chart}, options->Files);
     });
     return trend;
 }

@@ -208,7 +208,13 @@ void PackFiles(const std::string& out, const std::vector<std::string>& files) {
 void UnpackFile(const std::string& groupFile, const std::string& dir, bool overwrite) {
     const TGroupContents contents = ReadGroupFile(groupFile);
     const fs::path root(dir);
-    const UnpackPlan plan = PlanUnpack(contents);
+    const UnpackPlan plan = [&] {
+        try {
+            return PlanUnpack(contents);
+        } catch (const THitFileError& error) {
+            throw THitFileError(groupFile + ": " + error.what());
+        }
+    }();
     CheckExisting(root, plan, overwrite);
     // Every file is written in full before the first is renamed into place, so
     // that a failure (a full disk among others) leaves the folder as it was.

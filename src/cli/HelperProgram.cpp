@@ -15,7 +15,9 @@ std::string HelperProgramPath(const std::string& name) {
     return (error ? std::filesystem::path(name) : self.parent_path() / name).string();
 }
 
-void RunHelperProgram(const std::string& name, const std::vector<std::string>& args) {
+void RunHelperProgram(const std::string& name, std::vector<std::string> args,
+                      const std::vector<std::string>& files) {
+    args.insert(args.end(), files.begin(), files.end());
     const std::string program = HelperProgramPath(name);
     std::vector<char*> argv{const_cast<char*>(program.c_str())};
     for (const std::string& arg : args)
@@ -25,4 +27,13 @@ void RunHelperProgram(const std::string& name, const std::vector<std::string>& a
     std::fflush(nullptr);
     execv(program.c_str(), argv.data());
     throw std::runtime_error("cannot start " + program + ": " + std::strerror(errno));
+}
+
+int HelperMain(int argc, char** argv, int (*run)(int argc, char** argv)) {
+    try {
+        return run(argc, argv);
+    } catch (const std::exception& e) {
+        std::cerr << "zendro-cli: " << e.what() << "\n";
+    }
+    return 2;
 }

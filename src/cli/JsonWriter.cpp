@@ -114,12 +114,12 @@ void JsonWriter::Number(double value) {
 
 void JsonWriter::Bool(bool value) {
     Separate();
-    Out << (value ? "true" : "false");
+    Text += value ? "true" : "false";
 }
 
 void JsonWriter::Null() {
     Separate();
-    Out << "null";
+    Text += "null";
 }
 
 void JsonWriter::StringArray(const std::vector<std::string>& values) {

@@ -76,7 +76,7 @@ private:
     void WriteQuoted(std::string_view text);
 
     std::ostream& Out;
-    std::string Text; // written, not yet handed to the stream
+    std::string Text;              // written, not yet handed to the stream
     std::vector<bool> First{true}; // per open container: no value written yet
     bool AfterKey = false;
 };

@@ -217,9 +217,11 @@ void JsonRecord(JsonWriter& json, const RecordReport& report) {
     json.EndObject();
 }
 
-// Text tables: every cell right-aligned in a column of the given width.
+// Text tables: every cell right-aligned in a column of the given width, after
+// at least one blank, so that a text as wide as its column or wider does not
+// run into the one before it.
 void Cell(std::ostream& out, const std::string& text, int width) {
-    out << std::setw(width) << text;
+    out << ' ' << std::setw(width - 1) << text;
 }
 
 void TextSheet(std::ostream& out, const TScoreSheet& sheet, int shotsPerEnd) {

@@ -3,6 +3,8 @@
 #include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"
+#include "files/OpenedFile.h"
+#include "printing/WriteFailure.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/ScoreGrid.h"
@@ -41,14 +43,14 @@ const TQuestionSpec Questions[] = {
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" は変更されています。\nHitデータを保存しますか？"),
      QT_TRANSLATE_NOOP("TDatManager", "変更を保存の確認"), QMessageBox::Warning,
      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-    {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" を削除しますか？"),
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1.hit\" を削除しますか？\nファイルは削除されません。"),
      QT_TRANSLATE_NOOP("TDatManager", "削除の確認"), QMessageBox::Question,
      QMessageBox::Ok | QMessageBox::Cancel},
     {QT_TRANSLATE_NOOP("TDatManager",
                        "\"%1\" のデータ構成は変更されています。\nグループを保存しますか？"),
      QT_TRANSLATE_NOOP("TDatManager", "変更を保存の確認"), QMessageBox::Warning,
      QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel},
-    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" を削除しますか？"),
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" を削除しますか？\nファイルは削除されません。"),
      QT_TRANSLATE_NOOP("TDatManager", "削除の確認"), QMessageBox::Question,
      QMessageBox::Ok | QMessageBox::Cancel},
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" をグループ \"%2\"\nから削除しますか？"),
@@ -57,6 +59,10 @@ const TQuestionSpec Questions[] = {
     {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は既に存在します。\n上書きしますか?"),
      QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
      QMessageBox::Ok | QMessageBox::Cancel},
+    // Save (relabelled) saves under another name.
+    {QT_TRANSLATE_NOOP("TDatManager", "\"%1\" は他のプログラムで変更されています。上書きしますか？"),
+     QT_TRANSLATE_NOOP("TDatManager", "上書き保存の確認"), QMessageBox::Warning,
+     QMessageBox::Yes | QMessageBox::Save | QMessageBox::Cancel},
 };
 
 // The commands that need a document window.
@@ -64,7 +70,7 @@ const char* const ViewCommands[] = {
     "ViewZoomin",    "ViewZoomout",     "ViewScoreGrid",        "ViewScoreBoard",
     "ViewTreeViewOfFiles", "ToolAnalizer", "ToolArrowHoles",    "ToolArrowIndex",
     "WindowCascade", "WindowTileHorizontal", "WindowTileVertical", "WindowMinimizeAll",
-    "ViewWindowBar", "Edit_Move",       "FileCloseAll", "FileClose"};
+    "ViewWindowBar", "Edit_Move",       "FileCloseAll", "FileClose",  "ViewFitFace"};
 
 QString Translated(const char* text) {
     return QCoreApplication::translate("TDatManager", text);
@@ -153,6 +159,7 @@ void TDatManager::Watch(TMDIChild* window) {
     });
     connect(window, &QObject::destroyed, this, [this, window] {
         Releasing.remove(window);
+        DiskStamps.remove(window);
         // The node of a window gone by any path goes with it.
         QTimer::singleShot(0, this, [this] {
             RemoveNodesWithoutWindow();
@@ -197,6 +204,8 @@ int TDatManager::Ask(TQuestion question, const QString& name, const QString& gro
                                                         : Translated(spec.Text).arg(name);
     QMessageBox box(spec.Icon, QString(), text, spec.Buttons, Frame);
     box.setWindowTitle(Translated(spec.Caption));
+    if (QAbstractButton* saveAs = box.button(QMessageBox::Save))
+        saveAs->setText(tr("名前を付けて保存(&A)"));
     return box.exec();
 }
 
@@ -208,8 +217,7 @@ template <typename Action> bool Reported(QWidget* frame, const QString& what, Ac
         action();
         return true;
     } catch (const std::exception& error) {
-        QMessageBox::warning(frame, ProgramTitle,
-                             QStringLiteral("%1\n%2").arg(what, QString::fromStdString(error.what())));
+        QMessageBox::warning(frame, ProgramTitle, TWriteFailure::Text(what, error));
         return false;
     }
 }
@@ -221,18 +229,19 @@ template <typename Action> bool Reported(QWidget* frame, const QString& what, Ac
 void TDatManager::OpenFile(const QString& fileName) {
     if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
         return;
-    const std::string name = fileName.toStdString();
+    TOpenedFile opened = ReadFileToOpen(fileName.toStdString());
     try {
-        if (!CheckVersion(fileName)) {
-            ShowOpenError(fileName, RefusalOf(fileName));
+        if (opened.Outcome == TOpenedFile::Record)
+            OpenHitFile(fileName, opened);
+        else if (opened.Outcome == TOpenedFile::Group)
+            FTvMgr->TvFileOpenToTree(fileName, opened.Contents);
+        else {
+            ShowOpenError(fileName, Refusal(fileName, opened),
+                          QString::fromStdString(opened.Details));
             return;
         }
-        if (IsHitFileName(name))
-            OpenHitFile(fileName);
-        else
-            FTvMgr->TvFileOpenToTree(fileName);
     } catch (const std::exception& error) {
-        ShowOpenError(fileName, UnreadableReason(fileName), QString::fromStdString(error.what()));
+        ShowOpenError(fileName, ContentRefusal(fileName), QString::fromStdString(error.what()));
         return;
     }
     if (TMDIChild* window = ActiveChild()) {
@@ -259,42 +268,33 @@ void TDatManager::ShowOpenError(const QString& fileName, const QString& reason,
     box.exec();
 }
 
-QString TDatManager::UnreadableReason(const QString& fileName) {
-    const QFileInfo info(fileName);
-    if (!info.exists())
+// Why a file that was read does not open, in the program's words.
+QString TDatManager::Refusal(const QString& fileName, const TOpenedFile& opened) {
+    switch (opened.Outcome) {
+    case TOpenedFile::Missing:
         return tr("ファイルが見つかりません。");
-    if (!info.isFile() || !info.isReadable())
+    case TOpenedFile::Unreadable:
         return tr("ファイルを読み込めません。");
+    case TOpenedFile::TooLarge:
+        return tr("ファイルが大きすぎます。");
+    case TOpenedFile::NotAHitFile:
+        return tr("的中ファイル(.hit)ではありません。");
+    case TOpenedFile::OtherVersion:
+        return tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。")
+            .arg(QString::fromStdString(opened.Rec.Memo.Version));
+    case TOpenedFile::BadContent:
+    case TOpenedFile::Record:
+    case TOpenedFile::Group:
+        break;
+    }
+    return ContentRefusal(fileName);
+}
+
+// A file whose bytes are no record or group, by the kind its name gives.
+QString TDatManager::ContentRefusal(const QString& fileName) {
     return IsGroupFileName(fileName.toStdString())
                ? tr("グループか、その中の的中データに読めない箇所があります。")
                : tr("Hitファイルの内容として読めない箇所があります。");
-}
-
-// Whether the file may be opened: a hit file of version 1.2 or a group whose
-// every member can be read. Throws THitFileError when the file cannot be read.
-bool TDatManager::CheckVersion(const QString& fileName) {
-    const std::string name = fileName.toStdString();
-    if (IsGroupFileName(name))
-        return CheckVersionTypeInHgr(fileName);
-    THitLoader loader;
-    loader.LoadFromFile(name);
-    return IsHitFileName(name) && loader.ShootRec().Memo.Version == "1.2";
-}
-
-// Why CheckVersion refused a file it could read: a hit file of another version,
-// or a file that is no hit or group file by its extension.
-QString TDatManager::RefusalOf(const QString& fileName) {
-    if (!IsHitFileName(fileName.toStdString()))
-        return tr("的中ファイル(.hit)ではありません。");
-    THitLoader loader;
-    loader.LoadFromFile(fileName.toStdString());
-    return tr("バージョン「%1」のHitファイルには対応していません（対応: 1.2）。")
-        .arg(QString::fromStdString(loader.ShootRec().Memo.Version));
-}
-
-bool TDatManager::CheckVersionTypeInHgr(const QString& fileName) {
-    ReadGroupFile(fileName.toStdString());
-    return true;
 }
 
 void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {
@@ -322,15 +322,14 @@ TFileNode* TDatManager::AddRecordNode(TMDIChild* window, const QString& text) {
     return node;
 }
 
-void TDatManager::OpenHitFile(const QString& fileName) {
+void TDatManager::OpenHitFile(const QString& fileName, TOpenedFile& opened) {
     if (!PrepareTargetGroup())
         return;
-    THitLoader loader;
-    loader.LoadFromFile(fileName.toStdString());
     // The node carries the file's own name, which the tree and later opens compare.
-    if (TMDIChild* window = OpenRecordWindow(loader.ShootRec(), fileName, false)) {
+    if (TMDIChild* window = OpenRecordWindow(opened.Rec, fileName, false)) {
         const TFileNode* node = FTvMgr->AddHitNode(window, QFileInfo(fileName).fileName());
         window->SetFromGroup(node->parent() != nullptr); // opened into the target group
+        DiskStamps[window] = TFileStamp(fileName.toStdString(), std::move(opened.Bytes));
     }
 }
 
@@ -343,6 +342,8 @@ TMDIChild* TDatManager::OpenRecordWindow(const TShootRec& rec, const QString& na
     window->SetPath(name);
     window->SetSaved(true);
     window->SetFromGroup(fromGroup);
+    if (!fromGroup)
+        window->SetStoredFile(name);
     // A member's name is no path: a slash in it ("2024/05/01") is part of the name.
     if (fromGroup)
         window->SetTitle(WithoutExtension(name));
@@ -383,7 +384,15 @@ QString TDatManager::AskSaveName(const QString& preset, bool group) {
 
 bool TDatManager::WriteRecord(TMDIChild* window, const QString& fileName) {
     const TShootRec rec = TTvManager::StoredRecord(window);
-    return Reported(Frame, fileName, [&] { THitSaver(rec).SaveToFile(fileName.toStdString()); });
+    const bool written = Reported(Frame, fileName, [&] {
+        const std::string name = fileName.toStdString();
+        std::string bytes = THitSaver(rec).FileBytes();
+        WriteFileAtomically(name, bytes);
+        DiskStamps[window] = TFileStamp(name, std::move(bytes));
+    });
+    if (written)
+        window->SetStoredFile(fileName);
+    return written;
 }
 
 bool TDatManager::SaveWindowAs(TMDIChild* window, const QString& preset) {
@@ -456,7 +465,23 @@ void TDatManager::SaveActive() {
         SaveActiveAs();
         return;
     }
-    if (ConfirmOverwrite(path) && WriteRecord(window, path)) {
+    // A file another program changed since it was read or written is not
+    // overwritten with only the routine question.
+    if (DiskStamps.value(window).ChangedOnDisk(path.toStdString())) {
+        const int answer = Ask(AskChangedOnDisk, path);
+        if (answer == QMessageBox::Save)
+            SaveActiveAs();
+        if (answer != QMessageBox::Yes)
+            return;
+    } else {
+        // Onto the file it came from or was last saved to, it asks as the option says.
+        const QString& stored = window->StoredFile();
+        const bool resave = !stored.isEmpty() && QFileInfo(stored) == QFileInfo(path);
+        const bool asks = !resave || !AsksOnResave || AsksOnResave();
+        if (asks && !ConfirmOverwrite(path))
+            return;
+    }
+    if (WriteRecord(window, path)) {
         emit StatusMessage(tr("Save! %1").arg(path));
         RecordSaved(window);
     }

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "datamanager/TvManager.h"
+#include "files/FileStamp.h"
 
 #include <QHash>
 #include <QObject>
@@ -16,6 +17,7 @@
 #include <functional>
 
 class QMdiArea;
+struct TOpenedFile;
 
 class TDatManager : public QObject {
     Q_OBJECT
@@ -32,6 +34,7 @@ public:
         AskGroupDelete,
         AskRemoveFromGroup,
         AskOverwrite,
+        AskChangedOnDisk,
     };
 
     TDatManager(QWidget* frame, QMdiArea* area, TTvManager* tvMgr);
@@ -47,12 +50,9 @@ public:
     TTvManager* TvMgr() const { return FTvMgr; }
 
     // ---- Opening ----
-    // Opens a hit or group file: a name already open at the top level is refused
-    // with a warning, a file that cannot be read is reported with the reason.
+    // Opens a hit or group file, read once: a name already open at the top level
+    // is refused with a warning, a file that does not open is reported with the reason.
     void OpenFile(const QString& fileName);
-    // Whether the file may be opened. Throws THitFileError naming the failure.
-    bool CheckVersion(const QString& fileName);
-    bool CheckVersionTypeInHgr(const QString& fileName);
     void LoadRecordIntoWindow(TShootRec rec, TMDIChild* window);
     // The group that takes a new or opened record (the selected group, else the
     // last one); false after a message when that group is full.
@@ -70,6 +70,10 @@ public:
     bool SaveGroupAs(TFileNode* node);
     bool SaveAll();
     bool ConfirmOverwrite(const QString& name);
+    // Whether saving a record onto the file it was read from or last written to
+    // asks first; by default it does. A file the program did not open or save
+    // for the record is always asked about.
+    void SetResaveQuestion(std::function<bool()> asks) { AsksOnResave = std::move(asks); }
     // Writes the window's record under fileName, which becomes its name; false
     // (after saying why) when the file cannot be written.
     bool SaveChildAs(TMDIChild* window, const QString& fileName);
@@ -121,9 +125,9 @@ protected:
 private:
     // Lets the data manager ask before the window closes, by any path.
     void Watch(TMDIChild* window);
-    void OpenHitFile(const QString& fileName);
-    static QString RefusalOf(const QString& fileName);
-    static QString UnreadableReason(const QString& fileName);
+    void OpenHitFile(const QString& fileName, TOpenedFile& opened);
+    static QString Refusal(const QString& fileName, const TOpenedFile& opened);
+    static QString ContentRefusal(const QString& fileName);
     void ShowOpenError(const QString& fileName, const QString& reason, const QString& details = {});
     // A saved record in a new window named name (its path), from a group or not;
     // null when the frame makes no window.
@@ -167,6 +171,9 @@ private:
     TTvManager* FTvMgr;
     QPointer<TFilesTreeView> Tree;
     TWindowCreator CreateWindow;
+    std::function<bool()> AsksOnResave;
     QSet<const TMDIChild*> Releasing;
     QString FDialogFolder;
+    // What each window's file held when the window read or last wrote it.
+    QHash<const TMDIChild*, TFileStamp> DiskStamps;
 };

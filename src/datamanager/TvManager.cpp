@@ -427,10 +427,7 @@ TFileNode* TTvManager::AddMember(TFileNode* group, const TShootRec& rec) {
     return node;
 }
 
-void TTvManager::TvFileOpenToTree(const QString& fileName) {
-    if (!QFileInfo::exists(fileName))
-        return;
-    const TGroupContents contents = ReadGroupFile(fileName.toStdString());
+void TTvManager::TvFileOpenToTree(const QString& fileName, const TGroupContents& contents) {
     // Named after the file opened, not the title stored inside, which a copied or
     // renamed file keeps from its original: saving writes back to this file.
     auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, {}});

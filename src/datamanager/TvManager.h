@@ -21,6 +21,7 @@ class QMenu;
 class QToolBar;
 class TMDIChild;
 class TTarget;
+struct TGroupContents;
 
 // Gives a command its hint "short|long": the short part as its tool tip, the
 // long one on the status bar; a hint without a bar is both.
@@ -54,9 +55,9 @@ public:
     void SetTargetGroupNode(TFileNode* node) { FTargetGroupNode = node; }
 
     // ---- Groups ----
-    // Opens a group file into the tree, each member in its own window. Throws
-    // THitFileError, adding nothing, when the file or a member cannot be read.
-    void TvFileOpenToTree(const QString& fileName);
+    // Opens the group read from a group file into the tree, named after the file,
+    // each member in its own window.
+    void TvFileOpenToTree(const QString& fileName, const TGroupContents& contents);
     // Writes the group at node to fileName: its hit records, then each sub-group
     // with records as a nested group. Throws THitFileError (the old file stays as
     // it was, the group and its members stay changed); on success the members

@@ -16,9 +16,9 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QClipboard>
-#include <QGuiApplication>
 #include <QEvent>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QInputDialog>
 #include <QLabel>
 #include <QMdiArea>
@@ -29,6 +29,8 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -126,6 +128,10 @@ const TCopyItem CopyItems[] = {
     {TCopyForm::Data, "CpyData_", QT_TRANSLATE_NOOP("TMDIChild", "データコピー")},
 };
 
+// The zoom a window opens with, and the room left around a face fitted to the window.
+constexpr int OpeningZoom = 2;
+constexpr int FitMargin = 4;
+
 bool IsArrowKey(int key) {
     return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
 }
@@ -140,7 +146,7 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(thi
 
     FTarget->SetColor(MoneyGreen);
     FTarget->SetFaceSize(120);
-    FTarget->SetFaceZoom(2);
+    FTarget->SetFaceZoom(OpeningZoom);
     FTarget->SetFaceCenter(QPoint(200, 200));
     FTarget->SetKnockColor(ColorNone);
 
@@ -193,6 +199,10 @@ void TMDIChild::CreatePopupMenus() {
     PpMenu_TargetArrow->addSeparator();
     ppComment = PpMenu_TargetArrow->addAction(tr("このショットのコメント入力(&M)..."),
                                               this, &TMDIChild::Action_HitCommentExecute);
+    ppException->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
+    ppComment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
+    AddShotKey(ppException, &TMDIChild::Action_HitExceptionExecute);
+    AddShotKey(ppComment, &TMDIChild::Action_HitCommentExecute);
     connect(PpMenu_TargetArrow, &QMenu::aboutToShow, this, [this] {
         TShotFlags flags{255, 0, 0};
         FTarget->GetShotFlags(flags);
@@ -244,6 +254,19 @@ void TMDIChild::CreatePopupMenus() {
             [this](bool pinned) { FScoreNote->SetPinned(pinned); });
     PpMenu_FloatWnd->addAction(tr("閉じる(&H)"), this,
                                [this] { FScoreNote->HidePanel(); });
+}
+
+// The key a popup item shows works on the target too, on the shot under the
+// mouse; without a shot there it does nothing.
+void TMDIChild::AddShotKey(QAction* item, void (TMDIChild::*command)()) {
+    auto* key = new QAction(item->text(), FTarget);
+    key->setShortcut(item->shortcut());
+    key->setShortcutContext(Qt::WidgetShortcut);
+    FTarget->addAction(key);
+    connect(key, &QAction::triggered, this, [this, command] {
+        if (FTarget->TakeShotUnderMouse())
+            (this->*command)();
+    });
 }
 
 void TMDIChild::AddCopyMenu(QMenu* popup, TCopySubject subject) {
@@ -476,6 +499,8 @@ void TMDIChild::ConnectTarget() {
     connect(FTarget, &TTarget::OnDrawReady, this, &TMDIChild::TargetDrawReady);
     connect(FTarget, &TTarget::OnClick, this, &TMDIChild::TargetClick);
     connect(FTarget, &TTarget::OnMouseEnter, this, &TMDIChild::TargetMouseEnter);
+    // Dragging a shot moves it as the move command does.
+    connect(FTarget, &TTarget::OnDragShot, this, &TMDIChild::Action_HitEditExecute);
     connect(FTarget, &TTarget::OnMouseUp, this,
             [this](Qt::MouseButton button, Qt::KeyboardModifiers, QPoint pos) {
                 TargetMouseUp(button, pos);
@@ -636,6 +661,21 @@ void TMDIChild::CenterFace() {
     FTarget->SetFaceCenter(QPoint(width() / 2, height() / 2));
 }
 
+void TMDIChild::FitFace() {
+    if (QMdiSubWindow* sub = SubWindow(); sub && sub->isMinimized())
+        return;
+    const int side = std::min(FTarget->width(), FTarget->height()) - 2 * FitMargin;
+    FTarget->SetFaceZoom(OpeningZoom);
+    FTarget->SetFaceSize(std::max(1, side / OpeningZoom));
+    CenterFace();
+}
+
+void TMDIChild::SetFitFaceToWindow(bool on) {
+    FitOnResize = on;
+    if (on)
+        FitFace();
+}
+
 void TMDIChild::ArrangeFloatWindows(TGtFloatWindow* panel) {
     int y = 0;
     if (panel == FScoreBoard) {
@@ -665,7 +705,9 @@ void TMDIChild::TogglePanel(TGtFloatWindow* panel) {
 
 void TMDIChild::resizeEvent(QResizeEvent* event) {
     QWidget::resizeEvent(event);
-    if (Maximized)
+    if (FitOnResize)
+        FitFace();
+    else if (Maximized)
         CenterFace();
 }
 

@@ -79,6 +79,9 @@ public:
     void SetTitle(const QString& value) { FTitle = value; }
     const QString& Path() const { return FPath; }
     void SetPath(const QString& value) { FPath = value; }
+    // The file the record was read from or last written to; empty for none.
+    const QString& StoredFile() const { return FStoredFile; }
+    void SetStoredFile(const QString& value) { FStoredFile = value; }
 
     // The controller that records placements and moves for undo.
     void SetTargetManager(TTgtManager* manager);
@@ -112,6 +115,12 @@ public:
     void ShowMemo();
     // Puts the face centre in the middle of the window unless it is minimized.
     void CenterFace();
+    // Sizes the face to fill the window's shorter side, at the zoom a window
+    // opens with, and centres it; the zoom steps go on from there.
+    void FitFace();
+    // Whether the face is fitted again whenever the window changes its size.
+    bool FitsFaceToWindow() const { return FitOnResize; }
+    void SetFitFaceToWindow(bool on);
     // Stacks the board and the note at the top left, starting from panel.
     void ArrangeFloatWindows(TGtFloatWindow* panel);
     // Shows or hides a panel; a panel being shown is placed at the top left.
@@ -153,6 +162,7 @@ private:
     void RefreshEvaluation();
     void ForwardKeys(TOwnerDrawGrid* grid);
     void CreatePopupMenus();
+    void AddShotKey(QAction* item, void (TMDIChild::*command)());
     // Adds the copy sub-menu of a subject, with an item for each of its forms.
     void AddCopyMenu(QMenu* popup, TCopySubject subject);
     void ConnectTarget();
@@ -218,9 +228,11 @@ private:
     std::unique_ptr<THitValueList> FMemoList;
     std::unique_ptr<THitAnalyzer> FAnalyzer;
     bool Maximized = false; // the sub-window holding this window is maximized
+    bool FitOnResize = false;
     bool FModified = false;
     bool FSaved = false;
     bool FFromGroup = false;
     QString FTitle;
     QString FPath;
+    QString FStoredFile;
 };

@@ -2,6 +2,7 @@
 
 #include "files/HitFileError.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <charconv>
@@ -37,7 +38,8 @@ private:
 
 // Temporary files of ours are named ".zendro-PID-N.tmp": short, so that a target
 // name of up to 255 bytes still fits, and marked with the writing process, so that
-// a later save can tell those whose writer is gone.
+// a later save can tell those whose writer is gone. Earlier versions named them
+// ".NAME.tmp-PID-N" after the file NAME they replaced.
 constexpr std::string_view TemporaryPrefix = ".zendro-";
 constexpr std::string_view TemporarySuffix = ".tmp";
 
@@ -47,22 +49,32 @@ std::string TemporaryName() {
            std::to_string(counter++) + std::string(TemporarySuffix);
 }
 
-// The process that wrote a temporary file of ours; 0 for any other name.
-pid_t WriterOf(std::string_view name) {
-    if (!name.starts_with(TemporaryPrefix) || !name.ends_with(TemporarySuffix))
-        return 0;
-    name.remove_prefix(TemporaryPrefix.size());
+// The process number at the start of "PID-N" (the rest given), else 0.
+pid_t LeadingPid(std::string_view text) {
     pid_t pid = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), pid);
-    return error == std::errc() && end != name.data() && *end == '-' && pid > 0 ? pid : 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), pid);
+    return error == std::errc() && end != text.data() && end != text.data() + text.size() &&
+                   *end == '-' && pid > 0
+               ? pid
+               : 0;
 }
 
-// Removes the temporary files that writers killed before their rename left in the
-// folder; files of running processes are theirs to finish.
-void RemoveStaleTemporaries(const std::filesystem::path& folder) {
+// The process that wrote a temporary file of ours, given the prefix of the older
+// names beside the file saved; 0 for any other name.
+pid_t WriterOf(std::string_view name, std::string_view olderPrefix) {
+    if (name.starts_with(TemporaryPrefix) && name.ends_with(TemporarySuffix))
+        return LeadingPid(name.substr(TemporaryPrefix.size()));
+    return name.starts_with(olderPrefix) ? LeadingPid(name.substr(olderPrefix.size())) : 0;
+}
+
+// Removes the temporary files that writers killed before their rename left beside
+// the target; files of running processes are theirs to finish.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::string& target) {
+    std::string olderPrefix(1, '.');
+    olderPrefix.append(target).append(".tmp-");
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
-        const pid_t pid = WriterOf(entry.path().filename().string());
+        const pid_t pid = WriterOf(entry.path().filename().string(), olderPrefix);
         if (pid > 0 && ::kill(pid, 0) != 0 && errno == ESRCH)
             ::unlink(entry.path().c_str());
     }
@@ -120,21 +132,77 @@ private:
     int Fd = -1;
 };
 
+// Whether a link may be followed by the rule of the kernel's protected_symlinks:
+// in a sticky folder that everyone may write to (/tmp), only links of the user or
+// of the folder's owner, so that another user cannot plant one there that turns
+// a save into a write over a file of theirs choosing.
+bool MayFollow(const std::filesystem::path& link, const struct stat& linkStatus) {
+    const std::filesystem::path parent = link.parent_path();
+    struct stat folder {};
+    if (::stat(parent.empty() ? "." : parent.c_str(), &folder) != 0)
+        return false;
+    const bool shared = (folder.st_mode & S_ISVTX) && (folder.st_mode & S_IWOTH);
+    return !shared || linkStatus.st_uid == ::geteuid() || linkStatus.st_uid == folder.st_uid;
+}
+
 // The file a save writes: the end of a chain of symbolic links, as editors do, so
-// that the link stays and the file it names gets the new content.
-std::filesystem::path WriteTarget(const std::filesystem::path& path) {
-    std::filesystem::path target = path;
-    std::error_code error;
-    for (int links = 0; std::filesystem::is_symlink(std::filesystem::symlink_status(target, error));
-         ++links) {
+// that the link stays and the file it names gets the new content. What the chain
+// ends in must be a regular file or nothing yet: a save never replaces a device,
+// a pipe or a folder.
+std::filesystem::path WriteTarget(const std::string& fileName) {
+    std::filesystem::path target = fileName;
+    for (int links = 0;; ++links) {
+        struct stat status {};
+        if (::lstat(target.c_str(), &status) != 0) {
+            if (errno == ENOENT)
+                return target; // a new file; a missing folder shows when it is written
+            throw THitFileError(WriteFaultOf(errno), fileName, errno);
+        }
+        if (S_ISREG(status.st_mode))
+            return target;
+        if (!S_ISLNK(status.st_mode))
+            throw THitFileError(TWriteFault::NotRegular, fileName);
         if (links == 40)
-            throw THitFileError(path.string() + ": too many levels of symbolic links");
+            throw THitFileError(TWriteFault::Other, fileName, ELOOP);
+        if (!MayFollow(target, status))
+            throw THitFileError(TWriteFault::ForeignLink, fileName);
+        std::error_code error;
         const std::filesystem::path next = std::filesystem::read_symlink(target, error);
         if (error)
-            throw THitFileError(Failure(path.string(), "cannot be followed", error.value()));
+            throw THitFileError(WriteFaultOf(error.value()), fileName, error.value());
         target = next.is_absolute() ? next : target.parent_path() / next;
     }
-    return target;
+}
+
+// Refuses to replace an existing file without write permission: root may write
+// anything, but a file without any write permission is refused for everyone, as
+// its owner meant it to be kept.
+void CheckReplaceable(const std::string& target, const struct stat& old,
+                      const std::string& fileName) {
+    if ((old.st_mode & 0222) == 0)
+        throw THitFileError(TWriteFault::ReadOnly, fileName);
+    if (::access(target.c_str(), W_OK) != 0)
+        throw THitFileError(errno == EACCES ? TWriteFault::ReadOnly : WriteFaultOf(errno),
+                            fileName, errno);
+}
+
+// Where a save of fileName writes, with what is there now.
+struct TWritePlace {
+    std::string Target;
+    bool Exists = false;
+    struct stat Old {};
+};
+
+// The place a save of fileName replaces, checked before anything is written.
+TWritePlace WritePlace(const std::string& fileName) {
+    if (fileName.empty())
+        throw THitFileError("no file name to write to");
+    TWritePlace place;
+    place.Target = WriteTarget(fileName).string();
+    place.Exists = ::stat(place.Target.c_str(), &place.Old) == 0;
+    if (place.Exists)
+        CheckReplaceable(place.Target, place.Old, fileName);
+    return place;
 }
 
 int WriteAll(int fd, std::string_view bytes) {
@@ -159,57 +227,78 @@ void SyncFolder(const std::filesystem::path& folder) {
 
 } // namespace
 
-std::string ReadFileBytes(const std::string& fileName) {
+namespace {
+
+TFileReadError TooLarge(const std::string& fileName, std::size_t maxBytes) {
+    return TFileReadError(TFileReadError::TooLarge, fileName +
+                                                        ": ファイルが大きすぎます (more than " +
+                                                        std::to_string(maxBytes) + " bytes)");
+}
+
+} // namespace
+
+std::string ReadFileBytes(const std::string& fileName, std::size_t maxBytes) {
     // Opened without blocking so that a pipe named by mistake cannot hang the read.
     const TFileHandle file(::open(fileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
     if (file.Get() < 0)
-        throw THitFileError(Failure(fileName, "cannot be opened", errno));
+        throw TFileReadError(errno == ENOENT || errno == ENOTDIR ? TFileReadError::Missing
+                                                                 : TFileReadError::Unreadable,
+                             Failure(fileName, "cannot be opened", errno));
     struct stat info {};
     if (::fstat(file.Get(), &info) != 0)
-        throw THitFileError(Failure(fileName, "cannot be read", errno));
+        throw TFileReadError(TFileReadError::Unreadable,
+                             Failure(fileName, "cannot be read", errno));
     if (!S_ISREG(info.st_mode))
-        throw THitFileError(fileName + ": is not a regular file");
-    std::string bytes;
-    bytes.reserve(static_cast<std::size_t>(info.st_size));
-    char buffer[65536];
+        throw TFileReadError(TFileReadError::Unreadable, fileName + ": is not a regular file");
+    const auto size = static_cast<std::size_t>(info.st_size);
+    if (size > maxBytes)
+        throw TooLarge(fileName, maxBytes);
+    // Read straight into the string, with a byte to spare so that a file that grew
+    // is seen; a file that says it is empty (as some system files do) may grow
+    // up to the bound.
+    const std::size_t limit = std::min(maxBytes, std::numeric_limits<std::size_t>::max() - 1);
+    std::string bytes(size + 1, '\0');
+    std::size_t got = 0;
     for (;;) {
-        const ssize_t got = ::read(file.Get(), buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
+        if (got == bytes.size()) {
+            if (got > maxBytes)
+                throw TooLarge(fileName, maxBytes);
+            bytes.resize(std::min(std::max<std::size_t>(2 * got, 65536), limit) + 1);
+        }
+        const ssize_t count = ::read(file.Get(), bytes.data() + got, bytes.size() - got);
+        if (count < 0 && errno == EINTR)
             continue;
-        if (got < 0)
-            throw THitFileError(Failure(fileName, "cannot be read", errno));
-        if (got == 0)
-            return bytes;
-        bytes.append(buffer, static_cast<std::size_t>(got));
+        if (count < 0)
+            throw TFileReadError(TFileReadError::Unreadable,
+                                 Failure(fileName, "cannot be read", errno));
+        if (count == 0)
+            break;
+        got += static_cast<std::size_t>(count);
     }
+    bytes.resize(got);
+    return bytes;
 }
 
 TStagedFile::TStagedFile(const std::string& fileName, std::string_view bytes) : FileName(fileName) {
-    if (fileName.empty())
-        throw THitFileError("no file name to write to");
-    Target = WriteTarget(fileName).string();
-    const std::filesystem::path parent = std::filesystem::path(Target).parent_path();
-    Folder = parent.empty() ? "." : parent.string();
-    struct stat old {};
-    const bool exists = ::stat(Target.c_str(), &old) == 0;
-    // Root may write anything; a file without any write permission is refused for
-    // everyone, as its owner meant it to be kept.
-    if (exists && (::access(Target.c_str(), W_OK) != 0 || (old.st_mode & 0222) == 0))
-        throw THitFileError(fileName + ": is read-only; it is left as it was");
-    RemoveStaleTemporaries(Folder);
+    const TWritePlace place = WritePlace(fileName);
+    Target = place.Target;
+    const std::filesystem::path target(Target);
+    Folder = target.has_parent_path() ? target.parent_path().string() : ".";
+    RemoveStaleTemporaries(Folder, target.filename().string());
+    auto failed = [&](int error) { return THitFileError(WriteFaultOf(error), fileName, error); };
     TTemporaryFile temporary(Folder);
     if (temporary.Get() < 0)
-        throw THitFileError(Failure(fileName, "cannot be written", errno));
-    if (exists)
-        ::fchmod(temporary.Get(), old.st_mode & 07777); // best effort: keep the old permissions
+        throw failed(errno);
+    if (place.Exists)
+        ::fchmod(temporary.Get(), place.Old.st_mode & 07777); // best effort: keep the old permissions
     if (const int error = WriteAll(temporary.Get(), bytes))
-        throw THitFileError(Failure(fileName, "cannot be written", error));
+        throw failed(error);
     if (::fsync(temporary.Get()) != 0)
-        throw THitFileError(Failure(fileName, "cannot be written", errno));
+        throw failed(errno);
     if (const int error = temporary.Link())
-        throw THitFileError(Failure(fileName, "cannot be written", error));
+        throw failed(error);
     if (const int error = temporary.Close())
-        throw THitFileError(Failure(fileName, "cannot be written", error));
+        throw failed(error);
     Temporary = temporary.Release();
 }
 
@@ -220,11 +309,15 @@ TStagedFile::~TStagedFile() {
 
 void TStagedFile::Commit() {
     if (::rename(Temporary.c_str(), Target.c_str()) != 0)
-        throw THitFileError(Failure(FileName, "cannot be replaced", errno));
+        throw THitFileError(WriteFaultOf(errno), FileName, errno);
     Temporary.clear();
     SyncFolder(Folder);
 }
 
 void WriteFileAtomically(const std::string& fileName, std::string_view bytes) {
     TStagedFile(fileName, bytes).Commit();
+}
+
+void CheckWritableFile(const std::string& fileName) {
+    WritePlace(fileName);
 }

@@ -19,7 +19,7 @@ constexpr std::size_t NameBytes = 64;
 constexpr std::size_t NameUnits = NameBytes / 2;
 constexpr std::int64_t MaxContainerSize = std::numeric_limits<std::int32_t>::max();
 
-std::int32_t ReadInt32(const TByteStream& stream, std::size_t offset) {
+std::int32_t ReadInt32(TByteView stream, std::size_t offset) {
     std::uint32_t value = 0;
     for (int i = 3; i >= 0; --i)
         value = value << 8 | stream[offset + i];
@@ -33,7 +33,7 @@ void WriteInt32(TByteStream& stream, std::size_t offset, std::int32_t value) {
 }
 
 // A zero-ended UTF-16 LE name of at most 30 characters in 64 bytes.
-std::string ReadName(const TByteStream& stream, std::size_t offset, const std::string& what) {
+std::string ReadName(TByteView stream, std::size_t offset, const std::string& what) {
     std::size_t units = 0;
     while (units < NameUnits && (stream[offset + 2 * units] | stream[offset + 2 * units + 1]) != 0)
         ++units;
@@ -74,7 +74,7 @@ std::string EntryWhat(std::size_t index) {
     return "group entry " + std::to_string(index + 1);
 }
 
-TGroupEntry ReadEntry(const TByteStream& stream, std::size_t index) {
+TGroupEntry ReadEntry(TByteView stream, std::size_t index) {
     const std::size_t offset = EntriesOffset + index * EntrySize;
     TGroupEntry entry{ReadInt32(stream, offset), ReadInt32(stream, offset + 4),
                       ReadName(stream, offset + 8, EntryWhat(index) + "'s name")};
@@ -105,9 +105,8 @@ template <typename Action> auto WithFileName(const std::string& fileName, Action
     }
 }
 
-TByteStream ReadStream(const std::string& fileName) {
-    const std::string bytes = ReadFileBytes(fileName);
-    return TByteStream(bytes.begin(), bytes.end());
+std::string ReadGroupBytes(const std::string& fileName) {
+    return ReadFileBytes(fileName, MaxGroupFileBytes);
 }
 
 } // namespace
@@ -144,11 +143,11 @@ bool THitFileCombine::Pack(TByteStream& stream, const std::vector<std::string>& 
 }
 
 bool THitFileCombine::ReadDirectory(const std::string& fileName, TGroupDirectory& directory) {
-    const TByteStream stream = ReadStream(fileName);
-    return WithFileName(fileName, [&] { return ReadDirectory(stream, directory); });
+    const std::string bytes = ReadGroupBytes(fileName);
+    return WithFileName(fileName, [&] { return ReadDirectory(ByteView(bytes), directory); });
 }
 
-bool THitFileCombine::ReadDirectory(const TByteStream& stream, TGroupDirectory& directory) {
+bool THitFileCombine::ReadDirectory(TByteView stream, TGroupDirectory& directory) {
     if (stream.size() < static_cast<std::size_t>(GroupHeaderSize))
         throw THitFileError("a group needs " + std::to_string(GroupHeaderSize) +
                             " bytes for its header; it has " + std::to_string(stream.size()));
@@ -166,11 +165,11 @@ bool THitFileCombine::ReadDirectory(const TByteStream& stream, TGroupDirectory& 
 
 bool THitFileCombine::Unpack(const std::string& fileName, std::vector<TByteStream>& members,
                              TGroupDirectory& directory) {
-    const TByteStream stream = ReadStream(fileName);
-    return WithFileName(fileName, [&] { return Unpack(stream, members, directory); });
+    const std::string bytes = ReadGroupBytes(fileName);
+    return WithFileName(fileName, [&] { return Unpack(ByteView(bytes), members, directory); });
 }
 
-bool THitFileCombine::Unpack(const TByteStream& stream, std::vector<TByteStream>& members,
+bool THitFileCombine::Unpack(TByteView stream, std::vector<TByteStream>& members,
                              TGroupDirectory& directory) {
     TGroupDirectory read;
     ReadDirectory(stream, read);

@@ -6,17 +6,22 @@
 #include "files/TextLines.h"
 
 #include <filesystem>
-#include <limits>
 
 namespace {
 
-const std::string HitFileVersion = "1.2";
 constexpr std::size_t MemoLineCount = 11;
 constexpr std::size_t ShotItemCount = 8;
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
 
 std::string AtLine(std::size_t line, const std::string& what) {
     return "line " + std::to_string(line) + ": " + what;
+}
+
+// What is written must read back: a file above the reader's bound is refused.
+void CheckFileSize(std::size_t size, std::size_t maxBytes) {
+    if (size > maxBytes)
+        throw THitFileError("ファイルが大きすぎます (" + std::to_string(size) + " bytes; at most " +
+                            std::to_string(maxBytes) + ")");
 }
 
 // ---- Writing ----
@@ -223,7 +228,7 @@ std::string PaddedName(const std::string& name) {
 
 // ---- Groups ----
 
-TShootRec ReadMemberRecord(const TByteStream& member) {
+TShootRec ReadMemberRecord(TByteView member) {
     // Taken exactly as stored: a leading U+FEFF belongs to the record's name.
     const std::string_view text(reinterpret_cast<const char*>(member.data()), member.size());
     if (!IsValidUtf8(text))
@@ -247,19 +252,23 @@ void CheckNestable(const TGroupDirectory& group) {
                                 "'; groups nest one level only");
 }
 
-std::vector<TShootRec> ReadNestedGroup(const TByteStream& group) {
-    THitFileCombine combine;
-    std::vector<TByteStream> members;
+// The data of a directory's entry, where it lies in its container.
+TByteView EntryData(TByteView container, const TGroupEntry& entry) {
+    return container.subspan(static_cast<std::size_t>(entry.Position),
+                             static_cast<std::size_t>(entry.Size));
+}
+
+std::vector<TShootRec> ReadNestedGroup(TByteView group) {
     TGroupDirectory directory;
-    combine.Unpack(group, members, directory);
+    THitFileCombine().ReadDirectory(group, directory);
     std::vector<TShootRec> records;
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < directory.Entries.size(); ++i) {
         const std::string& name = directory.Entries[i].Name;
         // Its members are records whatever their names; one that is no record
         // but named as a group is a group nested too deep.
         WithContext(MemberContext(i, name), [&] {
             try {
-                records.push_back(ReadMemberRecord(members[i]));
+                records.push_back(ReadMemberRecord(EntryData(group, directory.Entries[i])));
             } catch (const THitFileError&) {
                 if (IsGroupFileName(name))
                     throw THitFileError(
@@ -284,9 +293,12 @@ std::string THitSaver::FileBytes() const {
     // CP932 maps a few characters onto others (the yen sign onto the backslash,
     // for one); such a text is kept exactly by writing UTF-8 instead.
     const auto cp932 = ConvertText(text, TTextEncoding::Utf8, TTextEncoding::Cp932);
-    if (cp932 && ConvertText(*cp932, TTextEncoding::Cp932, TTextEncoding::Utf8) == text)
-        return *cp932;
-    return std::string(Utf8Mark) + text;
+    std::string bytes =
+        cp932 && ConvertText(*cp932, TTextEncoding::Cp932, TTextEncoding::Utf8) == text
+            ? *cp932
+            : std::string(Utf8Mark) + text;
+    CheckFileSize(bytes.size(), MaxHitFileBytes);
+    return bytes;
 }
 
 void THitSaver::SaveToFile(const std::string& fileName) const {
@@ -295,9 +307,10 @@ void THitSaver::SaveToFile(const std::string& fileName) const {
     WriteFileAtomically(fileName, FileBytes());
 }
 
-void THitLoader::LoadFromFile(const std::string& fileName) {
-    const std::string bytes = ReadFileBytes(fileName);
+std::string THitLoader::LoadFromFile(const std::string& fileName) {
+    std::string bytes = ReadFileBytes(fileName, MaxHitFileBytes);
     WithContext(fileName, [&] { LoadFromBytes(bytes); });
+    return bytes;
 }
 
 void THitLoader::LoadFromBytes(std::string_view bytes) {
@@ -360,6 +373,10 @@ void TFileGrouping::PackRecords(TByteStream& stream, const std::vector<const TSh
         if (rec)
             texts.push_back(WithContext(MemberContext(texts.size(), rec->Memo.FileName),
                                         [&] { return RecordMemberText(*rec); }));
+    std::size_t size = GroupHeaderSize;
+    for (const std::string& text : texts)
+        size += text.size();
+    CheckFileSize(size, MaxGroupFileBytes);
     Combine.Pack(stream, texts, title);
 }
 
@@ -373,9 +390,7 @@ void TFileGrouping::AppendGroup(TByteStream& stream, const TByteStream& group) {
     if (directory.Entries.size() >= GroupMaxMembers)
         throw THitFileError("the group already holds 20 members; no group can be added");
     CheckNestable(groupDirectory);
-    if (stream.size() + group.size() >
-        static_cast<std::size_t>(std::numeric_limits<std::int32_t>::max()))
-        throw THitFileError("the group would grow larger than 2 GiB");
+    CheckFileSize(stream.size() + group.size(), MaxGroupFileBytes);
     directory.Entries.push_back({static_cast<std::int32_t>(group.size()),
                                  static_cast<std::int32_t>(stream.size()), groupDirectory.Title});
     TByteStream appended = stream;
@@ -385,9 +400,8 @@ void TFileGrouping::AppendGroup(TByteStream& stream, const TByteStream& group) {
 }
 
 TGroupContents ReadGroupFile(const std::string& fileName) {
-    const std::string bytes = ReadFileBytes(fileName);
-    return WithContext(fileName,
-                       [&] { return ReadGroupStream(TByteStream(bytes.begin(), bytes.end())); });
+    const std::string bytes = ReadFileBytes(fileName, MaxGroupFileBytes);
+    return WithContext(fileName, [&] { return ReadGroupStream(ByteView(bytes)); });
 }
 
 namespace {
@@ -420,21 +434,20 @@ void WriteGroupFile(const std::string& fileName, const std::vector<TShootRec>& r
     WriteFileAtomically(fileName, GroupFileBytes(fileName, records, subGroups));
 }
 
-TGroupContents ReadGroupStream(const TByteStream& stream) {
-    THitFileCombine combine;
-    std::vector<TByteStream> members;
+TGroupContents ReadGroupStream(TByteView stream) {
     TGroupDirectory directory;
-    combine.Unpack(stream, members, directory);
+    THitFileCombine().ReadDirectory(stream, directory);
     TGroupContents contents{directory.Title, {}};
-    for (std::size_t i = 0; i < members.size(); ++i) {
+    for (std::size_t i = 0; i < directory.Entries.size(); ++i) {
         TGroupContents::Member member;
         member.Name = directory.Entries[i].Name;
         member.IsGroup = IsGroupFileName(member.Name);
+        const TByteView data = EntryData(stream, directory.Entries[i]);
         WithContext(MemberContext(i, member.Name), [&] {
             if (member.IsGroup)
-                member.Records = ReadNestedGroup(members[i]);
+                member.Records = ReadNestedGroup(data);
             else
-                member.Rec = ReadMemberRecord(members[i]);
+                member.Rec = ReadMemberRecord(data);
         });
         contents.Members.push_back(std::move(member));
     }

@@ -10,6 +10,15 @@
 #include <string_view>
 #include <vector>
 
+// The version every hit file this program writes carries on its second line,
+// and the only one it opens.
+inline const std::string HitFileVersion = "1.2";
+
+// The largest hit file read or written: its 11 memo lines and MaxShotsInRecord
+// shot lines of 256 bytes on average. A shot line's numbers take some 30 bytes,
+// which leaves room for long memo texts and a comment on every shot.
+constexpr std::size_t MaxHitFileBytes = (11 + MaxShotsInRecord) * std::size_t{256};
+
 // Writes a record as a hit file (CR LF after every line). The text is CP932; a
 // record with a text that CP932 cannot carry unchanged is written as UTF-8 with a
 // byte-order mark instead, which the reader takes as well. Writing is atomic: a
@@ -25,7 +34,8 @@ public:
     // positive, more than MaxShotsInRecord shots, fewer arrow entries than shots,
     // a text with a line break or not valid UTF-8, a date outside the years 1 to 9999.
     std::vector<std::string> Lines() const;
-    // The bytes SaveToFile writes.
+    // The bytes SaveToFile writes. Throws THitFileError as Lines does, and for more
+    // than MaxHitFileBytes ("ファイルが大きすぎます"), which the reader would refuse.
     std::string FileBytes() const;
 
 private:
@@ -40,8 +50,10 @@ private:
 // round saved part way through can be shot on.
 class THitLoader {
 public:
-    // Throws THitFileError when the file is missing or unreadable.
-    void LoadFromFile(const std::string& fileName);
+    // Throws THitFileError when the file cannot be read as a record, and
+    // TFileReadError when it is missing, unreadable or larger than MaxHitFileBytes
+    // (refused before it is read). Returns the bytes it read.
+    std::string LoadFromFile(const std::string& fileName);
     // The bytes of a hit file: a byte-order mark selects UTF-8 or UTF-16 LE/BE;
     // without one the lines are CP932, or UTF-8 when the lines the record uses
     // are not valid CP932. Throws THitFileError.
@@ -76,13 +88,14 @@ std::string RecordMemberText(const TShootRec& rec);
 class TFileGrouping {
 public:
     // Null entries are skipped. Throws THitFileError for more than 20 records, a
-    // record that cannot be written or one whose name would mark a nested group;
-    // the stream is left as it was then.
+    // record that cannot be written, one whose name would mark a nested group or
+    // a group larger than MaxGroupFileBytes; the stream is left as it was then.
     void PackRecords(TByteStream& stream, const std::vector<const TShootRec*>& records,
                      const std::string& title);
     // Adds a packed group as the next member; nothing for an empty group stream.
     // Throws THitFileError, changing nothing, when the directory is full, when
-    // either container is malformed, when the group's title does not end in .hgr
+    // either container is malformed, when the result would be larger than
+    // MaxGroupFileBytes, when the group's title does not end in .hgr
     // or .HGR (it would read back as a record) or when the group holds nested
     // groups itself (groups nest one level).
     void AppendGroup(TByteStream& stream, const TByteStream& group);
@@ -103,9 +116,11 @@ struct TGroupContents {
     std::vector<Member> Members;
 };
 // Reads a group file or stream; throws THitFileError when any part is unreadable,
-// a member is no valid UTF-8 hit record or groups nest deeper than one level.
+// a member is no valid UTF-8 hit record or groups nest deeper than one level, and
+// for a file TFileReadError as ReadFileBytes does, with MaxGroupFileBytes as its
+// bound. The file's bytes are read once; the members are read where they lie.
 TGroupContents ReadGroupFile(const std::string& fileName);
-TGroupContents ReadGroupStream(const TByteStream& stream);
+TGroupContents ReadGroupStream(TByteView stream);
 
 // A nested group to write: its title (ending in .hgr or .HGR) and its records.
 struct TNestedGroup {

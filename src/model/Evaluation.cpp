@@ -48,8 +48,8 @@ double ExpectedArrowScore(double h, const THandicapPass& pass) {
 
 std::optional<double> SolveHandicap(double score, const THandicapPass& pass) {
     const int n = pass.Arrows;
-    if (n <= 0 || score <= 0 || score >= Zones * n)
-        return std::nullopt;
+    if (n <= 0 || score <= 0 || score >= Zones * n || pass.Distance <= 0)
+        return std::nullopt; // without a distance every handicap scores perfectly
     auto excess = [&](double h) { return n * ExpectedArrowScore(h, pass) - score; };
     const double lo = LowestHandicap;
     double hi = 100;

@@ -29,8 +29,8 @@ double HandicapOfSigma(double sigma, double distance);
 // The expected score of one arrow shot with handicap h.
 double ExpectedArrowScore(double h, const THandicapPass& pass);
 // The handicap h at which the pass's expected score Arrows * ExpectedArrowScore(h)
-// is the given score; nullopt when no h gives it (score <= 0, or the perfect
-// score or more, which the expected score only nears).
+// is the given score; nullopt when no h gives it (score <= 0, the perfect
+// score or more, which the expected score only nears, or no distance).
 std::optional<double> SolveHandicap(double score, const THandicapPass& pass);
 // The score the published tables print for handicap h: the expected score rounded up.
 int TableScore(int h, const THandicapPass& pass);

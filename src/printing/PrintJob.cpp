@@ -1,5 +1,8 @@
 #include "printing/PrintJob.h"
 
+#include "files/FileBytes.h"
+#include "files/HitFileError.h"
+#include "printing/WriteFailure.h"
 #include "target/Target.h"
 
 #include <QFileInfo>
@@ -27,16 +30,18 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
         return TPrintOutcome{TPrintOutcome::Failed,
                              TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, reason)};
     };
+    // A file that cannot be replaced (a device, a pipe, a folder, another user's
+    // link in a shared folder, a file without write permission, for root too) is
+    // refused before any page is drawn.
+    try {
+        CheckWritableFile(QFile::encodeName(fileName).toStdString());
+    } catch (const THitFileError& error) {
+        return {TPrintOutcome::Failed, TWriteFailure::Text(fileName, error)};
+    }
     // An unnamed file in the output's folder takes the pages and the output's
     // name once the last page is in; a run that fails, is cancelled or is
     // killed leaves no file behind. A write that fails on the way (a full
     // disk) is remembered and keeps the name from being given.
-    // A file without any write permission is kept as its owner meant it to be,
-    // also from root, who could write it.
-    const QFileInfo old(fileName);
-    if (old.exists() &&
-        !(old.permissions() & (QFile::WriteOwner | QFile::WriteGroup | QFile::WriteOther)))
-        return cannotWrite(TTargetPreview::tr("読み取り専用のため、元のまま残しました。"));
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         return cannotWrite(file.errorString());

@@ -4,6 +4,7 @@
 // shell, as
 //   zendro-pdf OUT.pdf MODE FILE...
 // It draws offscreen; no display is needed.
+#include "cli/HelperProgram.h"
 #include "cli/RecordReport.h"
 #include "printing/PrintJob.h"
 #include "printing/TargetPreview.h"
@@ -52,10 +53,5 @@ int Run(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "zendro-cli: " << e.what() << "\n";
-    }
-    return 2;
+    return HelperMain(argc, argv, Run);
 }

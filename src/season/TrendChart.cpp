@@ -1,5 +1,9 @@
 #include "season/TrendChart.h"
 
+#include "files/FileBytes.h"
+#include "files/HitFileError.h"
+#include "printing/WriteFailure.h"
+
 #include <QCoreApplication>
 #include <QDateTimeAxis>
 #include <QFileInfo>
@@ -202,12 +206,16 @@ QImage TTrendChart::Picture(QSize size) {
     return image;
 }
 
-bool TTrendChart::SaveTo(const QString& fileName, QSize size, QString* reason) {
-    QSaveFile file(fileName);
-    if (!file.open(QIODevice::WriteOnly)) {
-        *reason = file.errorString();
+bool TTrendChart::SaveTo(const QString& fileName, QSize size, QString* failure) {
+    if (!CheckedWritable(fileName, failure))
         return false;
-    }
+    QSaveFile file(fileName);
+    auto failed = [&](const QString& reason) {
+        *failure = tr("%1 を保存できませんでした。\n%2").arg(fileName, reason);
+        return false;
+    };
+    if (!file.open(QIODevice::WriteOnly))
+        return failed(file.errorString());
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
         resize(size);
         chart()->resize(size);
@@ -220,12 +228,19 @@ bool TTrendChart::SaveTo(const QString& fileName, QSize size, QString* reason) {
         QPainter painter(&svg);
         scene()->render(&painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
     } else if (!Picture(size).save(&file, "PNG")) {
-        *reason = tr("画像を書き込めません");
-        return false;
+        return failed(tr("画像を書き込めません"));
     }
-    if (!file.commit()) {
-        *reason = file.errorString();
-        return false;
-    }
+    if (!file.commit())
+        return failed(file.errorString());
     return true;
+}
+
+bool CheckedWritable(const QString& fileName, QString* failure) {
+    try {
+        CheckWritableFile(QFile::encodeName(fileName).toStdString());
+        return true;
+    } catch (const THitFileError& error) {
+        *failure = TWriteFailure::Text(fileName, error);
+        return false;
+    }
 }

@@ -17,6 +17,10 @@ class QScatterSeries;
 class QValueAxis;
 class QDateTimeAxis;
 
+// Whether fileName may be written: not a device, a pipe, a folder or another
+// user's link in a shared folder; false with the message when not.
+bool CheckedWritable(const QString& fileName, QString* failure);
+
 class TTrendChart : public QChartView {
     Q_OBJECT
 
@@ -39,8 +43,8 @@ public:
     // The chart drawn at the size into a picture file (.png) or a drawing (.svg).
     QImage Picture(QSize size);
     // Writes the chart as PNG or SVG by the file's extension; false with the
-    // reason when it cannot be written.
-    bool SaveTo(const QString& fileName, QSize size, QString* reason);
+    // message naming the file and why when it cannot be written.
+    bool SaveTo(const QString& fileName, QSize size, QString* failure);
 
 signals:
     // A point was double-clicked: the record's index in the list the rows were made from.

@@ -134,10 +134,10 @@ void TTrendWin::FillTable(const std::vector<TTrendRow>& rows) {
 }
 
 bool TTrendWin::SaveChart(const QString& fileName) {
-    QString reason;
-    if (FChart->SaveTo(fileName, SavedChartSize, &reason))
+    QString failure;
+    if (FChart->SaveTo(fileName, SavedChartSize, &failure))
         return true;
-    ShowFailure(fileName, reason);
+    ShowFailure(failure);
     return false;
 }
 
@@ -145,12 +145,16 @@ bool TTrendWin::SaveTable(const QString& fileName) {
     std::ostringstream csv;
     WriteTrendCsv(csv, FChart->Rows());
     const std::string text = csv.str();
+    if (QString failure; !CheckedWritable(fileName, &failure)) {
+        ShowFailure(failure);
+        return false;
+    }
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly) ||
         file.write(text.data(), static_cast<qint64>(text.size())) !=
             static_cast<qint64>(text.size()) ||
         !file.commit()) {
-        ShowFailure(fileName, file.errorString());
+        ShowFailure(tr("%1 を保存できませんでした。\n%2").arg(fileName, file.errorString()));
         return false;
     }
     return true;
@@ -167,7 +171,6 @@ void TTrendWin::Save(const QString& caption, const QString& filter,
     (this->*save)(fileName);
 }
 
-void TTrendWin::ShowFailure(const QString& fileName, const QString& reason) {
-    QMessageBox::warning(this, tr("トレンド"),
-                         tr("%1 を保存できませんでした。\n%2").arg(fileName, reason));
+void TTrendWin::ShowFailure(const QString& message) {
+    QMessageBox::warning(this, tr("トレンド"), message);
 }

@@ -45,7 +45,7 @@ private:
     void FillTable(const std::vector<TTrendRow>& rows);
     void Save(const QString& caption, const QString& filter,
               bool (TTrendWin::*save)(const QString&));
-    void ShowFailure(const QString& fileName, const QString& reason);
+    void ShowFailure(const QString& message);
 
     TSource FSource;
     TOpener FOpener;

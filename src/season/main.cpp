@@ -3,6 +3,7 @@
 // checks the command line and starts it, without a shell, as
 //   zendro-trend OUT.png|OUT.svg FILE...
 // It draws offscreen; no display is needed.
+#include "cli/HelperProgram.h"
 #include "cli/RecordReport.h"
 #include "season/TrendChart.h"
 
@@ -25,20 +26,14 @@ int Run(int argc, char** argv) {
     QApplication app(qtArgc, argv);
     TTrendChart chart;
     chart.SetRows(TrendRows(records));
-    QString reason;
-    if (!chart.SaveTo(QString::fromLocal8Bit(argv[1]), QSize(1000, 600), &reason))
-        throw std::runtime_error(
-            QString::fromLocal8Bit(argv[1]).append(": ").append(reason).toStdString());
+    QString failure;
+    if (!chart.SaveTo(QString::fromLocal8Bit(argv[1]), QSize(1000, 600), &failure))
+        throw std::runtime_error(failure.toStdString());
     return 0;
 }
 
 } // namespace
 
 int main(int argc, char** argv) {
-    try {
-        return Run(argc, argv);
-    } catch (const std::exception& e) {
-        std::cerr << "zendro-cli: " << e.what() << "\n";
-    }
-    return 2;
+    return HelperMain(argc, argv, Run);
 }

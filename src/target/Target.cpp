@@ -4,6 +4,7 @@
 #include "target/Canvas.h"
 #include "target/TargetCursors.h"
 
+#include <QApplication>
 #include <QFocusEvent>
 #include <QHelpEvent>
 #include <QKeyEvent>
@@ -325,6 +326,13 @@ void TTarget::Shoot() {
         FCursorIndex = HitTest(MousePoint.x(), MousePoint.y());
 }
 
+bool TTarget::TakeShotUnderMouse() {
+    if (!MouseInside || FHoverIndex <= 0)
+        return false;
+    FDownIndex = FHoverIndex;
+    return true;
+}
+
 void TTarget::BeginMove() {
     if (FDownIndex <= 0 || FMoving || !ValidShot(FDownIndex))
         return;
@@ -585,13 +593,27 @@ void TTarget::mousePressEvent(QMouseEvent* event) {
         DragPoint = pos;
     }
     FDownIndex = HitTest(pos.x(), pos.y());
+    ShotGrabbed = event->button() == Qt::LeftButton && FDownIndex > 0 && !MoveInProgress();
+}
+
+// A press on a shot that moves further than a click would begins the shot's
+// move; where the move cannot begin, the drag moves the face as anywhere else.
+void TTarget::DragGrabbedShot(QPoint pos) {
+    if (!ShotGrabbed || (pos - DragPoint).manhattanLength() < QApplication::startDragDistance())
+        return;
+    ShotGrabbed = false;
+    emit OnDragShot();
+    DraggingShot = MoveInProgress();
+    if (DraggingShot)
+        Panning = false;
 }
 
 void TTarget::mouseMoveEvent(QMouseEvent* event) {
     const QPoint pos = event->position().toPoint();
+    DragGrabbedShot(pos);
     // Once the press has been held long enough the face follows the mouse from
     // the pressed point, so that the point grabbed stays under the mouse.
-    if (Panning && PressClock.elapsed() >= FPanDelay) {
+    if (Panning && !ShotGrabbed && PressClock.elapsed() >= FPanDelay) {
         setCursor(TargetCursor(crGoo));
         PlaceFaceCenter(FFaceCenter.Point() + pos - DragPoint);
         DragPoint = pos;
@@ -620,6 +642,12 @@ void TTarget::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && ClickPending && rect().contains(pos))
         emit OnClick();
     ClickPending = false;
+    ShotGrabbed = false;
+    if (DraggingShot && event->button() == Qt::LeftButton) {
+        DraggingShot = false;
+        TrackMouse(pos);
+        Shoot();
+    }
     emit OnMouseUp(event->button(), event->modifiers(), pos);
 
     // One repaint, after the whole release, shows the cursor and the selection.

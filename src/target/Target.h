@@ -130,6 +130,9 @@ public:
     TPoint PixelToFace(int x, int y) const;
     // Places the next shot at the cursor, or ends a move there.
     void Shoot();
+    // The shot under the mouse becomes the one the shot commands act on, as a
+    // press there would make it; false when the mouse is over no shot.
+    bool TakeShotUnderMouse();
     // Starts moving the shot found under the mouse at the last button press.
     void BeginMove();
     // A move is begun and its shot not yet placed again.
@@ -198,6 +201,9 @@ signals:
     void OnHitTarget();
     void OnClickArrow();
     void OnMoveTarget();
+    // A shot pressed with the left button is being dragged: a handler may begin
+    // its move (BeginMove), which the release then finishes where it happens.
+    void OnDragShot();
     void OnSetFocused();
     void OnKillFocused();
     void OnDrawReady();
@@ -261,6 +267,7 @@ private:
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
     void PlaceFaceCenter(QPoint center);
+    void DragGrabbedShot(QPoint pos);
     // The mouse is at pos, over the target: the cursor values follow it.
     void TrackMouse(QPoint pos);
     void RefreshCursor();
@@ -323,6 +330,8 @@ private:
     bool Painted = false; // the first paint has happened
     QString FHint;
     bool ClickPending = false; // a left press began in the control (not a double-click)
+    bool ShotGrabbed = false;  // the left press was on a shot, which a drag may move
+    bool DraggingShot = false; // a drag is moving a shot; the release places it
     bool MouseInside = false;  // the mouse has moved over the control and not left it
     QPoint MousePoint;         // where the cursor label goes
     TShotNumbers ShotNumbers;

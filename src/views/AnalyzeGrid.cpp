@@ -8,8 +8,9 @@
 #include <algorithm>
 
 namespace {
-constexpr int EndNumberWidth = 30;
-constexpr int ValueWidth = 40;
+// The end numbers, then each value column as narrow as its header's longest
+// word and its widest value allow, so that the whole table fits the score note.
+constexpr int ColumnWidths[] = {24, 34, 30, 33, 43, 36, 36, 32};
 constexpr int HeaderHeight = 25;
 constexpr int EndRowHeight = 15;
 const QString Headers[] = {
@@ -49,10 +50,10 @@ TAnalyzeGrid::TAnalyzeGrid(QWidget* parent) : TOwnerDrawGrid(parent) {
 void TAnalyzeGrid::UpdateLayout() {
     SetRowCount(Size.EndCount() + 1);
     SetColCount(Size.ColCount() + 1);
-    SetColWidths(0, EndNumberWidth);
+    SetColWidths(0, ColumnWidths[0]);
     for (int col = 1; col <= std::min(ValueColumns, ColCount() - 1); ++col) {
         SetCells(col, 0, Headers[col]);
-        SetColWidths(col, ValueWidth);
+        SetColWidths(col, ColumnWidths[col]);
     }
     SetRowHeights(0, HeaderHeight);
     for (int row = 1; row < RowCount(); ++row) {
@@ -130,12 +131,28 @@ void TAnalyzeGrid::DrawCell(QPainter& painter, int col, int row, const QRect& re
         text = Qt::red;
         font.setBold(true);
     }
-    painter.setFont(font);
     painter.setPen(text);
     if (row > 0) {
+        painter.setFont(font);
         DrawCentredText(painter, rect, Cells(col, row), 2, background);
-    } else {
-        painter.fillRect(rect, background);
-        DrawTextLines(painter, rect, Cells(col, row), true);
+        return;
     }
+    // The header's two lines, each centred: the blanks that centre them in the
+    // text are left out.
+    painter.fillRect(rect, background);
+    painter.setFont(HeaderFont());
+    QStringList lines = Cells(col, row).split(QStringLiteral("\r\n"));
+    for (QString& line : lines)
+        line = line.trimmed();
+    painter.drawText(rect.adjusted(0, 1, 0, 0), Qt::AlignHCenter | Qt::AlignTop,
+                     lines.join(QLatin1Char('\n')));
+}
+
+QFont TAnalyzeGrid::HeaderFont() const {
+    QFont header = PlainFont();
+    if (header.pixelSize() > 0)
+        header.setPixelSize(header.pixelSize() - 1);
+    else
+        header.setPointSizeF(header.pointSizeF() * 0.9);
+    return header;
 }

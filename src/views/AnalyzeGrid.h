@@ -49,6 +49,9 @@ public:
     void SelectEnd(int end);
 
     void UpdateLayout();
+    // The header row's font: a pixel smaller than the values', so that the
+    // longest header word ("Direction") fits its narrowed column.
+    QFont HeaderFont() const;
 
 signals:
     void ChangeCalcMode();

@@ -133,6 +133,8 @@ void THitValueList::SetupItems() {
     Grid->SetStrings(lines);
     for (int item : {ItemDistance, ItemFace, ItemKind, ItemEnds, ItemShotsPerEnd})
         Grid->SetItemEditStyle(item + 1, TValueListGrid::TEditStyle::PickList);
+    for (int item : {ItemFace, ItemKind})
+        Grid->SetItemListOnly(item + 1, true);
     for (int item = 0; item < std::min(ItemCount, Grid->RowCount() - 1); ++item) {
         Grid->SetItemReadOnly(item + 1, ReadOnly[item]);
         if (ReadOnly[item])
@@ -241,7 +243,7 @@ std::string THitValueList::GetCondition() const {
 
 void THitValueList::SetDistance(int metres) {
     if (metres >= 0 && metres <= MaxDistance)
-        AcceptedDistance = QString::number(metres);
+        Accepted[ItemDistance] = QString::number(metres);
     SetItem(ItemDistance, QString::number(metres));
 }
 
@@ -254,7 +256,8 @@ int THitValueList::GetDistance() const {
 }
 
 void THitValueList::SetFaceType(int face) {
-    SetItem(ItemFace, FromUtf8(FaceTypeToText(face)));
+    Accepted[ItemFace] = FromUtf8(FaceTypeToText(face));
+    SetItem(ItemFace, Accepted[ItemFace]);
 }
 
 TFaceType THitValueList::GetFaceType() const {
@@ -263,7 +266,8 @@ TFaceType THitValueList::GetFaceType() const {
 
 void THitValueList::SetRecordKind(int kind) {
     const bool known = kind >= 0 && kind < static_cast<int>(std::size(KindTexts));
-    SetItem(ItemKind, known ? QString::fromLatin1(KindTexts[kind]) : QString());
+    Accepted[ItemKind] = known ? QString::fromLatin1(KindTexts[kind]) : QString();
+    SetItem(ItemKind, Accepted[ItemKind]);
 }
 
 int THitValueList::GetRecordKind() const {
@@ -324,11 +328,28 @@ bool THitValueList::AcceptDistance() {
     if (!ok && !ShootRec)
         return true;
     if (ok && metres >= 0 && metres <= MaxDistance) {
-        AcceptedDistance = text;
+        Accepted[ItemDistance] = text;
         return true;
     }
-    RestoreItem(ItemDistance, AcceptedDistance);
+    RestoreItem(ItemDistance, Accepted[ItemDistance]);
     ReportRefusal(DistanceRule());
+    return false;
+}
+
+bool THitValueList::AcceptListEntry(int item, const QStringList& list) {
+    const QString text = Item(item);
+    if (text == Accepted[item])
+        return true;
+    for (const QString& entry : list) {
+        if (text.compare(entry, Qt::CaseInsensitive) != 0)
+            continue;
+        if (text != entry)
+            RestoreItem(item, entry);
+        Accepted[item] = entry;
+        return true;
+    }
+    RestoreItem(item, Accepted[item]);
+    ReportRefusal(tr("「%1」は %2 のどれかを選んでください。").arg(KeyText(item), list.join(QStringLiteral(", "))));
     return false;
 }
 
@@ -376,7 +397,8 @@ bool THitValueList::AcceptCounts() {
 // Copies the items into the bound record. An item that does not convert stops
 // the copy, and the record keeps what it had.
 void THitValueList::ListStringsChange() {
-    if (!AcceptDistance() || !AcceptCounts() || !ShootRec)
+    if (!AcceptDistance() || !AcceptListEntry(ItemFace, FaceList) ||
+        !AcceptListEntry(ItemKind, KindList) || !AcceptCounts() || !ShootRec)
         return;
     const TMemoList memo = ShootRec->Memo;
     const int ends = ShootRec->EndLmtNum;

@@ -98,6 +98,10 @@ private:
     // new hit data dialog leaves a distance that is no number to its OK.
     bool AcceptDistance();
     static QString DistanceRule();
+    // Takes over a typed face or kind that names an entry of its list, in any
+    // letter case (the item then shows the entry). Any other text puts the last
+    // accepted entry back and the user is told why.
+    bool AcceptListEntry(int item, const QStringList& list);
     bool AcceptCounts();
     // Puts the item's text back without raising the change handler again.
     void RestoreItem(int item, const QString& text);
@@ -109,7 +113,8 @@ private:
     int Ends = 0;
     int ShotsPerEnd = 0;
     int ShotTotal = 0;
-    QString AcceptedDistance; // the last distance text that fits the record
+    // The last text taken over by the distance, face and kind items.
+    std::array<QString, ItemCount> Accepted;
     TShootRec DefaultRec;
     std::vector<QMetaObject::Connection> Connections;
     TRefusalReport ReportRefusal;

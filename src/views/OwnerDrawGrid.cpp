@@ -232,7 +232,8 @@ void TOwnerDrawGrid::KeepInSight(int col, int row) {
 void TOwnerDrawGrid::CurrentMoved(int row, int col) {
     if (row < 0 || col < 0)
         return;
-    KeepInSight(col, row);
+    // A row chosen whole keeps its heading in sight, where the next row is picked.
+    KeepInSight(WholeRowSelect ? 0 : col, row);
     if (WholeRowSelect)
         SelectionRect = {FixedColCount, row, columnCount() - 1, row};
     else

@@ -41,8 +41,11 @@ public:
         if (Grid->ItemEditStyle(index.row()) == TValueListGrid::TEditStyle::PickList) {
             auto* combo = new QComboBox(parent);
             combo->setEditable(true);
-            // What is typed is taken as typed: "4" ends must not become "48" from the list.
-            combo->setCompleter(nullptr);
+            // What is typed is taken as typed: "4" ends must not become "48" from the
+            // list. An item that takes only its entries keeps the combo box's own
+            // completion, which finds an entry in any letter case.
+            if (!Grid->ItemListOnly(index.row()))
+                combo->setCompleter(nullptr);
             combo->addItems(Grid->PickList(index.row()));
             // Picking a value takes it over at once.
             connect(combo, &QComboBox::activated, this,
@@ -219,6 +222,16 @@ void TValueListGrid::SetItemReadOnly(int row, bool readOnly) {
     ++Quiet;
     RefreshItemFlags();
     --Quiet;
+}
+
+bool TValueListGrid::ItemListOnly(int row) const {
+    const TItemProps* props = Props(row);
+    return props && props->ListOnly;
+}
+
+void TValueListGrid::SetItemListOnly(int row, bool listOnly) {
+    if (Props(row))
+        ItemProps[row].ListOnly = listOnly;
 }
 
 QStringList TValueListGrid::PickList(int row) {

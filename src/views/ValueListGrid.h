@@ -35,6 +35,10 @@ public:
     void SetItemEditStyle(int row, TEditStyle style);
     bool ItemReadOnly(int row) const;
     void SetItemReadOnly(int row, bool readOnly);
+    // A pick-list item that takes only an entry of its list: typing completes
+    // to the first entry it begins, in any letter case.
+    bool ItemListOnly(int row) const;
+    void SetItemListOnly(int row, bool listOnly);
     // The values offered for the item of row, as GetPickList answers them.
     QStringList PickList(int row);
 
@@ -65,6 +69,7 @@ private:
     struct TItemProps {
         TEditStyle EditStyle = TEditStyle::Simple;
         bool ReadOnly = false;
+        bool ListOnly = false;
     };
     void ValueChanged(QTableWidgetItem* item);
     void UnselectEditorText();

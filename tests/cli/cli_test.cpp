@@ -8,8 +8,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -530,6 +532,60 @@ TEST_F(CliFiles, ShowJsonOfAFileNamedInAnotherEncodingIsUtf8) {
     EXPECT_NE(json.find("/r\xEF\xBF\xBD\xEF\xBF\xBD.hit\""), std::string::npos)
         << json.substr(0, 200);
     EXPECT_TRUE(IsValidUtf8(json));
+}
+
+} // namespace
+
+namespace {
+
+// A refusal of unpack names the group file it comes from and the member: a
+// name no file name can hold (a name that leaves nothing usable, such as ".",
+// is unpacked as "unnamed.hit" instead).
+TEST_F(CliFiles, UnpackRefusalNamesTheGroupFile) {
+    const std::string longName(300, 'a');
+    const std::string crafted = CraftedGroup(Dir / "long.hgr", {SmallRecord(longName)});
+    try {
+        UnpackFile(crafted, (Dir / "out").string(), false);
+        FAIL() << "unpacked";
+    } catch (const THitFileError& error) {
+        const std::string what = error.what();
+        EXPECT_TRUE(what.starts_with(crafted + ": ")) << what;
+        EXPECT_NE(what.find("member name '" + longName), std::string::npos) << what;
+    }
+}
+
+// Every column of the text tables keeps a blank before it, whatever the width
+// of its number: shots far outside the face give analysis values wider than
+// their columns.
+TEST_F(CliFiles, ShowTextColumnsNeverRunTogether) {
+    TShootRec rec = SmallRecord("far");
+    rec.SetGridSize(2, 2);
+    rec.Arrows[1] = {1, 20'000'000, -20'000'000, 10, 1, 0, 0, ""};
+    rec.Arrows[2] = {2, -20'000'000, 20'000'000, 10, 1, 0, 0, ""};
+    rec.Arrows[3] = {3, 19'999'999, 19'999'999, 10, 1, 0, 0, ""};
+    rec.Arrows[4] = {4, -19'999'999, -19'999'999, 10, 1, 0, 0, ""};
+    std::ostringstream out;
+    WriteText(out, ReportsOfFile(SaveRecord(rec, "far.hit")), false);
+    std::istringstream lines(out.str());
+    std::string line;
+    int rows = 0;
+    bool inTable = false;
+    while (std::getline(lines, line)) {
+        if (line.starts_with(" End  Official")) {
+            inTable = true;
+            continue;
+        }
+        if (line.empty() || !std::isdigit(static_cast<unsigned char>(line.back())))
+            inTable = false;
+        if (!inTable)
+            continue;
+        std::istringstream cells(line);
+        std::vector<std::string> words{std::istream_iterator<std::string>(cells), {}};
+        EXPECT_EQ(words.size(), 8u) << line;
+        EXPECT_EQ(line.front(), ' ') << line;
+        ++rows;
+    }
+    EXPECT_EQ(rows, 4) << out.str(); // each of the two ends in both tables
 }
 
 } // namespace

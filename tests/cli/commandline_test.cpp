@@ -8,6 +8,8 @@
 #include <fstream>
 #include <spawn.h>
 #include <sstream>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 
 namespace {
@@ -224,6 +226,41 @@ TEST(CommandLine, PackWritesOnlyToAGroupFile) {
     EXPECT_EQ(ReadFileBytes(hit), before);
     EXPECT_FALSE(std::filesystem::exists(folder.File("group")));
     EXPECT_EQ(RunCli({"pack", folder.File("G.HGR"), other}).Code, 0);
+}
+
+// A pipe, a device or a link to one as OUT: the tool refuses in one line that
+// names the file once, exits with 2, and the entry stays what it was.
+TEST(CommandLine, PackAndPdfKeepDevicesAndPipes) {
+    TempFolder folder;
+    const std::string hit = SavedRecord(folder, "a.hit");
+    ASSERT_EQ(::mkfifo(folder.File("pipe.hgr").c_str(), 0644), 0);
+    ASSERT_EQ(::mkfifo(folder.File("pipe.pdf").c_str(), 0644), 0);
+    std::filesystem::create_symlink(folder.File("pipe.hgr"), folder.File("link.pdf"));
+    std::vector<std::string> outs = {"pipe.hgr", "pipe.pdf", "link.pdf"};
+    // Root may make device nodes: a copy of /dev/full here, so that a tool that
+    // failed the test could not replace the system's own.
+    if (::mknod(folder.File("device.pdf").c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0) {
+        std::filesystem::create_symlink(folder.File("device.pdf"), folder.File("device.hgr"));
+        outs.insert(outs.end(), {"device.pdf", "device.hgr"});
+    }
+    for (const std::string& name : outs) {
+        SCOPED_TRACE(name);
+        const std::string out = folder.File(name);
+        struct stat before {};
+        ASSERT_EQ(::lstat(out.c_str(), &before), 0);
+        const std::string command = name.ends_with(".hgr") ? "pack" : "pdf";
+        const std::string errFile = folder.File("err.txt");
+        std::filesystem::remove(errFile);
+        EXPECT_EQ(SpawnCli({command, out, hit}, "/dev/null", errFile), 2);
+        const std::string err = ReadFileBytes(errFile);
+        EXPECT_EQ(err, "zendro-cli " + command + ": " + out +
+                           ": not written: it is not a regular file (a device, a pipe or a "
+                           "folder)\n");
+        struct stat after {};
+        ASSERT_EQ(::lstat(out.c_str(), &after), 0);
+        EXPECT_EQ(after.st_ino, before.st_ino);
+        EXPECT_EQ(after.st_mode, before.st_mode);
+    }
 }
 
 } // namespace

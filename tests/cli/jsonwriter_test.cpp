@@ -31,14 +31,13 @@ TEST(JsonWriter, EscapesValuesAndKeysMadeAtRunTimeInOnePass) {
         {"\"at both ends\"", "\\\"at both ends\\\""},
         // UTF-8 stays as it is; a byte of no UTF-8 becomes U+FFFD, the rest stays.
         {"的中", "的中"},
-        {"a\xFF" "b", "a\xEF\xBF\xBD" "b"},
+        {std::string("a\xFF") + "b", std::string("a\xEF\xBF\xBD") + "b"},
         {"\xE7\x9A", "\xEF\xBF\xBD\xEF\xBF\xBD"},
         {"\xC0\xAF\"", "\xEF\xBF\xBD\xEF\xBF\xBD\\\""},
         {"\xF0\x9F\x8E\xAF\x7F", "\xF0\x9F\x8E\xAF\x7F"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(ObjectOf(c.Text),
-                  "{\"text\":\"" + c.Escaped + "\",\"" + c.Escaped + "\":1}")
+        EXPECT_EQ(ObjectOf(c.Text), "{\"text\":\"" + c.Escaped + "\",\"" + c.Escaped + "\":1}")
             << c.Text;
 }
 

@@ -100,6 +100,7 @@ TEST(Handicap, NoHandicap) {
     EXPECT_FALSE(ExactHandicap(0, Portsmouth));
     EXPECT_FALSE(WholeHandicap(5, Pass(0, 18, F40)));
     EXPECT_FALSE(SolveHandicap(600, Portsmouth)); // only neared, never reached
+    EXPECT_FALSE(WholeHandicap(500, Pass(60, 0, F40))); // no distance
 }
 
 struct Shot {

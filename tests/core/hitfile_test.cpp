@@ -495,12 +495,21 @@ TEST(AtomicWrite, KilledSavesLeaveNothingThatStays) {
     WriteFileAtomically(stale, "cut sh");
     const std::string alive = folder.File(".zendro-" + std::to_string(getppid()) + "-0.tmp");
     WriteFileAtomically(alive, "still being written");
+    // Earlier versions named theirs after the file they replaced: those beside
+    // the file saved go too, unless their writer still runs.
+    const std::string dead = std::to_string(DeadProcess());
+    WriteFileAtomically(folder.File(".round.hit.tmp-" + dead + "-3"), "cut");
+    const std::string older = ".round.hit.tmp-" + std::to_string(getppid()) + "-0";
+    WriteFileAtomically(folder.File(older), "still being written");
+    const std::string another = ".other.hit.tmp-" + dead + "-0";
+    WriteFileAtomically(folder.File(another), "of another file");
     WriteFileAtomically(file, "done");
     std::vector<std::string> names;
     for (const auto& entry : fs::directory_iterator(folder.Path))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
-    EXPECT_EQ(names, (std::vector<std::string>{fs::path(alive).filename().string(), "round.hit"}));
+    EXPECT_EQ(names, (std::vector<std::string>{another, older, fs::path(alive).filename().string(),
+                                               "round.hit"}));
 }
 
 TEST(FileNames, ExtensionsInExactLetterCase) {

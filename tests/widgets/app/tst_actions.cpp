@@ -39,7 +39,7 @@ const TExpectedAction Expected[] = {
     {"FileOpenOfHit", "Hitデータを開く(&O)...", "Ctrl+O", "開く|Hitデータを開く", true, true},
     {"FileOpenOfGroup", "グループを開く(&G)...", "Ctrl+G", "開く|グループを開く", true, true},
     {"FileOpen", "FileOpen", "", "開く|データを開く", true, true},
-    {"FileClose", "閉じる(&C)", "", "閉じる|現在のファイルを閉じる", false, true},
+    {"FileClose", "閉じる(&C)", "Ctrl+F4", "閉じる|現在のファイルを閉じる", false, true},
     {"FileSave", "上書き保存(&S)", "Ctrl+S", "上書き保存|現在のファイルを保存", false, true},
     {"FileSaveAs", "名前を付けて保存", "", "名前を付けて保存|現在のファイルを別名で保存", false,
      true},
@@ -72,6 +72,8 @@ const TExpectedAction Expected[] = {
      true},
     {"ViewZoomin", "拡大", "Ctrl+I", "拡大", false, true},
     {"ViewZoomout", "縮小", "Ctrl+U", "縮小", false, true},
+    {"ViewFitFace", "ウィンドウに合わせる", "Ctrl+0",
+     "ウィンドウに合わせる|ターゲットをウィンドウの大きさに合わせる", false, true},
     {"ViewScoreGrid", "スコアノート(&G)", "Ctrl+W", "スコアグリッドを表示", false, true},
     {"ViewScoreBoard", "スコアボード(&B)", "Ctrl+B", "スコアボードを表示", false, true},
     {"ViewStdBar", "標準", "", "標準バーを表示", true, true},
@@ -190,8 +192,8 @@ private slots:
                           "Edit_CopyMemo"},
             {"Edit_CopyTarget", "Edit_CopyTargetHard Edit_CopyTargetMetafile"},
             {"Edit_CopyMemo", "Edit_CopyMemoHard Edit_CopyMemoMetafile Edit_CopyMemoData"},
-            {"ViewMenu", "ViewTreeViewOfFiles - ViewZoomin ViewZoomout - ViewScoreGrid "
-                         "ViewScoreBoard - ToolBarMenu"},
+            {"ViewMenu", "ViewTreeViewOfFiles - ViewZoomin ViewZoomout ViewFitFace - ViewScoreGrid "
+                         "ViewScoreBoard - ViewTrend - ToolBarMenu"},
             {"ToolBarMenu", "ViewStdBar ViewViewBar ViewToolsBar ViewWindowBar"},
             {"ToolMenu", "ToolAnalizer ToolArrowHoles ToolArrowIndex - ToolOption"},
             {"WindowMenu",
@@ -211,7 +213,8 @@ private slots:
         const std::pair<int, const char*> bands[] = {
             {0, "FileNew FileOpen FileSave Printing - WindowCascade WindowTileHorizontal "
                 "WindowTileVertical"},
-            {1, "ViewZoomin ViewZoomout - ViewScoreGrid ViewScoreBoard ViewTreeViewOfFiles"},
+            {1, "ViewZoomin ViewZoomout ViewFitFace - ViewScoreGrid ViewScoreBoard "
+                "ViewTreeViewOfFiles"},
             {2, "ToolArrowHoles ToolAnalizer ToolArrowIndex ToolOption"},
         };
         for (const auto& [band, entries] : bands) {

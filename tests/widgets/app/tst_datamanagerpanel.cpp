@@ -168,13 +168,15 @@ private slots:
     // window throughout): its node is chosen, so that File > Save saves it.
     void clickingARecordChoosesItsNodeAgain() {
         Form->OpenFile(WriteGroup("g.hgr", {ScoredRecord("a.hit", {9}), ScoredRecord("b.hit", {10})}));
+        Form->TreeViewOfFiles()->SelectNode(nullptr); // c is opened beside the group, not into it
         Form->OpenFile(WriteHitFile(Session.InDir("c.hit"), Record(6, 2, 3, Game)));
         TMDIChild* c = Form->ActiveChild();
         QCOMPARE(c->Title(), QStringLiteral("c"));
         TFilesTreeView* tree = Form->TreeViewOfFiles();
         TFileNode* own = Form->TvMgr()->NodeOfWindow(c);
-        QVERIFY(own);
-        QTreeWidgetItem* group = tree->topLevelItem(0);
+        QVERIFY(own && !own->parent());
+        QTreeWidgetItem* group = tree->findItems(QStringLiteral("g.hgr"), Qt::MatchExactly).value(0);
+        QVERIFY(group);
         auto chooseGroup = [&] {
             QTest::mouseClick(tree->viewport(), Qt::LeftButton, {},
                               tree->visualItemRect(group).center());
@@ -226,13 +228,13 @@ private slots:
         QCOMPARE(Titles(), QStringList{"kept.hit"});
         {
             TModalAnswers answers({TModalAnswers::Box(QMessageBox::No)});
-            // The window's own menu closes it with Ctrl+F4.
+            // The window's own menu closes it with its last item; its Ctrl+F4 is
+            // the frame's close command's.
             const QList<QAction*> items = Form->MdiArea()->activeSubWindow()->systemMenu()->actions();
-            const auto close = std::find_if(items.begin(), items.end(), [](QAction* item) {
-                return item->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4);
-            });
-            QVERIFY(close != items.end());
-            (*close)->trigger();
+            QVERIFY(!items.isEmpty() && !items.last()->isSeparator());
+            for (QAction* item : items)
+                QVERIFY(!item->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_F4)));
+            items.last()->trigger();
             QCOMPARE(answers.Answered, 1);
         }
         QTRY_VERIFY(Titles().isEmpty());

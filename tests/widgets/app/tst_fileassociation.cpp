@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 namespace {
 
 QString Read(const QString& path) {
@@ -64,7 +66,8 @@ private slots:
 
         const QString entry = Read(InHome("applications/zendro.desktop"));
         QVERIFY(entry.startsWith(QStringLiteral("[Desktop Entry]\n")));
-        QVERIFY(entry.contains(QStringLiteral("Exec=\"/opt/My Tools/zen\\\"dro\" %F\n")));
+        // The quote escaped for the quoting, the backslash then for the string value.
+        QVERIFY(entry.contains(QStringLiteral("Exec=\"/opt/My Tools/zen\\\\\"dro\" %F\n")));
         QVERIFY(entry.contains(
             QStringLiteral("MimeType=application/x-zendro-hit;application/x-zendro-hgr;\n")));
 
@@ -110,13 +113,14 @@ private slots:
         QCOMPARE(Read(Association->MimeAppsListPath()),
                  QStringLiteral("[Added Associations]\ntext/plain=editor.desktop;\n"
                                 "[Default Applications]\ntext/plain=editor.desktop;\n"
-                                "application/x-zendro-hgr=zendro.desktop;\n"));
+                                "application/x-zendro-hgr=zendro.desktop;old.desktop;\n"));
 
-        // Removing takes back only what is ours.
+        // Removing takes back only what is ours: the program named before stays.
         QCOMPARE(Association->UnregisterExtension(Group), QString());
         QCOMPARE(Read(Association->MimeAppsListPath()),
                  QStringLiteral("[Added Associations]\ntext/plain=editor.desktop;\n"
-                                "[Default Applications]\ntext/plain=editor.desktop;\n"));
+                                "[Default Applications]\ntext/plain=editor.desktop;\n"
+                                "application/x-zendro-hgr=old.desktop;\n"));
         // The entry stays while the hit kind is still associated.
         QVERIFY(QFileInfo::exists(Association->DesktopEntryPath()));
     }
@@ -132,6 +136,60 @@ private slots:
         QCOMPARE(Read(Association->MimeAppsListPath()), QStringLiteral("[Default Applications]\n"));
         // Removing what is not there is no failure.
         QCOMPARE(Association->UnregisterExtension(Hit), QString());
+    }
+
+    // A desktop entry and a MIME package the user wrote under the program's
+    // names are theirs: associating uses them, clearing leaves them.
+    void filesTheUserWroteStay() {
+        const QString ownEntry = QStringLiteral("[Desktop Entry]\nType=Application\nName=Mine\n"
+                                                "Exec=zendro --my-options %F\n");
+        Write(Association->DesktopEntryPath(), ownEntry);
+        QCOMPARE(Association->RegisterExtension(Hit), QString());
+        QCOMPARE(Read(Association->DesktopEntryPath()), ownEntry);
+        Write(Association->MimePackagePath(Group), QStringLiteral("the user's own"));
+        QCOMPARE(Association->UnregisterExtension(Hit), QString());
+        QCOMPARE(Association->UnregisterExtension(Group), QString());
+        QCOMPARE(Read(Association->DesktopEntryPath()), ownEntry);
+        QCOMPARE(Read(Association->MimePackagePath(Group)), QStringLiteral("the user's own"));
+        QVERIFY(!Association->Exists(Hit));
+    }
+
+    // The program's path as the desktop entry specification quotes an Exec
+    // argument; a line break cannot be quoted, and nothing is written then.
+    void theProgramPathIsQuotedForTheExecKey() {
+        const std::pair<QString, QString> cases[] = {
+            {QStringLiteral("/usr/bin/zendro"), QStringLiteral("\"/usr/bin/zendro\"")},
+            {QStringLiteral("/opt/100% sure/zendro"), QStringLiteral("\"/opt/100%% sure/zendro\"")},
+            {QStringLiteral("/opt/a\\b/zendro"), QStringLiteral("\"/opt/a\\\\\\\\b/zendro\"")},
+            {QStringLiteral("/opt/$HOME/`x`/zendro"),
+             QStringLiteral("\"/opt/\\\\$HOME/\\\\`x\\\\`/zendro\"")},
+            {QStringLiteral("/opt/it's/zendro"), QStringLiteral("\"/opt/it's/zendro\"")},
+        };
+        for (const auto& [program, quoted] : cases) {
+            const QTemporaryDir home;
+            const TFileAssociation association(program, home.path());
+            QCOMPARE(association.RegisterExtension(Hit), QString());
+            QVERIFY2(Read(association.DesktopEntryPath()).contains(
+                         QStringLiteral("\nExec=") + quoted + QStringLiteral(" %F\n")),
+                     qPrintable(Read(association.DesktopEntryPath())));
+        }
+        const QTemporaryDir home;
+        const TFileAssociation broken(QStringLiteral("/opt/two\nlines/zendro"), home.path());
+        const QString error = broken.RegisterExtension(Hit);
+        QVERIFY(error.contains(QStringLiteral("改行")));
+        QVERIFY(!broken.Exists(Hit));
+        QVERIFY(QDir(home.path()).isEmpty());
+    }
+
+    // A pipe where a file of the association goes is refused and stays a pipe.
+    void aPipeInPlaceOfAFileIsKept() {
+        QDir().mkpath(InHome("applications"));
+        QCOMPARE(::mkfifo(QFile::encodeName(Association->MimeAppsListPath()).constData(), 0644), 0);
+        const QString error = Association->RegisterExtension(Hit);
+        QVERIFY(error.contains(Association->MimeAppsListPath()));
+        QVERIFY(!Association->Exists(Hit));
+        QVERIFY(!QFileInfo(Association->MimeAppsListPath()).isFile());
+        QVERIFY(QFileInfo::exists(Association->MimeAppsListPath()));
     }
 
     void failuresSayWhatAndWhere() {

@@ -5,6 +5,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
+#include <QRegularExpression>
 #include <QtTest>
 
 class TestLazyIcon : public QObject {
@@ -40,6 +41,28 @@ private slots:
                 icon->paint(&painter, QRect(2, 2, 16, 16));
             }
             QVERIFY2(painted == wanted, qPrintable(file));
+        }
+    }
+
+    // Each pre-rendered picture is its SVG drawn at that size, and the SVG is
+    // still drawn at every other size.
+    void preRenderedPicturesAreTheirSvgs() {
+        const QStringList rendered = QDir(QStringLiteral(":/rendered")).entryList();
+        QVERIFY(rendered.size() > 20);
+        for (const QString& name : rendered) {
+            const QRegularExpressionMatch parts =
+                QRegularExpression(QStringLiteral("^(.+)-(\\d+)\\.png$")).match(name);
+            QVERIFY2(parts.hasMatch(), qPrintable(name));
+            const int size = parts.captured(2).toInt();
+            const QString file = QStringLiteral(":/icons/%1.svg").arg(parts.captured(1));
+            const QIcon svg(file);
+            const QImage want = svg.pixmap(QSize(size, size), 1.0).toImage();
+            const QImage png(QStringLiteral(":/rendered/") + name);
+            QVERIFY2(png.convertToFormat(want.format()) == want, qPrintable(name));
+            const QIcon lazy = TLazyIconEngine::Icon(file);
+            QCOMPARE(lazy.pixmap(QSize(size, size), 1.0).toImage(), want);
+            QCOMPARE(lazy.pixmap(QSize(size + 8, size + 8), 1.0).toImage(),
+                     svg.pixmap(QSize(size + 8, size + 8), 1.0).toImage());
         }
     }
 

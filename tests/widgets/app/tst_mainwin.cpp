@@ -350,7 +350,7 @@ private slots:
         TMessageBoxAnswer answer(QMessageBox::Ok);
         QVERIFY(!Form->DatMgr()->SaveChildAs(child, path));
         QCOMPARE(answer.Count, 1);
-        QVERIFY(answer.Text.startsWith(path + "\n"));
+        QCOMPARE(answer.Text, path + QStringLiteral(" に書き込めません: 保存先のフォルダがありません。"));
         QVERIFY(child->Path().isEmpty());
         QCOMPARE(child->Title(), QStringLiteral("NONAMEHIT1.hit"));
         QCOMPARE(child->Target()->Record().Memo.FileName, std::string("NONAMEHIT1"));

@@ -78,24 +78,29 @@ private slots:
     void dialogShowsTheDefaults() {
         TOptionForm dialog(Form.get());
         QCOMPARE(dialog.windowTitle(), QStringLiteral("表示オプション"));
-        QCOMPARE(dialog.size(), QSize(262, 221));
+        QCOMPARE(dialog.size(), QSize(262, 267));
         QCOMPARE(dialog.PageControl_Option->tabText(0), QStringLiteral("一括表示設定"));
         QCOMPARE(dialog.PageControl_Option->tabText(1), QStringLiteral("拡張子の関連付け"));
         QCOMPARE(dialog.CB_ArrowHoles->text(), QStringLiteral("的中痕"));
         QCOMPARE(dialog.CB_ArrowHoles->geometry(), QRect(17, 15, 112, 17));
         // Every caption shows whole, inside the page's frame and clear of the colours.
-        for (QCheckBox* box : {dialog.CB_ArrowHoles, dialog.CB_Index, dialog.CB_Grid,
-                               dialog.CB_ShowNote, dialog.CB_ShowBoard}) {
+        for (QCheckBox* box :
+             {dialog.CB_ArrowHoles, dialog.CB_Index, dialog.CB_Grid, dialog.CB_ShowNote,
+              dialog.CB_ShowBoard, dialog.CB_FitFace, dialog.CB_ConfirmOverwrite}) {
             QVERIFY2(box->width() >= box->sizeHint().width(), qPrintable(box->text()));
             QVERIFY(box->geometry().right() < 254);
+            QVERIFY(box->geometry().bottom() < 200);
         }
+        QCOMPARE(dialog.CB_FitFace->text(), QStringLiteral("開くときにウィンドウに合わせる"));
+        QCOMPARE(dialog.CB_ConfirmOverwrite->text(), QStringLiteral("上書き保存の前に確認する"));
         QVERIFY(dialog.CB_Index->geometry().right() < dialog.ComboBox_Face->x());
         QCOMPARE(dialog.CB_Regi->text(), QStringLiteral("拡張子(HIT,HGR)の関連付け"));
-        QCOMPARE(dialog.BitBtn_OK->geometry(), QRect(39, 191, 82, 25));
-        // Holes on, the rest off, the "Default" face colours.
+        QCOMPARE(dialog.BitBtn_OK->geometry(), QRect(39, 237, 82, 25));
+        // Holes and the overwrite question on, the rest off, the "Default" face colours.
         QVERIFY(dialog.CB_ArrowHoles->isChecked());
+        QVERIFY(dialog.CB_ConfirmOverwrite->isChecked());
         for (QCheckBox* box : {dialog.CB_Index, dialog.CB_Grid, dialog.CB_ShowNote,
-                               dialog.CB_ShowBoard, dialog.CB_Regi})
+                               dialog.CB_ShowBoard, dialog.CB_Regi, dialog.CB_FitFace})
             QVERIFY(!box->isChecked());
         QCOMPARE(dialog.ComboBox_Face->currentText(), QStringLiteral("Default"));
         QVERIFY(dialog.ComboBox_Face->isEditable());

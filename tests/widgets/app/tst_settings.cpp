@@ -203,6 +203,24 @@ private slots:
         QCOMPARE(written.Text(QStringLiteral("FutureThing")), QStringLiteral("42"));
     }
 
+    void settingsThatCannotBeWrittenAreReportedOnceARun() {
+        // A folder that cannot be made: a file stands in its place.
+        WriteFile(Dir->filePath(QStringLiteral("blocked")), "not a folder");
+        TProgramSettings settings(Dir->filePath(QStringLiteral("blocked/zendro.conf")));
+        TMainForm form;
+        form.KeepSettings(&settings);
+        {
+            TMessageBoxAnswer warning(QMessageBox::Ok);
+            form.SaveSettings();
+            QCOMPARE(warning.Count, 1);
+            QVERIFY2(warning.Text.contains(QStringLiteral("blocked")), qPrintable(warning.Text));
+        }
+        TMessageBoxAnswer next(QMessageBox::Ok);
+        form.SaveSettings(); // says nothing again
+        QMessageBox::information(&form, QStringLiteral("Zendro"), QStringLiteral("sentinel"));
+        QCOMPARE(next.Text, QStringLiteral("sentinel"));
+    }
+
     void recentFilesNewestFirstEachOnceAtMostTen() {
         TRecentFiles recent;
         for (int i = 1; i <= 12; ++i)

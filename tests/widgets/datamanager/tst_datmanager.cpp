@@ -210,6 +210,29 @@ private slots:
         QVERIFY(frame.DatMgr->Children().isEmpty());
     }
 
+    // A file larger than a record's or a group's file can be is refused before it
+    // is read, whatever its first bytes hold: here a valid record or group
+    // followed by gigabytes of holes.
+    void FilesTooLargeToBeARecordOrGroupAreRefused() {
+        TDataFrame frame;
+        const QString hit = frame.WriteHit("huge.hit", ScoredRecord("huge.hit", {9}));
+        const QString group = frame.WriteGroup("huge.hgr", {ScoredRecord("r1.hit", {9})});
+        QVERIFY(QFile::resize(hit, qint64{4} << 30));
+        QVERIFY(QFile::resize(group, qint64{1} << 30));
+        for (const auto& [file, kind] :
+             {std::pair{hit, QStringLiteral("このHitファイルは開けません")},
+              std::pair{group, QStringLiteral("このHgrファイルは開けません")}}) {
+            TModalAnswers answers({Ok});
+            frame.DatMgr->OpenFile(file);
+            QCOMPARE(answers.Texts.value(0),
+                     kind + "\n" + QFileInfo(file).fileName() + "\nファイルが大きすぎます。");
+            QVERIFY2(answers.Details.value(0).contains("ファイルが大きすぎます"),
+                     qPrintable(answers.Details.value(0)));
+        }
+        QCOMPARE(frame.Tree->topLevelItemCount(), 0);
+        QVERIFY(frame.DatMgr->Children().isEmpty());
+    }
+
     void VersionsDecideAsTheFileKindSays() {
         TDataFrame frame;
         TShootRec old = ScoredRecord("old.hit", {9});
@@ -395,10 +418,12 @@ private slots:
         QTest::newRow("changed, cancel") << true << false << int(QMessageBox::Cancel) << false << changed << false;
         QTest::newRow("changed, no") << true << false << int(QMessageBox::No) << false << changed << true;
         QTest::newRow("changed, yes") << true << false << int(QMessageBox::Yes) << true << changed << true;
-        QTest::newRow("saved, cancel") << false << false << int(QMessageBox::Cancel) << false
-                                       << "\"a.hit\" を削除しますか？" << false;
-        QTest::newRow("saved, ok") << false << false << int(QMessageBox::Ok) << false
-                                   << "\"a.hit\" を削除しますか？" << true;
+        QTest::newRow("saved, cancel")
+            << false << false << int(QMessageBox::Cancel) << false
+            << "\"a.hit\" を削除しますか？\nファイルは削除されません。" << false;
+        QTest::newRow("saved, ok")
+            << false << false << int(QMessageBox::Ok) << false
+            << "\"a.hit\" を削除しますか？\nファイルは削除されません。" << true;
         QTest::newRow("member, cancel") << false << true << int(QMessageBox::Cancel) << false << remove << false;
         QTest::newRow("member, ok") << false << true << int(QMessageBox::Ok) << false << remove << true;
     }
@@ -439,7 +464,7 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<bool>("deleted");
         const QString changed = "\"a.hit\" は変更されています。\nHitデータを保存しますか？";
-        const QString saved = "\"a.hit\" を削除しますか？";
+        const QString saved = "\"a.hit\" を削除しますか？\nファイルは削除されません。";
         QTest::newRow("changed, cancel") << true << int(QMessageBox::Cancel) << false << changed << false;
         QTest::newRow("changed, no") << true << int(QMessageBox::No) << false << changed << true;
         QTest::newRow("changed, yes") << true << int(QMessageBox::Yes) << true << changed << true;
@@ -549,7 +574,8 @@ private slots:
         {
             TModalAnswers answers({Cancel});
             QTest::keyClick(frame.Tree, Qt::Key_Delete);
-            QCOMPARE(answers.Texts, QStringList{"\"g.hgr\" を削除しますか？"});
+            QCOMPARE(answers.Texts,
+                     QStringList{"\"g.hgr\" を削除しますか？\nファイルは削除されません。"});
             QCOMPARE(answers.Captions, QStringList{"削除の確認"});
             QCOMPARE(answers.Icons, QList<QMessageBox::Icon>{QMessageBox::Question});
         }
@@ -678,7 +704,8 @@ private slots:
         {
             TModalAnswers answers({Ok});
             WindowOf(frame, "a.hit")->SubWindow()->close();
-            QCOMPARE(answers.Texts, QStringList{"\"a.hit\" を削除しますか？"});
+            QCOMPARE(answers.Texts,
+                     QStringList{"\"a.hit\" を削除しますか？\nファイルは削除されません。"});
         }
         QCOMPARE(frame.Texts(), (QStringList{"e.hgr", "f.hgr"}));
         QVERIFY(frame.WindowTitles().isEmpty());

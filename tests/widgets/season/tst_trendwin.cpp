@@ -12,7 +12,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <QMessageBox>
+
 #include <queue>
+#include <sys/stat.h>
 
 namespace {
 
@@ -80,6 +83,7 @@ private slots:
     void theWindowFollowsTheGroupAndClosesWithIt();
     void exportsWriteTheChartAndTheTable();
     void doubleClickingAPointAsksForItsRecord();
+    void savingOverAPipeIsRefusedAndSaid();
 };
 
 void TestTrendWin::theChartDrawsOnePointPerRecord() {
@@ -160,6 +164,37 @@ void TestTrendWin::doubleClickingAPointAsksForItsRecord() {
     const QPoint pixel = chart->mapFromScene(at);
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, pixel);
     QTRY_COMPARE(asked, QList<int>{1});
+}
+
+// Closes the next message box once it is up and keeps its text.
+void AnswerMessageBox(QString* text) {
+    QTimer::singleShot(10, qApp, [text] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            *text = box->text();
+            box->accept();
+        } else {
+            AnswerMessageBox(text);
+        }
+    });
+}
+
+void TestTrendWin::savingOverAPipeIsRefusedAndSaid() {
+    TTrendWin::TSeason season{"s.hgr", {Record("one", 0, 9)}};
+    TTrendWin window([&] { return season; }, [](int) {});
+    QTemporaryDir dir;
+    for (const char* name : {"t.csv", "c.png"}) {
+        const QString pipe = dir.filePath(QLatin1String(name));
+        QCOMPARE(mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+        QString said;
+        AnswerMessageBox(&said);
+        const bool saved =
+            pipe.endsWith(QLatin1String(".csv")) ? window.SaveTable(pipe) : window.SaveChart(pipe);
+        QVERIFY(!saved);
+        QVERIFY2(said.contains(pipe), qPrintable(said));
+        struct stat status {};
+        QCOMPARE(stat(QFile::encodeName(pipe).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
 }
 
 QTEST_MAIN(TestTrendWin)

@@ -60,9 +60,10 @@ void TestAnalyzeGrid::layout() {
     TAnalyzeGrid grid;
     QCOMPARE(grid.ColCount(), 8);
     QCOMPARE(grid.RowCount(), 7);
-    QCOMPARE(grid.ColWidths(0), 30);
-    for (int col = 1; col <= 7; ++col)
-        QCOMPARE(grid.ColWidths(col), 40);
+    // Narrow enough for the whole table to fit the score note.
+    const QList<int> widths = {24, 34, 30, 33, 43, 36, 36, 32};
+    for (int col = 0; col <= 7; ++col)
+        QCOMPARE(grid.ColWidths(col), widths[col]);
     QCOMPARE(grid.RowHeights(0), 25);
     QCOMPARE(grid.RowHeights(3), 15);
     QCOMPARE(RowTexts(grid, 0),
@@ -70,12 +71,12 @@ void TestAnalyzeGrid::layout() {
                           " Offset\r\nDirection", " Hit50%\r\n   Area", " Hit99%\r\n   Area",
                           "  Stdiv\r\n  Point"}));
     QCOMPARE(grid.Cells(0, 6), QStringLiteral("6"));
-    QCOMPARE(grid.contentsRect().size(), QSize(317, 121));
+    QCOMPARE(grid.contentsRect().size(), QSize(275, 121));
 
     grid.GridSize().SetEndCount(12);
     QCOMPARE(grid.RowCount(), 13);
     QCOMPARE(grid.Cells(0, 12), QStringLiteral("12"));
-    QCOMPARE(grid.contentsRect().size(), QSize(317, 25 + 12 * 16));
+    QCOMPARE(grid.contentsRect().size(), QSize(275, 25 + 12 * 16));
     QCOMPARE(grid.GridSize().ColCount(), 7);
 }
 

@@ -83,6 +83,9 @@ private slots:
     void typingOnAPickListItemReplacesItsValue();
     void stepsAndTheWheelOverAPickListTakeNoValueUnasked();
     void pastedLineBreaksDoNotReachTheRecord();
+    void faceAndKindTakeOnlyAnEntryOfTheirList_data();
+    void faceAndKindTakeOnlyAnEntryOfTheirList();
+    void textMeantForTheMemoDoesNotStayInTheFaceRow();
 };
 
 void TestHitValueList::itemsAndLayout() {
@@ -516,6 +519,73 @@ void TestHitValueList::pastedLineBreaksDoNotReachTheRecord() {
             item == THitValueList::ItemMemo ? rec.Memo.MemoText : rec.Memo.Condition;
         QCOMPARE(text, std::string("cold wind from the left"));
     }
+}
+
+// The face and the kind take an entry of their list: typed in any letter case,
+// or its beginning, which the list completes. Any other text puts the stored
+// entry back and says why, in the record's window and in the new data dialog.
+void TestHitValueList::faceAndKindTakeOnlyAnEntryOfTheirList_data() {
+    QTest::addColumn<bool>("inWindow");
+    QTest::addColumn<int>("item");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("refused");
+    const int face = THitValueList::ItemFace;
+    const int kind = THitValueList::ItemKind;
+    for (bool inWindow : {true, false}) {
+        const char* where = inWindow ? "window: " : "dialog: ";
+        const QString stored = inWindow ? "F40" : "F80";
+        auto row = [&](const char* name) -> QTestData& {
+            return QTest::newRow(qPrintable(where + QString(name)));
+        };
+        row("face F60") << inWindow << face << "F60" << "F60" << false;
+        row("face in small letters") << inWindow << face << "f122" << "F122" << false;
+        row("face completed from F1") << inWindow << face << "F1" << "F122" << false;
+        row("face unknown") << inWindow << face << "F100" << stored << true;
+        row("face free text") << inWindow << face << "windy" << stored << true;
+        row("kind completed from im") << inWindow << kind << "im" << "Imaging" << false;
+        row("kind unknown") << inWindow << kind << "Training" << (inWindow ? "Practice" : "Game")
+                            << true;
+    }
+}
+
+void TestHitValueList::faceAndKindTakeOnlyAnEntryOfTheirList() {
+    QFETCH(bool, inWindow);
+    QFETCH(int, item);
+    QFETCH(QString, typed);
+    QFETCH(QString, shown);
+    QFETCH(bool, refused);
+    TShootRec rec = BoundRecord();
+    Window w(inWindow ? WindowItems : DialogItems, inWindow ? &rec : nullptr);
+    if (!inWindow)
+        w.list.SetDefaults();
+    TypeValue(w.grid, item, typed);
+    QCOMPARE(Value(w.grid, item), shown);
+    QCOMPARE(w.refusals.size(), refused ? 1 : 0);
+    // What the record holds (the dialog's on OK) is what the item shows.
+    const TShootRec read = inWindow ? rec : w.list.ReadShootRec();
+    const std::string recorded = item == THitValueList::ItemFace
+                                     ? FaceTypeToText(read.Memo.FaceType)
+                                     : RecordKindToText(read.Memo.RecordKind);
+    QCOMPARE(QString::fromStdString(recorded), shown);
+}
+
+// Enter after the distance moves on to the face: the words typed next, meant
+// for the memo, do not stay in the face row, and the record keeps its F40.
+void TestHitValueList::textMeantForTheMemoDoesNotStayInTheFaceRow() {
+    TShootRec rec = BoundRecord();
+    Window w(WindowItems, &rec);
+    TypeValue(w.grid, THitValueList::ItemDistance, QStringLiteral("70"));
+    QCOMPARE(w.grid.Row(), THitValueList::ItemFace + 1);
+    QTest::keyClicks(&w.grid, QStringLiteral("m"));
+    QWidget* editor = QApplication::focusWidget();
+    QVERIFY(editor && editor != &w.grid);
+    QTest::keyClicks(editor, QStringLiteral("ore wind"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    QCOMPARE(Value(w.grid, THitValueList::ItemFace), QStringLiteral("F40"));
+    QCOMPARE(rec.Memo.FaceType, F40);
+    QCOMPARE(rec.Memo.Distance, 70);
+    QCOMPARE(w.refusals.size(), 1);
 }
 
 QTEST_MAIN(TestHitValueList)
