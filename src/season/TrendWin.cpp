@@ -32,14 +32,27 @@ constexpr int ColumnCount = std::size(ColumnCaptions);
 // The size at which the chart is saved.
 constexpr QSize SavedChartSize(1000, 600);
 
-// A cell that sorts by its value; an empty one for a value the record cannot give.
+// A cell that shows its value with a fixed number of decimals and sorts by the
+// value; an empty one, sorted first, for a value the record cannot give.
+class TNumberCell : public QTableWidgetItem {
+public:
+    TNumberCell(const std::optional<double>& value, int decimals) {
+        if (value) {
+            setText(QString::number(*value, 'f', decimals));
+            setData(Qt::UserRole, *value);
+        }
+        setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    }
+    bool operator<(const QTableWidgetItem& other) const override {
+        const QVariant mine = data(Qt::UserRole), theirs = other.data(Qt::UserRole);
+        if (!mine.isValid() || !theirs.isValid())
+            return !mine.isValid() && theirs.isValid();
+        return mine.toDouble() < theirs.toDouble();
+    }
+};
+
 QTableWidgetItem* NumberCell(const std::optional<double>& value, int decimals) {
-    auto* cell = new QTableWidgetItem;
-    if (value)
-        cell->setData(Qt::DisplayRole, decimals ? QString::number(*value, 'f', decimals).toDouble()
-                                                : std::round(*value));
-    cell->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    return cell;
+    return new TNumberCell(value, decimals);
 }
 
 QTableWidgetItem* TextCell(const QString& text) {

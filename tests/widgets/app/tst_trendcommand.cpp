@@ -22,7 +22,7 @@ private:
         return Session.InDir(name);
     }
     int PointsShown(TTrendWin* window, int row) {
-        return window->Table()->item(row, 5)->data(Qt::DisplayRole).toInt();
+        return window->Table()->item(row, 5)->text().toInt();
     }
 
 private slots:

@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <QMessageBox>
+#include <QToolTip>
 
 #include <queue>
 #include <sys/stat.h>
@@ -113,16 +114,18 @@ void TestTrendWin::theWindowFollowsTheGroupAndClosesWithIt() {
     QCOMPARE(table->rowCount(), 2);
     // Date order, whatever the group's order.
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("a"));
-    QCOMPARE(table->item(0, 5)->data(Qt::DisplayRole).toInt(), 48);
+    QCOMPARE(table->item(0, 5)->text(), QStringLiteral("48"));
+    QCOMPARE(table->item(0, 6)->text(), QStringLiteral("8.00")); // points per arrow
     season->Records.push_back(Record("c", 9, 10));
     season->Records[0].Rec.Arrows[1].Score = 5; // a shot moved in an open member
     window->Refresh();
     QCOMPARE(table->rowCount(), 3);
     QCOMPARE(window->Chart()->PointCount(TTrendChart::PointsPerArrow), 3);
-    QCOMPARE(table->item(1, 5)->data(Qt::DisplayRole).toInt(), 50);
-    // Sorting by a column sorts by its numbers.
+    QCOMPARE(table->item(1, 5)->text(), QStringLiteral("50"));
+    // Sorting by a column sorts by its numbers, not their text (60 before 50 and 48).
     table->sortItems(5, Qt::DescendingOrder);
     QCOMPARE(table->item(0, 0)->text(), QStringLiteral("c"));
+    QCOMPARE(table->item(2, 0)->text(), QStringLiteral("a"));
     season.reset();
     window->Refresh();
     QTRY_VERIFY(alive.isNull());
@@ -162,6 +165,10 @@ void TestTrendWin::doubleClickingAPointAsksForItsRecord() {
     const QPointF at =
         chart->chart()->mapToPosition(points->at(0), const_cast<QScatterSeries*>(points));
     const QPoint pixel = chart->mapFromScene(at);
+    // Hovering the point names its record.
+    QTest::mouseMove(chart->viewport(), pixel + QPoint(20, 20));
+    QTest::mouseMove(chart->viewport(), pixel);
+    QTRY_VERIFY(QToolTip::text().startsWith(QStringLiteral("earlier\n2026/05/01")));
     QTest::mouseDClick(chart->viewport(), Qt::LeftButton, {}, pixel);
     QTRY_COMPARE(asked, QList<int>{1});
 }
