@@ -1,6 +1,6 @@
 // The command line of zendro-cli: arguments, help, "--", exit codes and lost output.
 #include "../core/file_fixtures.h"
-#include "cli/CommandLine.h"
+#include "RunCli.h"
 
 #include <gtest/gtest.h>
 
@@ -13,26 +13,6 @@
 #include <sys/wait.h>
 
 namespace {
-
-struct TRun {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunCli(std::vector<std::string> args, std::ostream* out = nullptr) {
-    args.insert(args.begin(), "zendro-cli");
-    std::vector<const char*> argv;
-    for (const auto& arg : args)
-        argv.push_back(arg.c_str());
-    std::ostringstream captured, err;
-    TRun run;
-    run.Code =
-        RunCommandLine(static_cast<int>(argv.size()), argv.data(), out ? *out : captured, err);
-    run.Out = captured.str();
-    run.Err = err.str();
-    return run;
-}
 
 // A stream buffer that takes `room` bytes and refuses everything after them, as a
 // full disk or a closed pipe does.

@@ -1,6 +1,6 @@
 // zendro-cli trend and arrows: the season as CSV, from hit files and groups.
 #include "../core/file_fixtures.h"
-#include "cli/CommandLine.h"
+#include "RunCli.h"
 #include "cli/GroupArchive.h"
 #include "files/DateText.h"
 #include "files/HitSaveAndLoad.h"
@@ -11,25 +11,6 @@
 #include <sstream>
 
 namespace {
-
-struct TRun {
-    int Code = -1;
-    std::string Out;
-    std::string Err;
-};
-
-TRun RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), "zendro-cli");
-    std::vector<const char*> argv;
-    for (const auto& arg : args)
-        argv.push_back(arg.c_str());
-    std::ostringstream out, err;
-    TRun run;
-    run.Code = RunCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
-    run.Out = out.str();
-    run.Err = err.str();
-    return run;
-}
 
 // 60 arrows on 40 cm at the distance: 10 X, 49 plain 10s and a miss (590 points,
 // a handicap of 13 on the published 18 m tables), lying on a cross 10 mm from
