@@ -647,6 +647,8 @@ void TMDIChild::UpdateBoard() {
 
 void TMDIChild::MarkChanged() {
     FSaved = false;
+    // The evaluation follows every change of the record, not every repaint.
+    RefreshEvaluation();
     emit RecordChanged();
 }
 
@@ -768,7 +770,6 @@ void TMDIChild::TargetDrawReady() {
     // The table is refilled only when the shots changed since it was last filled.
     if (FAnalyzer && FAnalyzer->Draw())
         FAnalyzeGrid->UpdateValues();
-    RefreshEvaluation();
 }
 
 void TMDIChild::TargetClick() {
