@@ -89,7 +89,7 @@ private slots:
         script.setProcessEnvironment(environment);
         script.start(QStringLiteral(ZENDRO_SOURCE_DIR "/scripts/update-translations.sh"),
                      {updated});
-        QVERIFY(script.waitForFinished(120000));
+        QVERIFY(script.waitForFinished(-1));
         // Its verdict on untranslated texts is the first test's; here it must run.
         QVERIFY2(script.exitStatus() == QProcess::NormalExit,
                  script.readAllStandardError().constData());

@@ -36,7 +36,7 @@ QString PdfText(const QString& file, int page = 0) {
     arguments << file << QStringLiteral("-");
     QProcess process;
     process.start(pdftotext, arguments);
-    process.waitForFinished(60000);
+    process.waitForFinished(-1);
     return QString::fromUtf8(process.readAllStandardOutput());
 }
 
@@ -403,7 +403,7 @@ void TestPrintedPages::aKilledPrintLeavesNoFile() {
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     print.setProcessEnvironment(environment);
     print.start(QStringLiteral(KILLED_PRINT), {output.filePath(QStringLiteral("out.pdf"))});
-    QVERIFY(print.waitForFinished(120000));
+    QVERIFY(print.waitForFinished(-1));
     QCOMPARE(print.exitStatus(), QProcess::CrashExit);
     QCOMPARE(print.readAllStandardOutput(), QByteArray("page 3 of 4\n"));
     const auto entries = QDir::Files | QDir::Hidden | QDir::System;

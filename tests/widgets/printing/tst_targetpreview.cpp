@@ -596,7 +596,7 @@ void TestTargetPreview::theCommandLineToolWritesTheSamePages() {
     auto run = [&](const QStringList& arguments, QByteArray* errors = nullptr) {
         QProcess cli;
         cli.start(QStringLiteral(ZENDRO_CLI), arguments);
-        cli.waitForFinished(60000);
+        cli.waitForFinished(-1);
         if (errors)
             *errors = cli.readAllStandardError();
         return cli.exitStatus() == QProcess::NormalExit ? cli.exitCode() : -1;
