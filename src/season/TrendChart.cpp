@@ -194,15 +194,22 @@ void TTrendChart::ShowHint(int series, const QPointF& point, bool hovering) {
                        this);
 }
 
+// The chart is laid out at the size for the drawing and then given back the
+// size it has on screen, so that saving leaves the window as it was.
+void TTrendChart::Render(QPainter& painter, QSize size) {
+    const QRectF shown = chart()->geometry();
+    chart()->setGeometry(QRectF(QPointF(), size));
+    chart()->layout()->activate();
+    scene()->render(&painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
+    chart()->setGeometry(shown);
+}
+
 QImage TTrendChart::Picture(QSize size) {
     QImage image(size, QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::white);
-    resize(size);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    chart()->resize(size);
-    chart()->layout()->activate();
-    scene()->render(&painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
+    Render(painter, size);
     return image;
 }
 
@@ -217,16 +224,13 @@ bool TTrendChart::SaveTo(const QString& fileName, QSize size, QString* failure) 
     if (!file.open(QIODevice::WriteOnly))
         return failed(file.errorString());
     if (QFileInfo(fileName).suffix().compare(QStringLiteral("svg"), Qt::CaseInsensitive) == 0) {
-        resize(size);
-        chart()->resize(size);
-        chart()->layout()->activate();
         QSvgGenerator svg;
         svg.setOutputDevice(&file);
         svg.setSize(size);
         svg.setViewBox(QRect(QPoint(), size));
         svg.setTitle(tr("トレンド"));
         QPainter painter(&svg);
-        scene()->render(&painter, QRectF(QPointF(), size), QRectF(QPointF(), size));
+        Render(painter, size);
     } else if (!Picture(size).save(&file, "PNG")) {
         return failed(tr("画像を書き込めません"));
     }

@@ -61,6 +61,7 @@ private:
     // The row of a point of a series; -1 when none lies there.
     int RowAt(int series, const QPointF& point) const;
     void ShowHint(int series, const QPointF& point, bool hovering);
+    void Render(QPainter& painter, QSize size);
 
     std::vector<TTrendRow> FRows;
     TPlotted FPlotted[SeriesCount];

@@ -134,11 +134,17 @@ void TestTrendWin::theWindowFollowsTheGroupAndClosesWithIt() {
 void TestTrendWin::exportsWriteTheChartAndTheTable() {
     TTrendWin::TSeason season{"s.hgr", {Record("one", 0, 9), Record("two", 3, 8)}};
     TTrendWin window([&] { return season; }, [](int) {});
+    window.resize(700, 500);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const QRectF shown = window.Chart()->chart()->geometry();
     QTemporaryDir dir;
     QVERIFY(window.SaveChart(dir.filePath("c.png")));
     QImage png(dir.filePath("c.png"));
     QCOMPARE(png.size(), QSize(1000, 600));
     QVERIFY(window.SaveChart(dir.filePath("c.svg")));
+    // Saving at its own size leaves the chart on screen as it was.
+    QCOMPARE(window.Chart()->chart()->geometry(), shown);
     QFile svg(dir.filePath("c.svg"));
     QVERIFY(svg.open(QIODevice::ReadOnly));
     QVERIFY(svg.readAll().contains("<svg"));
