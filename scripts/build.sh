@@ -7,8 +7,9 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 build=${ZENDRO_BUILD_DIR:-$root/build}
 
 # file and dpkg-dev (dpkg-shlibdeps) are for the Debian package's dependencies.
+# libqt6opengl6-dev: Qt Charts needs its CMake files, yet its -dev package does not depend on it.
 packages=(cmake g++ make pkg-config libgl-dev qt6-base-dev qt6-svg-dev qt6-translations-l10n
-          qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev
+          qt6-l10n-tools qt6-tools-dev qt6-tools-dev-tools qt6-charts-dev libqt6opengl6-dev
           libgtest-dev libgmock-dev libbenchmark-dev libcli11-dev libboost-math-dev
           fonts-noto-cjk fonts-wine file dpkg-dev poppler-utils)
 missing=()
