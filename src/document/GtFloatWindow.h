@@ -1,8 +1,11 @@
 // A small panel with its own title bar that lives inside its parent like a miniature tool window.
 #pragma once
 
+#include "document/GtFloatDrag.h"
+#include "document/GtFloatFrame.h"
+#include "document/GtFloatFramePainter.h"
+
 #include <QColor>
-#include <QFlags>
 #include <QPoint>
 #include <QRect>
 #include <QString>
@@ -12,38 +15,16 @@
 class QMenu;
 class QPainter;
 
-enum TTitleBarPosition { tbTop, tbLeft };
-
-enum TButtonKind { bkExpand = 0x1, bkClose = 0x2 };
-Q_DECLARE_FLAGS(TButtons, TButtonKind)
-Q_DECLARE_OPERATORS_FOR_FLAGS(TButtons)
-
-// What the mouse does at a point of the panel: resize from a border or corner, move by the
-// caption, or reach the client area.
-enum class TFrameHit {
-    Nowhere,
-    Client,
-    Caption,
-    Left,
-    Right,
-    Top,
-    Bottom,
-    TopLeft,
-    TopRight,
-    BottomLeft,
-    BottomRight
-};
-
 // The frame (border and title bar) is painted by the panel itself around its client area.
 // Children go into Client(), whose coordinates start at the top-left of the client area.
 // "Window coordinates" below start at the panel's outer top-left corner; "client
-// coordinates" at the top-left of the client area.
+// coordinates" at the top-left of the client area. The frame's geometry and hit testing are
+// TGtFloatFrame's, its painting TGtFloatFramePainter's and dragging it TGtFloatDrag's; the
+// panel keeps the state and ties them to Qt's events.
 class TGtFloatWindow : public QWidget {
     Q_OBJECT
 
 public:
-    static constexpr int TitleBarSize = 16;
-
     explicit TGtFloatWindow(QWidget* owner = nullptr);
 
     QWidget* Client() const { return FClient; }
@@ -80,19 +61,21 @@ public:
     void HidePanel();
 
     // 2 with the 3-D border, 1 with the flat one.
-    int BorderWidth() const { return FCtl3D ? 2 : 1; }
+    int BorderWidth() const { return Frame().BorderWidth(); }
     // The client area in window coordinates.
-    QRect ClientRect() const;
+    QRect ClientRect() const { return Frame().ClientRect(); }
     // The buttons (empty when not shown) and the title bar in client coordinates.
-    QRect CloseRect() const;
-    QRect ExpandRect() const;
-    QRect TitleRect() const;
+    QRect CloseRect() const { return Frame().CloseRect(); }
+    QRect ExpandRect() const { return Frame().ExpandRect(); }
+    QRect TitleRect() const { return Frame().TitleRect(); }
     // What the mouse does at a point given in client coordinates.
-    TFrameHit HitTest(QPoint p) const;
+    TFrameHit HitTest(QPoint p) const { return Frame().HitTest(p, FSizeable); }
 
-    QColor TitleBarColor() const;
-    QColor TitleTextColor() const;
-    static QColor HotColor() { return QColor(255, 0, 0); }
+    QColor TitleBarColor() const { return TGtFloatFramePainter::TitleBarColor(palette(), FActive); }
+    QColor TitleTextColor() const {
+        return TGtFloatFramePainter::TitleTextColor(palette(), FActive);
+    }
+    static QColor HotColor() { return TGtFloatFramePainter::HotColor(); }
 
 signals:
     void OnExpand();
@@ -122,21 +105,10 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
-    struct TDrag {
-        TFrameHit Hit;
-        QPoint StartCursor; // in the parent's coordinates
-        QRect StartGeometry;
-    };
-
-    QPoint ClientOrigin() const;
-    QRect TitleBarBox() const;
-    QRect CloseBox() const;
-    QRect ExpandBox() const;
-    QRect CaptionBox() const;
-    bool ShowsClose() const { return FButtons.testFlag(bkClose); }
-    bool ShowsExpand() const { return FButtons.testFlags(bkExpand | bkClose); }
-    TFrameHit HitTestTitleOnTop(QPoint p) const;
-    TFrameHit HitTestTitleOnLeft(QPoint p) const;
+    // The frame's geometry at the panel's present size and settings.
+    TGtFloatFrame Frame() const {
+        return TGtFloatFrame(size(), FTitleBarPosition, FCtl3D, FButtons);
+    }
 
     void FrameMetricsChanged();
     void CollapseToTitleBar();
@@ -147,17 +119,9 @@ private:
     void PressNonClient(QPoint p);
     void MouseLeft();
     void UpdateCursor(TFrameHit hit);
-
-    QPoint CursorInParent(QPointF globalPos) const;
     void BeginDrag(TFrameHit hit, QPointF globalPos);
-    void ContinueDrag(QPointF globalPos);
-    QRect ResizedGeometry(const TDrag& drag, QPoint delta) const;
-
-    void DrawFrame(QPainter& painter) const;
-    void DrawBorder(QPainter& painter) const;
-    void DrawCaption(QPainter& painter) const;
-    void DrawCloseButton(QPainter& painter) const;
-    void DrawExpandButton(QPainter& painter) const;
+    QPoint ClientOrigin() const { return Frame().ClientOrigin(); }
+    TGtFloatTitleState TitleState() const;
 
     QWidget* FClient;
     QMenu* FPopupMenu = nullptr;
@@ -172,5 +136,5 @@ private:
     int FSavedSize = 0;
     bool FCloseHot = false;
     bool FExpandHot = false;
-    std::optional<TDrag> FDrag;
+    std::optional<TGtFloatDrag> FDrag;
 };
