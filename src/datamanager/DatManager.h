@@ -90,6 +90,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The tree manager opens group members and asks for the frame to follow
+    // through the data manager, which also runs the tree's delete and save commands.
     void ConnectTree();
     // Lets the data manager ask before the window closes, by any path.
     void Watch(TMDIChild* window);
