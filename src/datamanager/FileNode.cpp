@@ -42,6 +42,13 @@ TFileNode* TFileNode::TopLevelNode() {
     return Of(top);
 }
 
+QList<TFileNode*> TFileNode::Members() const {
+    QList<TFileNode*> members;
+    for (int i = 0; i < childCount(); ++i)
+        members << Of(child(i));
+    return members;
+}
+
 TShootRec* TFileNode::Record() const {
     return FWindow ? &FWindow->Target()->Record() : nullptr;
 }

@@ -5,6 +5,7 @@
 
 #include "document/ChildWin.h"
 
+#include <QList>
 #include <QPointer>
 #include <QTreeWidgetItem>
 
@@ -37,6 +38,8 @@ public:
     int Level() const;
     // The top-level node that holds this one; itself at the top level.
     TFileNode* TopLevelNode();
+    // The nodes one level down, in tree order.
+    QList<TFileNode*> Members() const;
     // The document window of a hit node; null for a group or a window already gone.
     TMDIChild* Window() const { return FWindow.data(); }
     // The window's record; null when there is none.

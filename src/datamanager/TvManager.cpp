@@ -1,59 +1,17 @@
 #include "datamanager/TvManager.h"
 
-#include "datamanager/InfoGrid.h"
 #include "datamanager/TreeRules.h"
 #include "document/ChildWin.h"
-#include "files/HitSaveAndLoad.h"
 #include "target/Target.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QCoreApplication>
-#include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
-#include <QToolBar>
-#include <QToolButton>
-
-#include <algorithm>
 
 namespace {
-
-// The commands of the tree, which the frame's action table holds.
-const char* const TreeActions[] = {
-    "TreeViewNewGr",          "TreeViewNewNode",       "TreeViewDeleteNode",
-    "TreeViewSort",           "TreeViewInfoGridShow",  "TreeViewInfoGridHide",
-    "TreeViewInfoGridPoints", "TreeViewInfoGridHits",  "TreeViewInfoGridXs",
-    "TreeViewInfoGridTens",   "TreeViewInfoGridNines", "TreeViewExpand",
-    "TreeViewCollapse",       "TreeViewChkBoxSelect",  "TreeViewChkBoxNotSelect",
-    "TreeViewSave",           "TreeViewRename"};
-
-// The info grid kinds 0 to 4: their commands and the hint of the grid button.
-const char* const InfoGridKindActions[] = {"TreeViewInfoGridPoints", "TreeViewInfoGridHits",
-                                           "TreeViewInfoGridXs", "TreeViewInfoGridTens",
-                                           "TreeViewInfoGridNines"};
-const char* const InfoGridKindMenuItems[] = {"pp_TotalPointToGrid", "pp_TotalHitToGrid",
-                                             "pp_TotalXToGrid", "pp_Total10ToGrid",
-                                             "pp_Total9ToGrid"};
-const char* const InfoGridKindHints[] = {
-    QT_TRANSLATE_NOOP("TTvManager", "合計点を表示"), QT_TRANSLATE_NOOP("TTvManager", "ヒットを表示"),
-    QT_TRANSLATE_NOOP("TTvManager", "X金数を表示"), QT_TRANSLATE_NOOP("TTvManager", "10金数を表示"),
-    QT_TRANSLATE_NOOP("TTvManager", "9金数を表示")};
-constexpr int InfoGridKindCount = 5;
-
-QString Translated(const char* text) {
-    return QCoreApplication::translate("TTvManager", text);
-}
-
-QList<TFileNode*> Members(const TFileNode* node) {
-    QList<TFileNode*> members;
-    for (int i = 0; i < node->childCount(); ++i)
-        members << TFileNode::Of(node->child(i));
-    return members;
-}
 
 bool IsInside(const QTreeWidgetItem* node, const QTreeWidgetItem* ancestor) {
     for (; node; node = node->parent())
@@ -74,46 +32,22 @@ bool InOrder(const QTreeWidgetItem* parent) {
 
 } // namespace
 
-void SetHint(QAction* action, const QString& hint) {
-    const qsizetype bar = hint.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? hint : hint.left(bar));
-    action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
-}
-
-TTvManager::TTvManager(TFilesTreeView* tree, QWidget* frame) : QObject(frame), FTree(tree) {
-    CreateActions(frame);
-    CreateMenus(frame);
+TTvManager::TTvManager(TFilesTreeView* tree, QWidget* frame)
+    : QObject(frame), FTree(tree), Commands(new TTreeCommands(frame, this)) {
+    ConnectCommands();
     ConnectTree();
 }
 
-// ---- Commands, tool bar and popups ----
+// ---- Commands ----
 
-// The frame's tree commands; a frame without one gets a plain command of that name.
-void TTvManager::CreateActions(QWidget* frame) {
-    for (const char* name : TreeActions) {
-        const QString objectName = QString::fromLatin1(name);
-        auto* action = frame->findChild<QAction*>(objectName);
-        if (!action) {
-            action = new QAction(objectName, frame);
-            action->setObjectName(objectName);
-        }
-        action->setEnabled(true);
-        Actions[objectName] = action;
-    }
-    connect(Action("TreeViewNewNode"), &QAction::triggered, this, [this, frame] {
-        const char* command = MakesGroup() ? "TreeViewNewGr" : "FileNew";
-        if (auto* action = frame->findChild<QAction*>(QString::fromLatin1(command)))
-            action->trigger();
-    });
+void TTvManager::ConnectCommands() {
     connect(Action("TreeViewSort"), &QAction::triggered, this, &TTvManager::TreeViewSortExecute);
     connect(Action("TreeViewInfoGridShow"), &QAction::triggered, this,
             &TTvManager::TreeViewInfoGridShowExecute);
     connect(Action("TreeViewInfoGridHide"), &QAction::triggered, this,
             &TTvManager::TreeViewInfoGridHideExecute);
-    Action("TreeViewInfoGridShow")->setCheckable(true);
-    Action("TreeViewInfoGridShow")->setChecked(true);
-    for (int kind = 0; kind < InfoGridKindCount; ++kind)
-        connect(Action(QString::fromLatin1(InfoGridKindActions[kind])), &QAction::triggered, this,
+    for (int kind = 0; kind < TTreeCommands::InfoGridKindCount; ++kind)
+        connect(Commands->InfoGridKindAction(kind), &QAction::triggered, this,
                 [this, kind] { SetInfoGridKind(kind); });
     connect(Action("TreeViewExpand"), &QAction::triggered, this, [this] { ExpandOrCollapse(true); });
     connect(Action("TreeViewCollapse"), &QAction::triggered, this,
@@ -126,154 +60,6 @@ void TTvManager::CreateActions(QWidget* frame) {
         if (TFileNode* node = FTree->SelectedNode())
             FTree->editItem(node);
     });
-}
-
-namespace {
-
-// The node popup: item name, command, and the caption where it is not the
-// command's own; an empty row is a separator.
-struct TNodeMenuItem {
-    const char* Name;
-    const char* Command;
-    const char* Caption;
-};
-const TNodeMenuItem NodeMenuItems[] = {
-    {"HIT1", "FileNew", QT_TRANSLATE_NOOP("TTvManager", "的中データ(.HIT)を新規作成...")},
-    {"NdClk_Add", "FileOpenOfHit", QT_TRANSLATE_NOOP("TTvManager", "的中データ(.HIT)を追加(&O)...")},
-    {"NdClk_Delete", "TreeViewDeleteNode", nullptr},
-    {},
-    {"NdClk_Save", "TreeViewSave", nullptr},
-    {"NdClk_Rename", "TreeViewRename", nullptr},
-    {"NdClk_Trend", "ViewTrend", QT_TRANSLATE_NOOP("TTvManager", "トレンド...")},
-    {},
-    {"NdClk_Expand", "TreeViewExpand", nullptr},
-    {"NdClk_Collapse", "TreeViewCollapse", nullptr},
-    {},
-    {"NdClk_SelectAll", "TreeViewChkBoxSelect", nullptr},
-    {"NdClk_NotSelectAll", "TreeViewChkBoxNotSelect", nullptr},
-};
-
-} // namespace
-
-void TTvManager::CreateMenus(QWidget* frame) {
-    // A menu item that runs a command; frame commands are looked up when chosen.
-    auto item = [this, frame](QMenu* menu, const char* name, const QString& caption,
-                              const QString& command) {
-        QAction* item = menu->addAction(caption);
-        item->setObjectName(QString::fromLatin1(name));
-        connect(item, &QAction::triggered, this, [this, frame, command] {
-            QAction* action = Actions.count(command) ? Actions.at(command)
-                                                     : frame->findChild<QAction*>(command);
-            if (action)
-                action->trigger();
-        });
-        return item;
-    };
-    PpMenu_TvNodeClickEdit = new QMenu(frame);
-    PpMenu_TvNodeClickEdit->setObjectName(QStringLiteral("PpMenu_TvNodeClickEdit"));
-    for (const TNodeMenuItem& entry : NodeMenuItems) {
-        if (!entry.Name) {
-            PpMenu_TvNodeClickEdit->addSeparator();
-            continue;
-        }
-        const QString command = QString::fromLatin1(entry.Command);
-        item(PpMenu_TvNodeClickEdit, entry.Name,
-             entry.Caption ? tr(entry.Caption) : Action(command)->text(), command);
-    }
-    SetHint(PpMenu_TvNodeClickEdit->actions().first(), tr("新規作成|新しいデータファイルを作成"));
-
-    PpMenu_TvNodePlus = new QMenu(frame);
-    PpMenu_TvNodePlus->setObjectName(QStringLiteral("PpMenu_TvNodePlus"));
-    auto* makeKinds = new QActionGroup(this);
-    QAction* makeGroup = item(PpMenu_TvNodePlus, "MakeHGR", tr("グループ(.HGR)を新規追加..."),
-                              QStringLiteral("TreeViewNewGr"));
-    QAction* makeHit = item(PpMenu_TvNodePlus, "MakeHIT", tr("的中データ(.HIT)を新規追加..."),
-                            QStringLiteral("FileNew"));
-    for (QAction* kind : {makeGroup, makeHit}) {
-        kind->setCheckable(true);
-        makeKinds->addAction(kind);
-    }
-    makeGroup->setChecked(true);
-    PpMenu_TvNodePlus->addSeparator();
-    item(PpMenu_TvNodePlus, "G2", tr("グループを開く(&G)..."), QStringLiteral("FileOpenOfGroup"));
-    item(PpMenu_TvNodePlus, "HITO1", tr("的中データを開く(&O)..."),
-         QStringLiteral("FileOpenOfHit"));
-
-    PpMenu_TvInfoGrid = new QMenu(frame);
-    PpMenu_TvInfoGrid->setObjectName(QStringLiteral("PpMenu_TvInfoGrid"));
-    InfoGridKinds = new QActionGroup(this);
-    for (int kind = 0; kind < InfoGridKindCount; ++kind) {
-        const QString command = QString::fromLatin1(InfoGridKindActions[kind]);
-        QAction* choice =
-            item(PpMenu_TvInfoGrid, InfoGridKindMenuItems[kind], Action(command)->text(), command);
-        choice->setCheckable(true);
-        InfoGridKinds->addAction(choice);
-    }
-    InfoGridKinds->actions().first()->setChecked(true);
-    PpMenu_TvInfoGrid->addSeparator();
-    item(PpMenu_TvInfoGrid, "pp_HideGrid", Action("TreeViewInfoGridHide")->text(),
-         QStringLiteral("TreeViewInfoGridHide"));
-}
-
-QToolBar* TTvManager::CreateToolBar(QWidget* parent) {
-    auto* bar = new QToolBar(parent);
-    bar->setObjectName(QStringLiteral("ToolBar_Tree"));
-    // Small pictures, as on the frame's bars, so that every button fits the panel.
-    bar->setIconSize(QSize(16, 16));
-    bar->addAction(Action("TreeViewNewNode"));
-    bar->addAction(Action("TreeViewDeleteNode"));
-    bar->addSeparator();
-    bar->addActions({Action("TreeViewSort"), Action("TreeViewExpand"), Action("TreeViewCollapse")});
-    bar->addSeparator();
-    bar->addAction(Action("TreeViewInfoGridShow"));
-    const std::pair<const char*, QMenu*> dropDowns[] = {{"TreeViewNewNode", PpMenu_TvNodePlus},
-                                                        {"TreeViewInfoGridShow", PpMenu_TvInfoGrid}};
-    for (const auto& [name, menu] : dropDowns) {
-        auto* button = qobject_cast<QToolButton*>(bar->widgetForAction(Action(name)));
-        button->setMenu(menu);
-        button->setPopupMode(QToolButton::MenuButtonPopup);
-    }
-    qobject_cast<QToolButton*>(bar->widgetForAction(Action("TreeViewInfoGridShow")))
-        ->setObjectName(QStringLiteral("tb_ShowGrid"));
-    return bar;
-}
-
-bool TTvManager::MakesGroup() const {
-    return PpMenu_TvNodePlus->findChild<QAction*>(QStringLiteral("MakeHGR"))->isChecked() ||
-           !PpMenu_TvNodePlus->findChild<QAction*>(QStringLiteral("MakeHIT"))->isChecked();
-}
-
-void TTvManager::PreparePopupMenu(TFileNode* node) {
-    auto item = [this](const char* name) {
-        return PpMenu_TvNodeClickEdit->findChild<QAction*>(QString::fromLatin1(name));
-    };
-    if (!node)
-        return;
-    QAction* selectAll = item("NdClk_SelectAll");
-    QAction* notSelectAll = item("NdClk_NotSelectAll");
-    if (node->IsGroup()) {
-        item("NdClk_Delete")->setVisible(true);
-        item("NdClk_Add")->setVisible(true);
-        item("NdClk_Expand")->setVisible(!node->isExpanded());
-        item("NdClk_Collapse")->setVisible(node->isExpanded());
-        const QList<TFileNode*> hits = HitMembers(node);
-        const auto checked = std::count_if(hits.begin(), hits.end(),
-                                           [](const TFileNode* hit) { return hit->IsChecked(); });
-        if (!hits.isEmpty()) {
-            selectAll->setVisible(checked < hits.size());
-            selectAll->setText(tr("全て選択する"));
-            notSelectAll->setVisible(checked > 0);
-            notSelectAll->setText(tr("全て選択を解除"));
-        }
-    } else if (node->IsHit()) {
-        item("NdClk_Delete")->setVisible(true);
-        for (const char* hidden : {"NdClk_Expand", "NdClk_Collapse", "NdClk_Add", "NdClk_NotSelectAll"})
-            item(hidden)->setVisible(false);
-        selectAll->setVisible(true);
-        selectAll->setText(node->IsChecked() ? tr("選択を解除") : tr("選択する"));
-    }
-    item("NdClk_Save")->setVisible(node->Level() == 0);
-    item("NdClk_Trend")->setVisible(node->IsGroup());
 }
 
 // ---- Tree events ----
@@ -344,9 +130,9 @@ void TTvManager::TreeMouseUp(QPoint pos) {
     if (node) {
         TreeClick(node);
         PreparePopupMenu(node);
-        PpMenu_TvNodeClickEdit->popup(global);
+        NodeMenu()->popup(global);
     } else {
-        PpMenu_TvNodePlus->popup(global);
+        PlusMenu()->popup(global);
     }
 }
 
@@ -384,7 +170,7 @@ void TTvManager::TreeViewSortExecute() {
 
 void TTvManager::TreeViewInfoGridShowExecute() {
     if (FTree->ShowGrid()) {
-        SetInfoGridKind((FInfoGridKind + 1) % InfoGridKindCount);
+        SetInfoGridKind((FInfoGridKind + 1) % TTreeCommands::InfoGridKindCount);
     } else {
         RefreshTree();
         FTree->SetShowGrid(true);
@@ -399,8 +185,7 @@ void TTvManager::TreeViewInfoGridHideExecute() {
 
 void TTvManager::SetInfoGridKind(int kind) {
     FInfoGridKind = kind;
-    InfoGridKinds->actions().at(kind)->setChecked(true);
-    SetHint(Action("TreeViewInfoGridShow"), Translated(InfoGridKindHints[kind]));
+    Commands->ShowInfoGridKind(kind);
     RefreshTree();
 }
 
@@ -416,37 +201,15 @@ void TTvManager::ExpandOrCollapse(bool expand) {
 
 // ---- Groups ----
 
-TFileNode* TTvManager::AddMember(TFileNode* group, const TShootRec& rec) {
-    QString text = QString::fromStdString(rec.Memo.FileName).trimmed();
-    // A record made new carries its name without the extension, and a blank one
-    // none at all; its node and window need one.
-    if (!IsHitFileName(text.toStdString()))
-        text += QStringLiteral(".hit");
-    auto* node = new TFileNode(text, OpenMember(rec, text));
-    group->addChild(node);
-    return node;
+void TTvManager::TvFileOpenToTree(const QString& fileName, const TGroupContents& contents) {
+    TGroupFile::OpenIntoTree(FTree, fileName, contents, OpenMember);
 }
 
-void TTvManager::TvFileOpenToTree(const QString& fileName, const TGroupContents& contents) {
-    // Named after the file opened, not the title stored inside, which a copied or
-    // renamed file keeps from its original: saving writes back to this file.
-    auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, {}});
-    FTree->addTopLevelItem(group);
-    for (const TGroupContents::Member& member : contents.Members) {
-        if (!member.IsGroup) {
-            AddMember(group, member.Rec);
-            continue;
-        }
-        const QString name = QString::fromStdString(member.Name);
-        auto* subGroup = new TFileNode(name, THgrRec{name, {}});
-        group->addChild(subGroup);
-        for (const TShootRec& rec : member.Records)
-            AddMember(subGroup, rec);
-    }
-    Rebaseline(group);
-    FTree->ExpandAll();
-    FTree->SelectNode(FTree->topLevelItem(0));
-    FTree->RefreshView();
+void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
+    if (!node || !node->IsGroup())
+        return;
+    TGroupFile::Write(node, fileName);
+    RefreshTree();
 }
 
 TShootRec TTvManager::StoredRecord(TMDIChild* window) {
@@ -462,89 +225,13 @@ TShootRec TTvManager::StoredMember(const TFileNode* hit) {
 
 QList<TFileNode*> TTvManager::HitMembers(const TFileNode* group) {
     QList<TFileNode*> hits;
-    for (TFileNode* member : Members(group)) {
+    for (TFileNode* member : group->Members()) {
         if (member->IsHit())
             hits << member;
         else if (member->IsGroup())
             hits << HitMembers(member);
     }
     return hits;
-}
-
-std::string TTvManager::GroupBytes(const TFileNode* node, const QString& fileName,
-                                   TMemberOrder order) {
-    std::vector<TShootRec> records;
-    std::vector<TNestedGroup> subGroups;
-    for (TFileNode* member : Members(node)) {
-        if (member->IsHit() && member->Window())
-            records.push_back(StoredMember(member));
-        else if (member->IsGroup() && member->childCount() > 0) {
-            subGroups.push_back({member->Text().toStdString(), {}});
-            for (TFileNode* hit : Members(member))
-                if (hit->IsHit() && hit->Window())
-                    subGroups.back().Records.push_back(StoredMember(hit));
-        }
-    }
-    if (order == TMemberOrder::ByName) {
-        const auto byName = [](const TShootRec& a, const TShootRec& b) {
-            return a.Memo.FileName < b.Memo.FileName;
-        };
-        std::stable_sort(records.begin(), records.end(), byName);
-        for (TNestedGroup& subGroup : subGroups)
-            std::stable_sort(subGroup.Records.begin(), subGroup.Records.end(), byName);
-        std::stable_sort(subGroups.begin(), subGroups.end(),
-                         [](const TNestedGroup& a, const TNestedGroup& b) { return a.Title < b.Title; });
-    }
-    return GroupFileBytes(QFileInfo(fileName).fileName().toStdString(), records, subGroups);
-}
-
-void TTvManager::SaveGroup(TFileNode* node, const QString& fileName) {
-    if (!node || !node->IsGroup())
-        return;
-    WriteFileAtomically(fileName.toStdString(), GroupBytes(node, fileName, TMemberOrder::Tree));
-
-    // Written: the group is now the file, under the file's name.
-    node->Group()->FilePath = fileName;
-    node->SetText(QFileInfo(fileName).fileName());
-    for (TFileNode* member : Members(node))
-        if (THgrRec* rec = member->Group())
-            rec->FilePath = member->Text();
-    Rebaseline(node);
-    MarkGroupMembersSaved(node);
-    RefreshTree();
-}
-
-void TTvManager::MarkGroupMembersSaved(TFileNode* node) {
-    for (TFileNode* hit : HitMembers(node))
-        if (TMDIChild* window = hit->Window()) {
-            window->SetSaved(true);
-            window->SetModified(false);
-            window->UpdateCaption();
-        }
-}
-
-// Whatever changed (members, their records, sub-groups, names) shows in the
-// bytes, so no path that changes a group needs to mark it. The members are taken
-// in name order: the order the tree is sorted in, which saving follows, is a
-// view and changes nothing the file holds for the user.
-bool TTvManager::GroupUnchanged(TFileNode* node) {
-    node = node ? node->TopLevelNode() : nullptr;
-    if (!node || !node->IsGroup() || node->childCount() == 0)
-        return true;
-    try {
-        return GroupBytes(node, node->Text(), TMemberOrder::ByName) == node->Group()->SavedBytes;
-    } catch (const THitFileError&) {
-        return false; // a group that cannot be written as it is differs from its file
-    }
-}
-
-void TTvManager::Rebaseline(TFileNode* node) {
-    std::string& saved = node->Group()->SavedBytes;
-    try {
-        saved = GroupBytes(node, node->Text(), TMemberOrder::ByName);
-    } catch (const THitFileError&) {
-        saved.clear();
-    }
 }
 
 // ---- Tree ----

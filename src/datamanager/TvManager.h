@@ -1,31 +1,21 @@
 // The tree manager fills and maintains the data manager tree: it opens a group
-// file into the tree with one document window per member, writes a group back,
-// sorts the tree, writes the totals beside the rows, tells whether a group holds
-// what its file holds (the bytes saving it would write against those last read or
-// written), keeps the print ticks with the list of targets to print, and owns
-// the tree's commands, tool bar and popup menus.
+// file into the tree and writes a group back (see TGroupFile), sorts the tree,
+// writes the totals beside the rows, keeps the print ticks with the list of
+// targets to print, answers the user's keys, clicks and drags on the tree, and
+// runs the tree's commands, whose actions, tool bar and popups TTreeCommands makes.
 #pragma once
 
 #include "datamanager/FilesTreeView.h"
+#include "datamanager/GroupFile.h"
+#include "datamanager/TreeCommands.h"
 
 #include <QList>
 #include <QObject>
 
-#include <functional>
-#include <map>
-#include <string>
-
-class QAction;
-class QActionGroup;
-class QMenu;
 class QToolBar;
 class TMDIChild;
 class TTarget;
 struct TGroupContents;
-
-// Gives a command its hint "short|long": the short part as its tool tip, the
-// long one on the status bar; a hint without a bar is both.
-void SetHint(QAction* action, const QString& hint);
 
 class TTvManager : public QObject {
     Q_OBJECT
@@ -33,7 +23,7 @@ class TTvManager : public QObject {
 public:
     // Opens one record of a group as a document window named name (opened from a
     // group); null when no window could be made.
-    using TMemberOpener = std::function<TMDIChild*(const TShootRec& rec, const QString& name)>;
+    using TMemberOpener = TGroupFile::TMemberOpener;
 
     // The actions are created with frame as their parent, so that they can be
     // found by name there.
@@ -58,24 +48,9 @@ public:
     // Opens the group read from a group file into the tree, named after the file,
     // each member in its own window.
     void TvFileOpenToTree(const QString& fileName, const TGroupContents& contents);
-    // Writes the group at node to fileName: its hit records, then each sub-group
-    // with records as a nested group. Throws THitFileError (the old file stays as
-    // it was, the group and its members stay changed); on success the members
-    // count as saved and the group as unchanged.
+    // Writes the group at node to fileName (TGroupFile::Write) and refreshes the
+    // tree. Throws THitFileError; the old file and the group stay as they were.
     void SaveGroup(TFileNode* node, const QString& fileName);
-    // The bytes saving the group at node under fileName would write, with its
-    // members in the tree's order or in name order. Throws THitFileError for a
-    // group that cannot be written.
-    enum class TMemberOrder { Tree, ByName };
-    static std::string GroupBytes(const TFileNode* node, const QString& fileName,
-                                  TMemberOrder order);
-    // Whether saving the top-level group that holds node (or is node) would write
-    // what its file holds; a group without members has nothing to save.
-    static bool GroupUnchanged(TFileNode* node);
-    // A top-level group as it is now is what its file holds (after it was read
-    // or written).
-    static void Rebaseline(TFileNode* node);
-    void MarkGroupMembersSaved(TFileNode* node);
     // A window's record as it is stored: its shot count brought up to date and the
     // shots taken back (kept in memory for redo) left out.
     static TShootRec StoredRecord(TMDIChild* window);
@@ -109,16 +84,12 @@ public:
     // Ticks or clears a hit node (turns it over) or every hit member of a group.
     void SetChecks(TFileNode* node, bool check);
 
-    // ---- Commands, tool bar and popups ----
-    QAction* Action(const QString& name) const { return Actions.at(name); }
-    QToolBar* CreateToolBar(QWidget* parent);
-    QMenu* NodeMenu() const { return PpMenu_TvNodeClickEdit; }
-    QMenu* PlusMenu() const { return PpMenu_TvNodePlus; }
-    QMenu* InfoGridMenu() const { return PpMenu_TvInfoGrid; }
-    // Shows the items of the node popup that fit node.
-    void PreparePopupMenu(TFileNode* node);
-    // True when the new node command makes a group, false when it makes hit data.
-    bool MakesGroup() const;
+    // ---- Commands, tool bar and popups (TTreeCommands) ----
+    QAction* Action(const QString& name) const { return Commands->Action(name); }
+    QToolBar* CreateToolBar(QWidget* parent) { return Commands->CreateToolBar(parent); }
+    QMenu* NodeMenu() const { return Commands->NodeMenu(); }
+    QMenu* PlusMenu() const { return Commands->PlusMenu(); }
+    void PreparePopupMenu(TFileNode* node) { Commands->PreparePopupMenu(node); }
 
 signals:
     // The frame's commands, the tab images and the status bar must follow.
@@ -129,10 +100,9 @@ signals:
     void StatusMessage(const QString& text);
 
 private:
-    void CreateActions(QWidget* frame);
-    void CreateMenus(QWidget* frame);
+    // What the tree commands do.
+    void ConnectCommands();
     void ConnectTree();
-    TFileNode* AddMember(TFileNode* group, const TShootRec& rec);
     // Turns a hit node's print tick over, in its record and in the tree; the list
     // of targets to print is the caller's to collect.
     void ToggleCheck(TFileNode* node);
@@ -151,12 +121,8 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     TFilesTreeView* FTree;
+    TTreeCommands* Commands;
     TMemberOpener OpenMember;
-    std::map<QString, QAction*> Actions;
-    QMenu* PpMenu_TvNodeClickEdit = nullptr;
-    QMenu* PpMenu_TvNodePlus = nullptr;
-    QMenu* PpMenu_TvInfoGrid = nullptr;
-    QActionGroup* InfoGridKinds = nullptr;
     TFileNode* FTargetGroupNode = nullptr;
     TFileNode* DragParent = nullptr;
     int FInfoGridKind = 0;

@@ -120,7 +120,7 @@ private slots:
         QCOMPARE(TreeTexts(), (QStringList{"b.hit", "g.hgr", "-a.hit", "-c.hit", "-d.hit"}));
         QVERIFY(Node("d.hit")->Window()->FromGroup()); // opened into the group
         QVERIFY(!Node("b.hit")->Window()->FromGroup());
-        QVERIFY(!TTvManager::GroupUnchanged(Node("g.hgr")));
+        QVERIFY(!TGroupFile::Unchanged(Node("g.hgr")));
 
         Quit({No, Yes, TModalAnswers::Save(Session.InDir("saved.hgr"))},
              {RecordChanged("b"), GroupChanged});
@@ -197,7 +197,7 @@ private slots:
             QCOMPARE(window->Target()->GetShotCount(), 2); // the shot is still there
         // The group shown and its file differ unless the change was saved and the member stayed.
         const bool same = saveAnswer == QMessageBox::Yes && kept;
-        QCOMPARE(TTvManager::GroupUnchanged(Node("g.hgr")), same);
+        QCOMPARE(TGroupFile::Unchanged(Node("g.hgr")), same);
         if (same)
             return;
         Quit({Yes, TModalAnswers::Save(Session.InDir("saved.hgr"))}, {GroupChanged});
@@ -275,17 +275,17 @@ private slots:
     void aGroupIsUnchangedExactlyWhileItHoldsWhatItsFileHolds() {
         OpenGroup({"a.hit", "b.hit"});
         QCoreApplication::processEvents();
-        QVERIFY(TTvManager::GroupUnchanged(Node("g.hgr")));
+        QVERIFY(TGroupFile::Unchanged(Node("g.hgr")));
         TMDIChild* window = ShootInto("a.hit");
-        QVERIFY(!TTvManager::GroupUnchanged(Node("a.hit")));
+        QVERIFY(!TGroupFile::Unchanged(Node("a.hit")));
         QTest::keyClick(window->Target(), Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(window->Target()->GetShotCount(), 1);
-        QVERIFY(TTvManager::GroupUnchanged(Node("g.hgr")));
+        QVERIFY(TGroupFile::Unchanged(Node("g.hgr")));
         // Renamed in the tree, the group would be written under another title.
         Node("g.hgr")->SetText("h.hgr");
-        QVERIFY(!TTvManager::GroupUnchanged(Node("h.hgr")));
+        QVERIFY(!TGroupFile::Unchanged(Node("h.hgr")));
         Node("h.hgr")->SetText("g.hgr");
-        QVERIFY(TTvManager::GroupUnchanged(Node("g.hgr")));
+        QVERIFY(TGroupFile::Unchanged(Node("g.hgr")));
         Quit({}, {});
     }
 };

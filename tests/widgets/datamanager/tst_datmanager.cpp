@@ -85,7 +85,7 @@ private slots:
             QVERIFY(window->FromGroup());
             QVERIFY(window->Saved());
         }
-        QVERIFY(TTvManager::GroupUnchanged(frame.Node("g.hgr")));
+        QVERIFY(TGroupFile::Unchanged(frame.Node("g.hgr")));
         QCOMPARE(frame.Node("g.hgr")->Group()->FilePath, frame.InDir("g.hgr"));
     }
 
@@ -263,7 +263,7 @@ private slots:
         EditRecord(frame, WindowOf(frame, "r1.hit"));
         EditRecord(frame, WindowOf(frame, "r3.hit"));
         QVERIFY(!WindowOf(frame, "r1.hit")->Saved());
-        QVERIFY(!frame.TvMgr->GroupUnchanged(frame.Node("g.hgr")));
+        QVERIFY(!TGroupFile::Unchanged(frame.Node("g.hgr")));
         QVERIFY(!frame.DatMgr->AllSaved());
 
         frame.Tree->SelectNode(frame.Node("g.hgr"));
@@ -275,7 +275,7 @@ private slots:
         QVERIFY(frame.Node("saved.hgr"));
         for (TMDIChild* window : frame.DatMgr->Children())
             QVERIFY(window->Saved());
-        QVERIFY(TTvManager::GroupUnchanged(frame.Node("saved.hgr")));
+        QVERIFY(TGroupFile::Unchanged(frame.Node("saved.hgr")));
         QVERIFY(frame.DatMgr->AllSaved());
 
         const TGroupContents contents = ReadGroupFile(frame.InDir("saved.hgr").toStdString());
@@ -365,7 +365,7 @@ private slots:
         QVERIFY(!frame.DatMgr->SaveGroupAs(frame.Node("g.hgr")));
         QVERIFY(answers.Texts.value(0).contains(target));
         QVERIFY(!WindowOf(frame, "r2.hit")->Saved());
-        QVERIFY(!frame.TvMgr->GroupUnchanged(frame.Node("g.hgr")));
+        QVERIFY(!TGroupFile::Unchanged(frame.Node("g.hgr")));
         QCOMPARE(frame.Node("g.hgr")->Group()->FilePath, frame.InDir("g.hgr"));
         QVERIFY(!QFile::exists(target));
     }
@@ -378,7 +378,7 @@ private slots:
         frame.Tree->SelectNode(nullptr);
         frame.DatMgr->OpenFile(loose);
         auto unchanged = [&] {
-            return TTvManager::GroupUnchanged(frame.Node("g.hgr"));
+            return TGroupFile::Unchanged(frame.Node("g.hgr"));
         };
         QVERIFY(unchanged());
         // Opening another group leaves this one's mark alone.
@@ -393,7 +393,7 @@ private slots:
             TModalAnswers answers({TModalAnswers::Save(frame.InDir("g2.hgr"))});
             frame.DatMgr->SaveGroupAs(frame.Node("g.hgr"));
         }
-        QVERIFY(TTvManager::GroupUnchanged(frame.Node("g2.hgr")));
+        QVERIFY(TGroupFile::Unchanged(frame.Node("g2.hgr")));
         {
             TModalAnswers answers({Ok});
             QVERIFY(frame.DatMgr->RemoveFromGroup(frame.Node("r2.hit")));
@@ -401,7 +401,7 @@ private slots:
                      QStringList{"\"r2.hit\" をグループ \"g2.hgr\"\nから削除しますか？"});
             QCOMPARE(answers.Captions, QStringList{"グループから削除の確認"});
         }
-        QVERIFY(!TTvManager::GroupUnchanged(frame.Node("g2.hgr")));
+        QVERIFY(!TGroupFile::Unchanged(frame.Node("g2.hgr")));
         QCOMPARE(frame.WindowTitles(), (QStringList{"a", "o", "r1", "r3"}));
     }
 
@@ -453,7 +453,7 @@ private slots:
         if (saveAs)
             QVERIFY(QFile::exists(frame.InDir("kept.hit")));
         if (member && closed)
-            QVERIFY(!TTvManager::GroupUnchanged(frame.Node("g.hgr")));
+            QVERIFY(!TGroupFile::Unchanged(frame.Node("g.hgr")));
     }
 
     // Deleting a top-level record from the tree asks as closing its window does.
