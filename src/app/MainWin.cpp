@@ -20,27 +20,15 @@
 #include "datamanager/DatManager.h"
 #include "datamanager/TvManager.h"
 #include "document/ChildWin.h"
-#include "document/GtFloatWindow.h"
 #include "document/TgtManager.h"
-#include "files/HitSaveAndLoad.h"
-#include "printing/PrnDlg.h"
 #include "target/Target.h"
-#include "views/AnalyzeGrid.h"
-#include "views/HitAnalyzer.h"
-#include "views/HitValueList.h"
-#include "views/ScoreDataGrid.h"
-#include "views/ScoreGrid.h"
-#include "views/ValueListGrid.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
-#include <QFrame>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -48,18 +36,11 @@
 #include <QMimeData>
 #include <QSplitter>
 #include <QStatusBar>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
-#include <QUrl>
 
-#include <algorithm>
-#include <exception>
 #include <functional>
-#include <stdexcept>
-#include <string>
 #include <utility>
-#include <vector>
 
 TMainForm* MainForm = nullptr;
 
@@ -328,16 +309,13 @@ void TMainForm::OpenHandedOverFiles(const QStringList& fileNames) {
 }
 
 void TMainForm::dragEnterEvent(QDragEnterEvent* event) {
-    const QList<QUrl> urls = event->mimeData()->urls();
-    if (std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); }))
+    if (TOpenCommands::AcceptsDrop(*event->mimeData()))
         event->acceptProposedAction();
 }
 
 void TMainForm::dropEvent(QDropEvent* event) {
     event->acceptProposedAction();
-    for (const QUrl& url : event->mimeData()->urls())
-        if (url.isLocalFile())
-            OpenFile(url.toLocalFile());
+    Opening->OpenDropped(*event->mimeData());
 }
 
 void TMainForm::FileOpenExecute() {

@@ -10,7 +10,10 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
+#include <QMimeData>
+#include <QUrl>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 
@@ -73,4 +76,15 @@ QStringList TOpenCommands::CommandLineFiles(const QStringList& arguments) {
             files << QString::fromStdString(found);
     }
     return files;
+}
+
+bool TOpenCommands::AcceptsDrop(const QMimeData& data) {
+    const QList<QUrl> urls = data.urls();
+    return std::any_of(urls.begin(), urls.end(), [](const QUrl& url) { return url.isLocalFile(); });
+}
+
+void TOpenCommands::OpenDropped(const QMimeData& data) {
+    for (const QUrl& url : data.urls())
+        if (url.isLocalFile())
+            Frame->OpenFile(url.toLocalFile());
 }

@@ -1,7 +1,8 @@
 // Opening files from where the user names them: the open dialogs of hit
 // records and groups (starting in the folder last used), the File menu's
-// "最近使ったファイル" with its "一覧を消去", and the files named on the command
-// line. Each file goes to the frame's OpenFile, which the data manager runs.
+// "最近使ったファイル" with its "一覧を消去", the files named on the command line
+// and those dropped on the frame. Each file goes to the frame's OpenFile, which
+// the data manager runs.
 #pragma once
 
 #include <QCoreApplication>
@@ -10,6 +11,7 @@
 #include <functional>
 
 class QMenu;
+class QMimeData;
 class TDatManager;
 class TMainForm;
 class TRecentFiles;
@@ -33,6 +35,9 @@ public:
     void OpenRecentFile(const QString& fileName);
     // The files named on a command line that exist, under the names the file system gives them.
     static QStringList CommandLineFiles(const QStringList& arguments);
+    // A drop is taken when it brings a local file; each of them is opened.
+    static bool AcceptsDrop(const QMimeData& data);
+    void OpenDropped(const QMimeData& data);
 
 private:
     TMainForm* Frame;
