@@ -46,7 +46,7 @@ void TTargetMouse::PanTo(QPoint pos) {
     Target.setCursor(TargetCursor(crGoo));
     Target.PlaceFaceCenter(Target.FFaceCenter.Point() + pos - DragPoint);
     DragPoint = pos;
-    Target.UpdateShown(); // painted by the repaint of the move
+    Target.UpdateShown(); // painted by the repaint that Move makes
     emit Target.OnMoveTarget();
 }
 
@@ -61,7 +61,7 @@ void TTargetMouse::Move(const QMouseEvent& event) {
     // Where no label is shown the platform's cursor stands; a drag keeps its hand.
     if (!Target.CursorLabelShown() && !FPanning)
         Target.setCursor(Qt::ArrowCursor);
-    // The first move after a move's shot was placed ends the move.
+    // Moving on after a shot request ends the move that the request finished, if any.
     if (Target.ShotDone) {
         Target.ShotDone = false;
         Target.FMoving = false;
