@@ -145,6 +145,17 @@ The file is not deleted.</translation>
     </message>
 </context>
 <context>
+    <name>TEvaluationLine</name>
+    <message>
+        <source>距離が未設定</source>
+        <translation>No distance set</translation>
+    </message>
+    <message>
+        <source>Handicap %1   Group handicap %2   Expected if centred %3</source>
+        <translation>Handicap %1   Group handicap %2   Expected if centred %3</translation>
+    </message>
+</context>
+<context>
     <name>TEvaluationView</name>
     <message>
         <source>方式</source>
@@ -1284,6 +1295,17 @@ The next start will not have them.</translation>
     </message>
 </context>
 <context>
+    <name>TRecordTables</name>
+    <message>
+        <source>項目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Value</translation>
+    </message>
+</context>
+<context>
     <name>TScoreGrid</name>
     <message>
         <source>    End<byte value="xd"/>
@@ -1328,28 +1350,12 @@ The next start will not have them.</translation>
         <translation>Printing could not be finished.</translation>
     </message>
     <message>
-        <source>項目</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>設定</source>
-        <translation>Value</translation>
-    </message>
-    <message>
         <source>%1 m</source>
         <translation>%1 m</translation>
     </message>
     <message>
         <source>%1 / %2</source>
         <translation>%1 / %2</translation>
-    </message>
-    <message>
-        <source>距離が未設定</source>
-        <translation>No distance set</translation>
-    </message>
-    <message>
-        <source>Handicap %1   Group handicap %2   Expected if centred %3</source>
-        <translation>Handicap %1   Group handicap %2   Expected if centred %3</translation>
     </message>
 </context>
 <context>

@@ -1,5 +1,7 @@
 #include "printing/PictureClipboard.h"
 
+#include "printing/PageText.h"
+
 #include <QBuffer>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -23,7 +25,7 @@ QByteArray PngBytes(const QImage& image) {
 // family named is followed by the CJK face the program draws its Japanese with.
 QByteArray WithFamilyList(const QByteArray& svg) {
     static const QRegularExpression attribute(QStringLiteral("font-family=\"([^\"]*)\""));
-    const QString cjk = TTargetPreview::PageFontFamilies().constLast();
+    const QString cjk = TPageText::FontFamilies().constLast();
     const QString text = QString::fromUtf8(svg);
     QString listed;
     qsizetype done = 0;

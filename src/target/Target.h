@@ -1,77 +1,26 @@
-// The target control: draws the face and the arrow marks of the record it
-// holds, places and moves shots, lets the face be dragged and zoomed, and
-// reports every change through its signals.
+// The target control: draws the face (TFace) and the arrow marks (TShotMarks)
+// of the record it holds (TShotBook), places and moves shots, lets the face be
+// dragged and zoomed with the mouse (TTargetMouse), and reports every change
+// through its signals.
 #pragma once
 
 #include "model/HitDataType.h"
+#include "target/CenterPt.h"
 #include "target/Face.h"
+#include "target/ScoreSize.h"
+#include "target/ShotBook.h"
+#include "target/ShotMarks.h"
+#include "target/TargetMouse.h"
 
 #include <QColor>
-#include <QElapsedTimer>
-#include <QFontMetrics>
-#include <QImage>
 #include <QPoint>
 #include <QString>
 #include <QWidget>
 
 #include <cstdint>
-#include <optional>
 #include <string>
-#include <vector>
 
 class QHelpEvent;
-class TTarget;
-
-// The face centre in client pixels.
-class TCenterPt {
-public:
-    explicit TCenterPt(TTarget* control = nullptr) : Control(control) {}
-    TCenterPt(const TCenterPt&) = delete;
-    TCenterPt& operator=(const TCenterPt&) = delete;
-
-    int fcPosX() const { return FPosX; }
-    int fcPosY() const { return FPosY; }
-    // Store the coordinate and repaint the control.
-    void SetFcPosX(int value);
-    void SetFcPosY(int value);
-    // Copies both coordinates without repainting.
-    void Assign(const TCenterPt& source);
-    void Assign(QPoint source);
-    QPoint Point() const { return {FPosX, FPosY}; }
-
-private:
-    TTarget* Control;
-    int FPosX = 100;
-    int FPosY = 100;
-};
-
-// The score sheet size: shots per end and number of ends.
-class TScoreSize {
-public:
-    explicit TScoreSize(TTarget* control = nullptr) : Control(control) {}
-    TScoreSize(const TScoreSize&) = delete;
-    TScoreSize& operator=(const TScoreSize&) = delete;
-
-    int ssShtLmtInEnd() const { return FShtLmtInEnd; }
-    int ssEndLmtNum() const { return FEndLmtNum; }
-    // Store the value and make the control apply the size.
-    void SetSsShtLmtInEnd(int value);
-    void SetSsEndLmtNum(int value);
-    // Copies both values; the control applies them itself.
-    void Assign(const TScoreSize& source);
-
-private:
-    TTarget* Control;
-    int FShtLmtInEnd = 6;
-    int FEndLmtNum = 6;
-};
-
-// The flag bytes of one shot.
-struct TShotFlags {
-    std::uint8_t Counted = 0;
-    std::uint8_t Spare1 = 0;
-    std::uint8_t Spare2 = 0;
-};
 
 class TTarget : public QWidget {
     Q_OBJECT
@@ -93,6 +42,8 @@ public:
     void SetFaceType(TFaceType value) { FFaceType = value; }
     int ArrowSize() const { return FArrowSize; }
     void SetArrowSize(int value);
+    // Divides the face scale into the mark size: 10 - ArrowSize.
+    int ArrowDivisor() const { return 10 - FArrowSize; }
     // Fill colour of the shots outside the current end; ColorNone draws inverting outlines.
     QColor KnockColor() const { return FKnockColor; }
     void SetKnockColor(const QColor& value);
@@ -161,8 +112,8 @@ public:
     void UpdateShown();
 
     // State read by the document window, the target manager and the analyzer.
-    TShootRec& Record() { return FRecord; }
-    const TShootRec& Record() const { return FRecord; }
+    TShootRec& Record() { return Book.Record; }
+    const TShootRec& Record() const { return Book.Record; }
     // The painter of the paint in progress (during OnPaint and OnDrawReady), else null.
     QPainter* Canvas() const { return FCanvas; }
     bool EndMarked() const { return FEndMarked; }
@@ -175,26 +126,24 @@ public:
     int CursorId() const { return FCursorId; }
     int DownIndex() const { return FDownIndex; }
     int HoverIndex() const { return FHoverIndex; }
-    int TotalShotNum() const { return FTotalShotNum; }
+    int TotalShotNum() const { return Book.TotalShotNum(); }
     int HoleRadius() const { return FHoleRadius; }
-    const TArrowPosRec& SavedArrow() const { return FSavedArrow; }
+    const TArrowPosRec& SavedArrow() const { return Book.SavedArrow; }
     // Undo and redo of a move exchange the shot through this copy.
-    void SetSavedArrow(const TArrowPosRec& shot) { FSavedArrow = shot; }
+    void SetSavedArrow(const TArrowPosRec& shot) { Book.SavedArrow = shot; }
     // Whether the last Shoot placed a new shot (false when it was refused or ended a move).
     bool ShotPlaced() const { return FShotPlaced; }
-    std::uint8_t Nock(int shot) const;
+    std::uint8_t Nock(int shot) const { return Book.Nock(shot); }
     // The hint of the shot found by the last hit test; empty when none was found.
     QString Hint() const { return FShowHint ? FHint : QString(); }
-    const std::string& PendingComment() const { return FPendingComment; }
-    void SetPendingComment(const std::string& text) { FPendingComment = text; }
+    const std::string& PendingComment() const { return Book.PendingComment; }
+    void SetPendingComment(const std::string& text) { Book.PendingComment = text; }
     // How long a left press is held before the face follows the mouse (250 ms).
-    qint64 PanDelay() const { return FPanDelay; }
-    void SetPanDelay(qint64 ms) { FPanDelay = ms; }
+    qint64 PanDelay() const { return Mouse.PanDelay(); }
+    void SetPanDelay(qint64 ms) { Mouse.SetPanDelay(ms); }
 
-    // The cursor offset that places labels just outside the cursor's ring.
-    static int CursorOffset(int cursorId);
-    // The cursor number for a zoom, plain or while moving a shot.
-    static int CursorForZoom(int zoom, bool moving);
+    // The pixel of the centre of shot i's mark.
+    QPoint ShotPixel(int i) const;
 
 signals:
     void OnCatchArrow();
@@ -229,35 +178,9 @@ protected:
     void leaveEvent(QEvent* event) override;
 
 private:
-    bool ValidShot(int i) const;
-    QPoint ShotPixel(int i) const;
-    // The fill of shot i's mark; none when the shot is not drawn.
-    std::optional<QColor> MarkColor(int i, int currentEnd) const;
-    void DrawArrows(QPainter& painter, int n);
-    // Where and how shot numbers go beside their marks. The texts are laid out
-    // once and kept while the font stays: laying out a thousand numbers on every
-    // paint would cost more than drawing the marks.
-    class TShotNumbers {
-    public:
-        // Measures for a paint with the numbers' font, on a device of the given
-        // pixel ratio, up to the highest number.
-        void Prepare(const QFont& font, qreal ratio, int cursorOffset, int highest);
-        // The box a number beside the mark may cover.
-        QRect Box(QPoint mark) const;
-        void Draw(QPainter& painter, QPoint mark, int i);
+    // Acts on the control for the mouse.
+    friend class TTargetMouse;
 
-    private:
-        static constexpr int PictureMargin = 2;
-        QImage Picture(int i) const;
-
-        QFont Font;
-        qreal Ratio = 1;
-        QFontMetrics Metrics{QFont()};
-        QPoint Offset;
-        QSize Size;
-        // Pictures[i]: shot number i, made when first drawn; about 1.5 KB each.
-        std::vector<QImage> Pictures;
-    };
     bool CursorLabelShown() const;
     void DrawCursorLabel(QPainter& painter) const;
     // The cursor for the zoom, plain or for a move in progress, without a repaint.
@@ -267,11 +190,9 @@ private:
     void ShowShotHint(const QHelpEvent* event);
     // Moves the face centre without a repaint.
     void PlaceFaceCenter(QPoint center);
-    void DragGrabbedShot(QPoint pos);
     // The mouse is at pos, over the target: the cursor values follow it.
     void TrackMouse(QPoint pos);
     void RefreshCursor();
-    void ZoomAround(QPoint mouse, bool zoomIn);
 
     // Properties.
     int FFaceSize = 100;
@@ -293,46 +214,31 @@ private:
     TFace Face;
     QPainter* FCanvas = nullptr;
     TPoint FCursorPos;
-    std::string FPendingComment;
-    int ArrowDivisor = 6;
     int FSelEnd = 1;
     int SelShot = 0;
-    int FTotalShotNum = 36;
-    int ShotsPerEnd = 6;
-    int EndNum = 6;
     int NextShot = 1;
-    int ArrowPenWidth = 1;
     int MovingShot = 0;
     int FDownIndex = 0;
     int FHoverIndex = -1;
     bool ShotDone = false;
-    bool SkipClick = false;
-    bool Panning = false;
-    QElapsedTimer PressClock; // started by the left press that may become a drag
-    qint64 FPanDelay = 250;
-    QPoint DragPoint;
     bool FMoving = false;
     bool Refused = false;
     int FCursorId = 0;
-    std::vector<std::uint8_t> Nocks;
     bool FLocked = false;
     int ShotCount = 0;
     int FMovingIndex = -1;
     int FCursorScore = 0;
     int FCursorIndex = 0;
-    TArrowPosRec FSavedArrow;
     int FHoleRadius = 0;
     bool FEndMarked = false;
-    TShootRec FRecord;
+    TShotBook Book;
     bool Placed = false;
     bool FShotPlaced = false;
     bool FShowHint = false;
     bool Painted = false; // the first paint has happened
     QString FHint;
-    bool ClickPending = false; // a left press began in the control (not a double-click)
-    bool ShotGrabbed = false;  // the left press was on a shot, which a drag may move
-    bool DraggingShot = false; // a drag is moving a shot; the release places it
-    bool MouseInside = false;  // the mouse has moved over the control and not left it
-    QPoint MousePoint;         // where the cursor label goes
-    TShotNumbers ShotNumbers;
+    bool MouseInside = false; // the mouse has moved over the control and not left it
+    QPoint MousePoint;        // where the cursor label goes
+    TShotMarks Marks;
+    TTargetMouse Mouse{*this};
 };

@@ -156,3 +156,27 @@ QCursor TargetCursor(int id) {
     const QPoint hot = CursorHotSpot(id);
     return *cursors->insert(id, QCursor(image, hot.x(), hot.y()));
 }
+
+int CursorForZoom(int zoom, bool moving) {
+    const int plain = zoom >= 12 ? crHit12 : zoom >= 6 ? crHit6 : zoom >= 3 ? crHit3 : crHit1;
+    return moving ? plain + 10 : plain;
+}
+
+int CursorOffset(int id) {
+    switch (id) {
+    case crHit1:
+    case crHit1Moving:
+        return 3;
+    case crHit3:
+    case crHit3Moving:
+        return 5;
+    case crHit6:
+    case crHit6Moving:
+        return 8;
+    case crHit12:
+    case crHit12Moving:
+        return 14;
+    default:
+        return 0;
+    }
+}

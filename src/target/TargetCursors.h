@@ -1,4 +1,5 @@
-// The ten cursors of the target control, drawn by code (32 x 32 pixels).
+// The ten cursors of the target control, drawn by code (32 x 32 pixels), the
+// one each zoom aims with and how far labels stand from it.
 #pragma once
 
 #include <QCursor>
@@ -25,3 +26,7 @@ QPixmap CursorImage(int id);
 QPoint CursorHotSpot(int id);
 // The cursor for a number, made once per run; the platform's arrow for an unknown number.
 QCursor TargetCursor(int id);
+// The aiming cursor for a zoom, plain or while moving a shot.
+int CursorForZoom(int zoom, bool moving);
+// The offset from the hot spot that places labels just outside the cursor's ring.
+int CursorOffset(int id);

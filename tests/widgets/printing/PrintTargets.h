@@ -34,7 +34,7 @@ private:
 // A page drawn on white at a scale of the page units, without smoothing, so
 // that colours at known places are exact.
 inline QImage RenderPage(TTargetPreview& preview, int page, double scale) {
-    QImage image(qRound(TTargetPreview::PageWidth * scale), qRound(TTargetPreview::PageHeight * scale),
+    QImage image(qRound(TPageLayout::PageWidth * scale), qRound(TPageLayout::PageHeight * scale),
                  QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);

@@ -3,6 +3,7 @@
 // pages without the analyzer.
 #include "PrintTargets.h"
 #include "model/Evaluation.h"
+#include "printing/EvaluationLine.h"
 
 #include <QTest>
 
@@ -35,18 +36,18 @@ int DarkPixels(const QImage& page, QRect band) {
 
 // Where the line stands on the first item's page in the mode.
 QRect LineBand(const TTargetPreview& preview, const TShootRec& rec) {
-    const TPageItem& item = preview.PrintItems().front();
-    const int height = TTargetPreview::EvaluationLineHeight;
+    const TPageItem& item = preview.Layout().Items().front();
+    const int height = TEvaluationLine::Height;
     if (preview.Mode() % TTargetPreview::AnalyzerModes == TTargetPreview::ModeTargetOnly)
         return {item.Center.x - item.FaceSize / 2,
-                item.Center.y + item.FaceSize / 2 + TTargetPreview::EvaluationLineGap,
+                item.Center.y + item.FaceSize / 2 + TEvaluationLine::Gap,
                 item.FaceSize, height};
-    const QPoint origin = TTargetPreview::TableOrigin(item);
+    const QPoint origin = TPageLayout::TableOrigin(item);
     int top =
-        origin.y() + TTargetPreview::ScoreTableSize(rec.ShtLmtInEnd, rec.EndLmtNum).height() + 50;
+        origin.y() + TRecordTables::ScoreTableSize(rec.ShtLmtInEnd, rec.EndLmtNum).height() + 50;
     if (preview.Mode() % TTargetPreview::AnalyzerModes == TTargetPreview::ModeScoreNote)
-        top += TTargetPreview::TallyTableSize.height() + 50;
-    top += TTargetPreview::AnalysisTableSize(1).height() + TTargetPreview::EvaluationLineGap;
+        top += TRecordTables::TallyTableSize.height() + 50;
+    top += TRecordTables::AnalysisTableSize(1).height() + TEvaluationLine::Gap;
     return {origin.x(), top, 900, height};
 }
 
@@ -60,7 +61,7 @@ private slots:
         const TShootRec rec = Grouped(18);
         const TEvaluation e = Evaluate(rec);
         QVERIFY(e.handicap && e.group_handicap && e.expected_centred);
-        QCOMPARE(TTargetPreview::EvaluationLine(rec),
+        QCOMPARE(TEvaluationLine::Text(rec),
                  QStringLiteral("Handicap %1   Group handicap %2   Expected if centred %3")
                      .arg(QString::fromStdString(FormatNumber(*e.handicap, 0)),
                           QString::fromStdString(FormatNumber(*e.group_handicap, 2)),
@@ -68,13 +69,13 @@ private slots:
     }
 
     void lineWithoutDistanceOrGroup() {
-        QCOMPARE(TTargetPreview::EvaluationLine(Grouped(0)),
+        QCOMPARE(TEvaluationLine::Text(Grouped(0)),
                  QStringLiteral("Handicap 距離が未設定   Group handicap 距離が未設定   "
                                 "Expected if centred 距離が未設定"));
         TShootRec one = MakeRecord(3, 2);
         one.Memo.Distance = 18;
         one.PlaceArrow(++one.ShotCount, {0, 0});
-        const QString line = TTargetPreview::EvaluationLine(one);
+        const QString line = TEvaluationLine::Text(one);
         QVERIFY2(line.endsWith(QStringLiteral("Group handicap -   Expected if centred -")),
                  qPrintable(line));
         QVERIFY(!line.startsWith(QStringLiteral("Handicap -")));
@@ -108,7 +109,7 @@ private slots:
         else
             QCOMPARE(dark, 0);
         // The line keeps clear of the table or face above it.
-        const int gap = TTargetPreview::EvaluationLineGap;
+        const int gap = TEvaluationLine::Gap;
         QCOMPARE(DarkPixels(page, QRect(band.x(), band.y() - gap + 8, band.width(), gap - 12)), 0);
     }
 };

@@ -85,8 +85,8 @@ bool HasInk(const QImage& image, const QRect& area) {
 // A page drawn onto an image twice as wide as the page, so that anything drawn
 // past the page's right edge shows.
 QImage RenderWide(TTargetPreview& preview, int page) {
-    QImage image(qRound(2 * TTargetPreview::PageWidth * Scale),
-                 qRound(TTargetPreview::PageHeight * Scale), QImage::Format_RGB32);
+    QImage image(qRound(2 * TPageLayout::PageWidth * Scale),
+                 qRound(TPageLayout::PageHeight * Scale), QImage::Format_RGB32);
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.scale(Scale, Scale);
@@ -138,13 +138,13 @@ void TestPrintedPages::longNamesArePrintedWholeInsideThePage() {
             targets.Add(rec);
             TTargetPreview preview(targets.List(), mode);
             const QImage page = RenderWide(preview, 0);
-            const QRect beyondPage(TTargetPreview::PageWidth, 0, TTargetPreview::PageWidth,
-                                   TTargetPreview::PageHeight);
+            const QRect beyondPage(TPageLayout::PageWidth, 0, TPageLayout::PageWidth,
+                                   TPageLayout::PageHeight);
             QVERIFY2(!HasInk(page, OnImage(beyondPage)), name);
             // The title's ink stands above the table's top edge and below the page's top.
-            const QPoint table = TTargetPreview::TableOrigin(preview.PrintItems()[0]);
+            const QPoint table = TPageLayout::TableOrigin(preview.Layout().Items()[0]);
             QVERIFY2(HasInk(page, OnImage(QRect(table.x(), table.y() - 100, 600, 96))), name);
-            QVERIFY2(!HasInk(page, OnImage(QRect(0, 0, TTargetPreview::PageWidth, 100))), name);
+            QVERIFY2(!HasInk(page, OnImage(QRect(0, 0, TPageLayout::PageWidth, 100))), name);
             const QString pdf = WritePdf(dir, QStringLiteral("title.pdf"), {rec}, mode);
             QVERIFY2(WithoutSpaces(PdfText(pdf, 1))
                          .contains(WithoutSpaces(QStringLiteral("Hit Data: ") +
@@ -225,12 +225,12 @@ void TestPrintedPages::everyPageHasAFooterWithItsRecordsAndNumber() {
             // The footer stands in its own band at the page's bottom, clear of
             // the items (its glyphs rise a little above their em box).
             const QImage image = RenderPage(preview, page - 1, Scale);
-            const int band = TTargetPreview::FooterTop;
+            const int band = TPageLayout::FooterTop;
             QVERIFY2(HasInk(image, OnImage(QRect(60, band, 400, 40))), where);
             QVERIFY2(HasInk(image, OnImage(QRect(2200, band, 220, 40))), where);
-            const int clear = TTargetPreview::ContentBottom + 2;
+            const int clear = TPageLayout::ContentBottom + 2;
             QVERIFY2(!HasInk(image,
-                             OnImage(QRect(0, clear, TTargetPreview::PageWidth, band - 6 - clear))),
+                             OnImage(QRect(0, clear, TPageLayout::PageWidth, band - 6 - clear))),
                      where);
         }
     }
@@ -248,15 +248,15 @@ void TestPrintedPages::aLongRecordCarriesItsTableOverAtFullSize() {
         targets.Add(small);
         targets.Add(rec);
         TTargetPreview preview(targets.List(), mode);
-        QVERIFY2(preview.PageScale() == 1.0, name);
+        QVERIFY2(preview.Layout().PageScale() == 1.0, name);
         QVERIFY2(preview.PageCount() >= 4, name);
         // Page 0 holds the small record, page 1 the long one's face; every row
         // of the long record's table once, in order, on the pages after.
         int nextRow = 1;
         for (int page = 1; page < preview.PageCount(); ++page) {
-            const std::vector<TTargetPreview::TPiece>& pieces = preview.Pages()[page];
+            const std::vector<TPageLayout::TPiece>& pieces = preview.Layout().Pages()[page];
             QVERIFY2(pieces.size() == 1, name);
-            const TTargetPreview::TPiece& piece = pieces[0];
+            const TPageLayout::TPiece& piece = pieces[0];
             QVERIFY2(piece.Item.TargetIndex == 1, name);
             QVERIFY2(piece.Face == (page == 1), name);
             QVERIFY2(piece.FirstRow == nextRow && piece.LastRow >= piece.FirstRow, name);
@@ -265,12 +265,12 @@ void TestPrintedPages::aLongRecordCarriesItsTableOverAtFullSize() {
             // Row lines 50 units apart under the 70-unit header, down to the table's
             // bottom edge above the footer.
             const QImage image = RenderPage(preview, page, Scale);
-            const QPoint table = TTargetPreview::TableOrigin(piece.Item);
+            const QPoint table = TPageLayout::TableOrigin(piece.Item);
             const int rows = piece.LastRow - piece.FirstRow + 1;
             const int bottom = table.y() + 70 + 50 * rows;
             const int lowest =
                 piece.LowerTables ? bottom + 50 + 120 + (mode == 10 ? 170 : 0) : bottom;
-            QVERIFY2(lowest <= TTargetPreview::ContentBottom, name);
+            QVERIFY2(lowest <= TPageLayout::ContentBottom, name);
             const int x = qRound((table.x() + 5) * Scale); // left of the end numbers
             QVERIFY2(qGray(image.pixel(x, qRound((table.y() + 69) * Scale))) < 60, name);
             QVERIFY2(qGray(image.pixel(x, qRound(bottom * Scale))) < 60, name);
@@ -315,13 +315,13 @@ void TestPrintedPages::anEndPageShowsTheRowsAroundItsEnd() {
         TTestTargets targets;
         targets.Add(LongRecord(200, "ends.hit"));
         TTargetPreview preview(targets.List(), mode);
-        QCOMPARE(preview.PageScale(), 1.0);
+        QCOMPARE(preview.Layout().PageScale(), 1.0);
         QCOMPARE(preview.PageCount(), 200);
         int rows = 0;
         for (int page = 0; page < preview.PageCount(); ++page) {
-            const std::vector<TTargetPreview::TPiece>& pieces = preview.Pages()[page];
+            const std::vector<TPageLayout::TPiece>& pieces = preview.Layout().Pages()[page];
             QCOMPARE(pieces.size(), std::size_t(1));
-            const TTargetPreview::TPiece& piece = pieces[0];
+            const TPageLayout::TPiece& piece = pieces[0];
             const int end = piece.Item.EndNo;
             QCOMPARE(end, page + 1);
             QVERIFY(piece.FirstRow <= end && end <= piece.LastRow);
@@ -334,9 +334,9 @@ void TestPrintedPages::anEndPageShowsTheRowsAroundItsEnd() {
         }
         QVERIFY(rows > 20 && rows < 200);
         // The end's row is the red one, within the page.
-        const TTargetPreview::TPiece& middle = preview.Pages()[99][0];
+        const TPageLayout::TPiece& middle = preview.Layout().Pages()[99][0];
         const QImage image = RenderPage(preview, 99, Scale);
-        const QPoint table = TTargetPreview::TableOrigin(middle.Item);
+        const QPoint table = TPageLayout::TableOrigin(middle.Item);
         for (int row = middle.FirstRow; row <= middle.LastRow; ++row) {
             const int top = table.y() + 70 + 50 * (row - middle.FirstRow);
             const QRect cells(

@@ -162,7 +162,7 @@ void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
         for (const TShootRec& rec : test.Records)
             targets.Add(rec);
         TTargetPreview preview(targets.List(), test.Mode);
-        const std::vector<TPageItem> items = preview.PrintItems();
+        const std::vector<TPageItem> items = preview.Layout().Items();
         QVERIFY2(items.size() == test.Items.size(), name);
         QVERIFY2(preview.PageCount() == test.Pages, name);
         const bool pale = test.Mode >= 10;
@@ -195,8 +195,8 @@ void TestTargetPreview::pagesOfEveryModeHoldTheirItemsAtTheirPlaces() {
                 const TShootRec& rec = test.Records[item.TargetIndex];
                 // Score tables: the printed end's row in red, no other.
                 const QPoint table(test.CenterX + 650, cy - 450);
-                const int width = TTargetPreview::ScoreTableSize(rec.ShtLmtInEnd, rec.EndLmtNum).width();
-                QVERIFY2(table.x() + width + 2 <= TTargetPreview::PageWidth, where);
+                const int width = TRecordTables::ScoreTableSize(rec.ShtLmtInEnd, rec.EndLmtNum).width();
+                QVERIFY2(table.x() + width + 2 <= TPageLayout::PageWidth, where);
                 if (test.Mode % 10 != 1)
                     for (int row = 1; row <= rec.EndLmtNum; ++row) {
                         const QRect cells(OnImage(table.x() + 4, table.y() + 72 + 50 * (row - 1)),
@@ -400,13 +400,13 @@ void TestTargetPreview::tallTablesGiveEveryItemTheRoomTheyNeed() {
     for (const auto& test : cases) {
         const QByteArray name = "mode " + QByteArray::number(test.Mode);
         TTargetPreview preview(targets.List(), test.Mode);
-        QVERIFY2(preview.ItemsPerPage() == 2, name);
+        QVERIFY2(preview.Layout().ItemsPerPage() == 2, name);
         QVERIFY2(preview.PageCount() == test.Pages, name);
-        const std::vector<TPageItem>& items = preview.PrintItems();
+        const std::vector<TPageItem>& items = preview.Layout().Items();
         for (std::size_t k = 0; k < items.size(); ++k) {
             const int faceTop = items[k].Center.y - 500;
-            const int bottom = TTargetPreview::TableOrigin(items[k]).y() + test.TablesHeight;
-            QVERIFY2(bottom <= TTargetPreview::PageHeight, name);
+            const int bottom = TPageLayout::TableOrigin(items[k]).y() + test.TablesHeight;
+            QVERIFY2(bottom <= TPageLayout::PageHeight, name);
             // The next item on the page starts below these tables and the title
             // over its own.
             if (k % 2 == 0 && k + 1 < items.size())
@@ -419,7 +419,7 @@ void TestTargetPreview::tallTablesGiveEveryItemTheRoomTheyNeed() {
     // the first one's tables, its blue ring where the layout puts it.
     TTargetPreview preview(targets.List(), 10);
     const QImage page = RenderPage(preview, 0, Scale);
-    const TPageItem& second = preview.PrintItems()[1];
+    const TPageItem& second = preview.Layout().Items()[1];
     QCOMPARE(page.pixelColor(OnImage(second.Center.x + 275, second.Center.y)), BlueRing(true));
 }
 
@@ -443,21 +443,21 @@ void TestTargetPreview::tablesTooWideForAPageAreDrawnSmallerNotCut() {
         for (int k = 0; k < 2; ++k)
             targets.Add(MakeRecord(test.ShotsPerEnd, test.Ends, {10, 9, 8}));
         TTargetPreview preview(targets.List(), test.Mode);
-        const double scale = preview.PageScale();
+        const double scale = preview.Layout().PageScale();
         QVERIFY2(scale < 1, name);
-        QVERIFY2(preview.ItemsPerPage() == 3, name);
+        QVERIFY2(preview.Layout().ItemsPerPage() == 3, name);
         QVERIFY2(preview.PageCount() == 1, name);
-        const QPoint origin = TTargetPreview::TableOrigin(preview.PrintItems()[0]);
-        const QSize score = TTargetPreview::ScoreTableSize(test.ShotsPerEnd, test.Ends);
-        int lowest = score.height() + 50 + TTargetPreview::TallyTableSize.height();
+        const QPoint origin = TPageLayout::TableOrigin(preview.Layout().Items()[0]);
+        const QSize score = TRecordTables::ScoreTableSize(test.ShotsPerEnd, test.Ends);
+        int lowest = score.height() + 50 + TRecordTables::TallyTableSize.height();
         if (test.Mode == 10)
-            lowest += 50 + TTargetPreview::AnalysisTableSize(1).height();
+            lowest += 50 + TRecordTables::AnalysisTableSize(1).height();
         const QPoint corners[] = {origin + QPoint(score.width(), score.height()),
                                   origin + QPoint(0, lowest)};
         const QImage page = RenderPage(preview, 0, Scale);
         for (const QPoint& corner : corners) {
             const QPoint onPage = corner * scale;
-            QVERIFY2(onPage.x() < TTargetPreview::PageWidth && onPage.y() < TTargetPreview::PageHeight,
+            QVERIFY2(onPage.x() < TPageLayout::PageWidth && onPage.y() < TPageLayout::PageHeight,
                      name);
             QVERIFY2(DarkNear(page, onPage.x(), onPage.y()), name);
         }
@@ -466,7 +466,7 @@ void TestTargetPreview::tablesTooWideForAPageAreDrawnSmallerNotCut() {
     TTestTargets fitting;
     fitting.Add(TwoEndsWithShots());
     fitting.Add(MakeRecord(3, 80, {10, 9, 8}));
-    QCOMPARE(TTargetPreview(fitting.List(), 0).PageScale(), 1.0);
+    QCOMPARE(TTargetPreview(fitting.List(), 0).Layout().PageScale(), 1.0);
 }
 
 // A record shot part way prints the analysis of the shots it has, as the same
@@ -481,11 +481,11 @@ void TestTargetPreview::aRoundShotPartWayPrintsTheAnalysisOfItsShots() {
     targets.Add(finished);
     const auto analysisTable = [&](int index) {
         TTargetPreview preview({targets.List()[index]}, 10);
-        const TPageItem& item = preview.PrintItems()[0];
+        const TPageItem& item = preview.Layout().Items()[0];
         const TShootRec& rec = targets.List()[index]->Record();
-        const QPoint origin = TTargetPreview::TableOrigin(item) +
+        const QPoint origin = TPageLayout::TableOrigin(item) +
                               QPoint(0, 50 * rec.EndLmtNum + 70 + 50 + 120 + 50);
-        const QSize size = TTargetPreview::AnalysisTableSize(1);
+        const QSize size = TRecordTables::AnalysisTableSize(1);
         return RenderPage(preview, 0, Scale).copy(QRect(OnImage(origin.x(), origin.y()), size * Scale));
     };
     QCOMPARE(analysisTable(0), analysisTable(1));

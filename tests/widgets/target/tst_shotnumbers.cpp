@@ -2,6 +2,7 @@
 // surface, also when its mark lies just off it.
 #include "target/Canvas.h"
 #include "target/Target.h"
+#include "target/TargetCursors.h"
 
 #include <QImage>
 #include <QPainter>
@@ -87,7 +88,7 @@ private slots:
             QFont font = TTarget().font();
             font.setPointSize(8);
             const QFontMetrics metrics(font);
-            const int o = TTarget::CursorOffset(TTarget::CursorForZoom(2, false));
+            const int o = CursorOffset(CursorForZoom(2, false));
             painter.setFont(font);
             painter.setPen(QColor(128, 128, 128));
             for (int i = 1; i <= shots; ++i)

@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(t.FaceZoom(), newZoom);
         QCOMPARE(t.FaceCenter().Point(), newCentre);
         QCOMPARE(t.GetShotCount(), 0);
-        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(newZoom, false));
+        QCOMPARE(t.CursorId(), CursorForZoom(newZoom, false));
     }
 
     void altDoubleClickAimsAtTheCentre() {
@@ -274,8 +274,8 @@ private slots:
             int cursor;
         } cases[] = {{1, 1}, {2, 1}, {3, 2}, {5, 2}, {6, 3}, {11, 3}, {12, 4}, {16, 4}};
         for (const auto& c : cases) {
-            QCOMPARE(TTarget::CursorForZoom(c.zoom, false), c.cursor);
-            QCOMPARE(TTarget::CursorForZoom(c.zoom, true), c.cursor + 10);
+            QCOMPARE(CursorForZoom(c.zoom, false), c.cursor);
+            QCOMPARE(CursorForZoom(c.zoom, true), c.cursor + 10);
         }
         const struct {
             int cursor;
@@ -283,7 +283,7 @@ private slots:
         } offsets[] = {{1, 3},  {11, 3}, {2, 5},   {12, 5}, {3, 8},
                        {13, 8}, {4, 14}, {14, 14}, {5, 0},  {6, 0}};
         for (const auto& o : offsets)
-            QCOMPARE(TTarget::CursorOffset(o.cursor), o.offset);
+            QCOMPARE(CursorOffset(o.cursor), o.offset);
         TTarget& t = *Target;
         t.SetFaceZoom(8);
         QCOMPARE(t.CursorId(), 3);
@@ -476,7 +476,7 @@ private slots:
         QVERIFY(t.Moving());
         QCOMPARE(t.MovingIndex(), 3);
         QCOMPARE(t.SavedArrow(), rec.Arrows[3]);
-        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, true));
+        QCOMPARE(t.CursorId(), CursorForZoom(4, true));
 
         // A comment given to another shot during the move leaves the move alone.
         const QPoint fifth = Pixel(t, {400, 0});
@@ -505,7 +505,7 @@ private slots:
         user.Move(target + QPoint(1, 0));
         QCOMPARE(t.MovingIndex(), -1);
         QVERIFY(!t.Moving());
-        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, false));
+        QCOMPARE(t.CursorId(), CursorForZoom(4, false));
         QCOMPARE(t.GetShotCount(), 6);
     }
 
@@ -528,7 +528,7 @@ private slots:
         QVERIFY(!t.Moving());
         QCOMPARE(t.MovingIndex(), -1);
         QCOMPARE(t.Record().Arrows[2], before);
-        QCOMPARE(t.CursorId(), TTarget::CursorForZoom(4, false));
+        QCOMPARE(t.CursorId(), CursorForZoom(4, false));
 
         t.BeginMove();
         user.Move(Pixel(t, {0, -300}));
@@ -646,7 +646,7 @@ private slots:
         TTarget& t = *Target;
         LoadRecord(t, MakeRecord(1, 1, {{0, -750}}));
         const QPoint mark = Pixel(t, {0, -750});
-        const int o = TTarget::CursorOffset(t.CursorId());
+        const int o = CursorOffset(t.CursorId());
         const QRect beside(mark.x() + o - 1, mark.y() - o - 20, 12, 22);
         const QColor grey(128, 128, 128);
         QCOMPARE(CountColor(t.grab().toImage(), beside, grey), 0);
@@ -661,7 +661,7 @@ private slots:
         TUser user(t);
         const QPoint p = Pixel(t, {0, 50});
         user.Move(p);
-        const int o = TTarget::CursorOffset(t.CursorId());
+        const int o = CursorOffset(t.CursorId());
         const QRect cell(p + QPoint(o, o),
                          QSize(t.fontMetrics().horizontalAdvance("1-X"), t.fontMetrics().height()));
         const QImage shown = t.grab().toImage();
