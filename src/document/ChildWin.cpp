@@ -154,7 +154,6 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(thi
     CreateScoreBoard();
     CreateScoreNote();
     ConnectTarget();
-    ConnectGrids();
 
     // The panels start hidden, as the display option defaults have them.
     FScoreNote->HidePanel();
@@ -311,8 +310,10 @@ void TMDIChild::CreateScoreBoard() {
     sb_HitCnt = BoardLabel(client, {9, 25, 21, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
     sb_HitCnt2 = BoardLabel(client, {30, 25, 23, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
     sb_HitCnt3 = BoardLabel(client, {53, 25, 35, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
-    connect(FScoreBoard, &TGtFloatWindow::OnShow, this,
-            [this] { FScoreBoard->SetTitleBarPosition(tbTop); });
+    connect(FScoreBoard, &TGtFloatWindow::OnShow, this, [this] {
+        FScoreBoard->SetTitleBarPosition(tbTop);
+        UpdateBoard();
+    });
     connect(FScoreBoard, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreBoard); });
 }
@@ -380,7 +381,7 @@ void TMDIChild::FillAnalyzerPage() {
     });
     connect(FAnalyzeGrid, &TOwnerDrawGrid::MouseDown, this, [this] {
         AnalyzeGridSelectEnd();
-        FScoreGrid->SetSelectedRow(FTarget->SelEnd());
+        ScoreGrid()->SetSelectedRow(FTarget->SelEnd());
         FScoreGrid->SelectShot(FTarget->GetSelShot());
     });
     connect(FAnalyzeGrid, &TAnalyzeGrid::ChangeCalcMode, this,
@@ -435,10 +436,10 @@ void TMDIChild::ForwardKeys(TOwnerDrawGrid* grid) {
             [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
 }
 
-// The score sheet is made with the window, as it keeps the figures the score
-// board shows; the memo and analyzer pages stand empty until first needed. The
-// pages go into their tabs when the note is first shown: most windows never
-// show it, and laying out the tabs is the dearer part of a new window.
+// The pages stand empty until first needed, the score sheet too: it is made with
+// the record as it then stands. The pages go into their tabs when the note is
+// first shown: most windows never show the note, nor the board, whose figures
+// come from the sheet.
 void TMDIChild::CreateScoreNote() {
     FScoreNote = new TGtFloatWindow(this);
     FScoreNote->setGeometry(8, 96, 316, 246);
@@ -446,11 +447,10 @@ void TMDIChild::CreateScoreNote() {
     FScoreNote->SetCaption(tr("スコアノート"));
     SetPanelFonts(FScoreNote);
     FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
-    FRealScoreTab = CreateRealScorePage();
     FMemoTab = new QWidget;
     FAnalyzerTab = new QWidget;
     FEvaluationTab = new QWidget;
-    for (QWidget* page : {FRealScoreTab, FMemoTab, FAnalyzerTab, FEvaluationTab}) {
+    for (QWidget* page : {FMemoTab, FAnalyzerTab, FEvaluationTab}) {
         page->setParent(FScoreNote->Client());
         page->hide();
     }
@@ -461,6 +461,31 @@ void TMDIChild::CreateScoreNote() {
     });
     connect(FScoreNote, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreNote); });
+}
+
+void TMDIChild::MakeScorePage() {
+    FRealScoreTab = CreateRealScorePage();
+    FRealScoreTab->setParent(FScoreNote->Client());
+    FRealScoreTab->hide();
+    ConnectGrids();
+    FScoreGrid->LoadShootRec(&FTarget->Record());
+    UpdateTally();
+}
+
+QWidget* TMDIChild::RealScoreTab() {
+    if (!FRealScoreTab)
+        MakeScorePage();
+    return FRealScoreTab;
+}
+
+TScoreGrid* TMDIChild::ScoreGrid() {
+    RealScoreTab();
+    return FScoreGrid;
+}
+
+TScoreDataGrid* TMDIChild::ScoreDataGrid() {
+    RealScoreTab();
+    return FScoreDataGrid;
 }
 
 QTabWidget* TMDIChild::ScoreNotePages() {
@@ -479,7 +504,7 @@ void TMDIChild::PlacePages() {
     FPages = new QTabWidget(FScoreNote->Client());
     FPages->setDocumentMode(true);
     FillingColumn(FScoreNote->Client())->addWidget(FPages);
-    FPages->addTab(FRealScoreTab, tr("スコア"));
+    FPages->addTab(RealScoreTab(), tr("スコア"));
     FPages->addTab(FMemoTab, tr("メモ"));
     FPages->addTab(FAnalyzerTab, tr("アナライザー"));
     FPages->addTab(FEvaluationTab, tr("評価"));
@@ -612,8 +637,10 @@ void TMDIChild::BringToFront() {
 
 void TMDIChild::ApplyScoreSize(const TShootRec& rec) {
     FTarget->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-    FScoreGrid->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-    FScoreGrid->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
+    if (FScoreGrid) {
+        FScoreGrid->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
+        FScoreGrid->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
+    }
     if (FAnalyzeGrid)
         FAnalyzeGrid->GridSize().SetEndCount(rec.EndLmtNum);
 }
@@ -623,22 +650,27 @@ void TMDIChild::LoadRecord(const TShootRec& rec) {
     FTarget->SetRecord(rec);
     if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
         FTarget->ResumeShooting(rec.ShotCount);
-    FScoreGrid->LoadShootRec(&FTarget->Record());
+    if (FScoreGrid)
+        FScoreGrid->LoadShootRec(&FTarget->Record());
     UpdateTally();
 }
 
 void TMDIChild::UpdateTally() {
-    const int shots = FTarget->GetShotCount();
-    FScoreDataGrid->ShowTally(FTarget->Record(), shots);
-    Lbl_ScoreCollection->setText(
-        tr("集計：  %1点").arg(FTarget->Record().TotalPoints()));
+    if (FScoreDataGrid) {
+        FScoreDataGrid->ShowTally(FTarget->Record(), FTarget->GetShotCount());
+        Lbl_ScoreCollection->setText(
+            tr("集計：  %1点").arg(FTarget->Record().TotalPoints()));
+    }
     UpdateBoard();
     RefreshEvaluation();
 }
 
+// A hidden board is brought up to date when it is shown.
 void TMDIChild::UpdateBoard() {
+    if (FScoreBoard->isHidden())
+        return;
     const int shots = FTarget->GetShotCount();
-    sb_Score->setText(QString::number(FScoreGrid->CurEndTotal()));
+    sb_Score->setText(QString::number(ScoreGrid()->CurEndTotal()));
     sb_Score2->setText(QStringLiteral("/%1").arg(FTarget->Record().TotalPoints()));
     sb_HitCnt->setText(tr("End\n%1").arg(FScoreGrid->CurEndRow()));
     sb_HitCnt2->setText(tr("Shot\n%1").arg(FScoreGrid->ShotInEnd(shots)));
@@ -735,11 +767,13 @@ bool TMDIChild::event(QEvent* event) {
 
 void TMDIChild::TargetHitTarget() {
     if (FTarget->MovingIndex() < 0) {
-        FScoreGrid->ShowShot(FTarget->GetShotCount(), FTarget->CursorScore(), false);
+        if (FScoreGrid)
+            FScoreGrid->ShowShot(FTarget->GetShotCount(), FTarget->CursorScore(), false);
         if (FTarget->ShotPlaced() && TgtMgr)
             TgtMgr->AddUndo(this, FTarget->GetShotCount(), ukPlace);
     } else {
-        FScoreGrid->ShowShot(FTarget->MovingIndex(), FTarget->CursorScore(), true);
+        if (FScoreGrid)
+            FScoreGrid->ShowShot(FTarget->MovingIndex(), FTarget->CursorScore(), true);
         if (TgtMgr)
             TgtMgr->AddUndo(this, FTarget->MovingIndex(), ukMove);
     }
@@ -761,7 +795,7 @@ void TMDIChild::TargetHitTarget() {
 
 void TMDIChild::TargetClickArrow() {
     const int shot = FTarget->GetSelShot();
-    FScoreGrid->SelectShot(shot);
+    ScoreGrid()->SelectShot(shot);
     if (FAnalyzeGrid)
         FAnalyzeGrid->SelectEnd(FTarget->Record().EndOfShot(shot));
 }
@@ -860,7 +894,7 @@ void TMDIChild::HitValueListGridKeyDown(int key) {
 // ---- Commands on the shot under the cursor ----
 
 void TMDIChild::Action_HitEditExecute() {
-    if (FScoreGrid->ScoringType() == TScoringType::Official)
+    if (ScoreGrid()->ScoringType() == TScoringType::Official)
         return;
     FTarget->BeginMove();
     FModified = true;
@@ -893,7 +927,7 @@ void TMDIChild::Action_HitCommentExecute() {
 }
 
 void TMDIChild::Action_OfficialScrExecute() {
-    const bool official = FScoreGrid->ScoringType() != TScoringType::Official;
+    const bool official = ScoreGrid()->ScoringType() != TScoringType::Official;
     FScoreGrid->SetScoringType(official ? TScoringType::Official : TScoringType::RealHit);
     OfficialScoring->setChecked(official);
     StaticTxt_ScoreMode->setText(official ? tr("得点：  看的モード")

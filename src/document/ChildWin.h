@@ -43,8 +43,10 @@ public:
 
     // Controls.
     TTarget* Target() const { return FTarget; }
-    TScoreGrid* ScoreGrid() const { return FScoreGrid; }
-    TScoreDataGrid* ScoreDataGrid() const { return FScoreDataGrid; }
+    // The score sheet and its tally are made when first shown or asked for; until
+    // then they catch up with the record when made.
+    TScoreGrid* ScoreGrid();
+    TScoreDataGrid* ScoreDataGrid();
     // The memo and analyzer pages are filled when first shown or asked for.
     TAnalyzeGrid* AnalyzeGrid();
     TGtFloatWindow* ScoreNote() const { return FScoreNote; }
@@ -53,7 +55,7 @@ public:
     QTabWidget* ScoreNotePages();
     // Makes the score sheet the note's current page.
     void ShowScorePage();
-    QWidget* RealScoreTab() const { return FRealScoreTab; }
+    QWidget* RealScoreTab();
     QWidget* AnalyzerTab() const { return FAnalyzerTab; }
     QWidget* MemoTab() const { return FMemoTab; }
     QWidget* EvaluationTab() const { return FEvaluationTab; }
@@ -154,6 +156,8 @@ private:
     void CreateScoreBoard();
     void CreateScoreNote();
     QWidget* CreateRealScorePage();
+    // Makes the score page with the sheet showing the record as it stands.
+    void MakeScorePage();
     void PlacePages();
     void FillMemoPage();
     void FillAnalyzerPage();

@@ -414,7 +414,7 @@ TOwnerDrawGrid* TTgtManager::GridOfKind(TMDIChild* child, std::uint8_t kind) {
     }
 }
 
-QWidget* TTgtManager::PageOfKind(const TMDIChild* child, std::uint8_t kind) {
+QWidget* TTgtManager::PageOfKind(TMDIChild* child, std::uint8_t kind) {
     return kind <= 1 ? child->RealScoreTab() : kind == 2 ? child->AnalyzerTab() : child->MemoTab();
 }
 

@@ -156,7 +156,7 @@ private:
     // The renderer mode of the active window's target pictures: with its analyzer's mode.
     static int PictureMode(const TMDIChild* child);
     static TOwnerDrawGrid* GridOfKind(TMDIChild* child, std::uint8_t kind);
-    static QWidget* PageOfKind(const TMDIChild* child, std::uint8_t kind);
+    static QWidget* PageOfKind(TMDIChild* child, std::uint8_t kind);
 
     QMdiArea* Area;
     TEditMenuItems EditItems;
