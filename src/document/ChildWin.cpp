@@ -305,6 +305,11 @@ void TMDIChild::LoadRecord(const TShootRec& rec) {
     UpdateTally();
 }
 
+void TMDIChild::ShowShotInSheet(int index, int score, bool refill) {
+    if (TScoreGrid* grid = FScoreNote->MadeScoreGrid())
+        grid->ShowShot(index, score, refill);
+}
+
 void TMDIChild::UpdateTally() {
     FScoreNote->ShowTally();
     UpdateBoard();
@@ -407,13 +412,11 @@ bool TMDIChild::event(QEvent* event) {
 
 void TMDIChild::TargetHitTarget() {
     if (FTarget->MovingIndex() < 0) {
-        if (TScoreGrid* grid = FScoreNote->MadeScoreGrid())
-            grid->ShowShot(FTarget->GetShotCount(), FTarget->CursorScore(), false);
+        ShowShotInSheet(FTarget->GetShotCount(), FTarget->CursorScore(), false);
         if (FTarget->ShotPlaced() && TgtMgr)
             TgtMgr->AddUndo(this, FTarget->GetShotCount(), ukPlace);
     } else {
-        if (TScoreGrid* grid = FScoreNote->MadeScoreGrid())
-            grid->ShowShot(FTarget->MovingIndex(), FTarget->CursorScore(), true);
+        ShowShotInSheet(FTarget->MovingIndex(), FTarget->CursorScore(), true);
         if (TgtMgr)
             TgtMgr->AddUndo(this, FTarget->MovingIndex(), ukMove);
     }
@@ -529,12 +532,15 @@ void TMDIChild::HitValueListGridKeyDown(int key) {
 
 // ---- Commands on the shot under the cursor ----
 
+// Shots keep their places in score order; a sheet not yet made is in shot order.
 void TMDIChild::Action_HitEditExecute() {
-    if (ScoreGrid()->ScoringType() == TScoringType::Official)
+    TScoreGrid* sheet = FScoreNote->MadeScoreGrid();
+    if (sheet && sheet->ScoringType() == TScoringType::Official)
         return;
     FTarget->BeginMove();
     FModified = true;
-    ScoreGrid()->SelectShot(FTarget->MovingIndex());
+    if (sheet)
+        sheet->SelectShot(FTarget->MovingIndex());
     MarkChanged();
 }
 

@@ -95,6 +95,10 @@ public:
     // Shows a loaded record: sized, on the target, in the score sheet and tally. A
     // round saved part way through opens for shooting on after its last shot.
     void LoadRecord(const TShootRec& rec);
+    // Shows shot index in the score sheet, placed (refill false) or changed
+    // (refill true), if the sheet was made; one made later shows the record as it
+    // then stands.
+    void ShowShotInSheet(int index, int score, bool refill);
     // Score board and tally.
     void UpdateTally();
     void UpdateBoard();
