@@ -31,10 +31,6 @@ namespace {
 constexpr int OpeningZoom = 2;
 constexpr int FitMargin = 4;
 
-bool IsArrowKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
 } // namespace
 
 TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(this)) {
@@ -141,9 +137,9 @@ void TMDIChild::CreatePanels() {
     connect(FScoreBoard, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreBoard); });
     FScoreNote = new TScoreNote(FTarget, this);
-    connect(FScoreNote, &TScoreNote::ScorePageMade, this, &TMDIChild::ConnectScoreGrids);
-    connect(FScoreNote, &TScoreNote::MemoPageMade, this, &TMDIChild::ConnectMemoGrid);
-    connect(FScoreNote, &TScoreNote::AnalyzerPageMade, this, &TMDIChild::ConnectAnalyzeGrid);
+    connect(FScoreNote, &TScoreNote::GridKeyDown, this, &TMDIChild::GridKeyDown);
+    connect(FScoreNote, &TScoreNote::MemoKeyDown, this, &TMDIChild::HitValueListGridKeyDown);
+    connect(FScoreNote, &TScoreNote::AnalyzeModeChanged, this, &TMDIChild::AnalyzeModeChanged);
     connect(FScoreNote, &TScoreNote::MemoEdited, this, &TMDIChild::MarkChanged);
     connect(FScoreNote, &TScoreNote::CopyRequested, this, &TMDIChild::CopyRequested);
     connect(FScoreNote, &TScoreNote::OfficialScoringToggled, this,
@@ -152,11 +148,6 @@ void TMDIChild::CreatePanels() {
     connect(FScoreNote, &TGtFloatWindow::OnShow, this, &TMDIChild::UpdateTally);
     connect(FScoreNote, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreNote); });
-}
-
-void TMDIChild::ForwardKeys(TOwnerDrawGrid* grid) {
-    connect(grid, &TOwnerDrawGrid::KeyDown, this,
-            [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
 }
 
 void TMDIChild::ConnectTarget() {
@@ -173,40 +164,6 @@ void TMDIChild::ConnectTarget() {
             });
     connect(FTarget, &TTarget::OnSetFocused, this, [this] { SetPanelsActive(true); });
     connect(FTarget, &TTarget::OnKillFocused, this, [this] { SetPanelsActive(false); });
-}
-
-void TMDIChild::ConnectScoreGrids() {
-    TScoreGrid* grid = FScoreNote->MadeScoreGrid();
-    connect(grid, &TOwnerDrawGrid::SelectCell, this, &TMDIChild::ScoreGridSelectCell);
-    connect(grid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (IsArrowKey(key))
-            ScoreGridSelectCell();
-    });
-    connect(grid, &TOwnerDrawGrid::MouseDown, this, &TMDIChild::ScoreGridMouseDown);
-    ForwardKeys(grid);
-    ForwardKeys(FScoreNote->ScoreDataGrid());
-}
-
-void TMDIChild::ConnectMemoGrid() {
-    TValueListGrid* grid = FScoreNote->MadeHitValueListGrid();
-    connect(grid, &TOwnerDrawGrid::KeyDown, this,
-            [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
-    ForwardKeys(grid);
-}
-
-void TMDIChild::ConnectAnalyzeGrid() {
-    TAnalyzeGrid* grid = FScoreNote->MadeAnalyzeGrid();
-    connect(grid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            AnalyzeGridSelectEnd();
-    });
-    connect(grid, &TOwnerDrawGrid::MouseDown, this, [this] {
-        AnalyzeGridSelectEnd();
-        ScoreGrid()->SetSelectedRow(FTarget->SelEnd());
-        ScoreGrid()->SelectShot(FTarget->GetSelShot());
-    });
-    connect(grid, &TAnalyzeGrid::ChangeCalcMode, this, &TMDIChild::AnalyzeGridChangeCalcMode);
-    ForwardKeys(grid);
 }
 
 // ---- Analyzer ----
@@ -232,11 +189,6 @@ void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {
         FAnalyzer->SetCalcMode(mode);
     AnalyzeGrid()->SetCalcMode(static_cast<TCalcMode>(mode));
     FTarget->repaint();
-}
-
-void TMDIChild::AnalyzeGridChangeCalcMode() {
-    FScoreNote->ShowCalcMode(AnalyzeGrid()->CalcMode());
-    emit AnalyzeModeChanged();
 }
 
 // ---- Window bar, caption, board and tally ----
@@ -481,33 +433,6 @@ void TMDIChild::TargetMouseUp(Qt::MouseButton button, QPoint pos) {
 void TMDIChild::SetPanelsActive(bool active) {
     FScoreNote->SetActive(active);
     FScoreBoard->SetActive(active);
-}
-
-// ---- Grid events ----
-
-void TMDIChild::ScoreGridSelectCell() {
-    FTarget->SetSelEnd(ScoreGrid()->SelectedRow());
-    FTarget->SetSelShot(ScoreGrid()->SelectedShot());
-}
-
-void TMDIChild::ScoreGridMouseDown() {
-    const TScoreGrid* sheet = ScoreGrid();
-    const int shotsPerEnd = sheet->GridSize().gsShtLmtInEnd();
-    if (sheet->Selection().Right == shotsPerEnd) { // a whole end row
-        FTarget->SetSelEnd(sheet->SelectedRow());
-        if (FAnalyzer)
-            FTarget->SetSelShot(sheet->SelectedRow() * shotsPerEnd);
-    } else {
-        ScoreGridSelectCell();
-    }
-    if (TAnalyzeGrid* grid = FScoreNote->MadeAnalyzeGrid())
-        grid->SelectEnd(FTarget->SelEnd());
-}
-
-void TMDIChild::AnalyzeGridSelectEnd() {
-    const int end = AnalyzeGrid()->SelectedEnd();
-    FTarget->SetSelEnd(end);
-    FTarget->SetSelShot(end * FTarget->Record().ShtLmtInEnd);
 }
 
 // ---- Memo ----

@@ -146,14 +146,10 @@ protected:
 
 private:
     void CreatePanels();
-    void ForwardKeys(TOwnerDrawGrid* grid);
     void CreatePopupMenus();
     void AddShotKey(QAction* item, void (TMDIChild::*command)());
     void CopyRequested(TCopySubject subject, TCopyForm form);
     void ConnectTarget();
-    void ConnectScoreGrids();
-    void ConnectMemoGrid();
-    void ConnectAnalyzeGrid();
 
     // Target events.
     void TargetHitTarget();
@@ -163,11 +159,6 @@ private:
     void TargetMouseEnter();
     void TargetMouseUp(Qt::MouseButton button, QPoint pos);
     void SetPanelsActive(bool active);
-    // Grid events.
-    void ScoreGridSelectCell();
-    void ScoreGridMouseDown();
-    void AnalyzeGridSelectEnd();
-    void AnalyzeGridChangeCalcMode();
     // Memo events.
     void HitValueListGridKeyDown(int key);
 

@@ -112,8 +112,8 @@ void TScoreNote::MakeScorePage() {
     FScoreDataGrid->move(0, 20);
     layout->addStretch();
     layout->addWidget(scoreData);
-    // Connected first, so that the window follows what loading the sheet selects.
-    emit ScorePageMade();
+    // Connected first, so that the target follows what loading the sheet selects.
+    ConnectScoreGrid();
     FScoreGrid->LoadShootRec(&Target->Record());
     ShowTally();
 }
@@ -134,7 +134,9 @@ void TScoreNote::FillMemoPage() {
         readOnly[item] = true;
     FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &Target->Record(), readOnly);
     FMemoList->SetChangeReport([this] { emit MemoEdited(); });
-    emit MemoPageMade();
+    connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
+            [this](int key, Qt::KeyboardModifiers) { emit MemoKeyDown(key); });
+    ForwardKeys(FHitValueListGrid);
 }
 
 // The table takes the record's ends and the end selected on the target.
@@ -147,7 +149,7 @@ void TScoreNote::FillAnalyzerPage() {
     FAnalyzeGrid->GridSize().SetEndCount(Target->Record().EndLmtNum);
     FAnalyzeGrid->SelectEnd(Target->SelEnd());
     layout->addWidget(BorderlessScrollBox(FAnalyzeGrid, AnalyzerMenu));
-    emit AnalyzerPageMade();
+    ConnectAnalyzeGrid();
 }
 
 void TScoreNote::FillEvaluationPage() {
@@ -234,9 +236,78 @@ void TScoreNote::ShowScorePage() {
 }
 
 void TScoreNote::ShowAnalyzerPage(bool shown) {
+    AnalyzerShown = shown;
     QTabWidget* pages = Pages();
     pages->setTabVisible(pages->indexOf(FAnalyzerPage), shown);
     pages->setCurrentWidget(shown ? FAnalyzerPage : FScorePage);
+}
+
+// ---- Choosing in the tables ----
+
+namespace {
+
+bool IsArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
+void TScoreNote::ForwardKeys(TOwnerDrawGrid* grid) {
+    connect(grid, &TOwnerDrawGrid::KeyDown, this,
+            [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
+}
+
+void TScoreNote::ConnectScoreGrid() {
+    connect(FScoreGrid, &TOwnerDrawGrid::SelectCell, this, &TScoreNote::ScoreGridSelectCell);
+    connect(FScoreGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (IsArrowKey(key))
+            ScoreGridSelectCell();
+    });
+    connect(FScoreGrid, &TOwnerDrawGrid::MouseDown, this, &TScoreNote::ScoreGridMouseDown);
+    ForwardKeys(FScoreGrid);
+    ForwardKeys(FScoreDataGrid);
+}
+
+void TScoreNote::ConnectAnalyzeGrid() {
+    connect(FAnalyzeGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
+        if (key == Qt::Key_Up || key == Qt::Key_Down)
+            AnalyzeGridSelectEnd();
+    });
+    connect(FAnalyzeGrid, &TOwnerDrawGrid::MouseDown, this, [this] {
+        AnalyzeGridSelectEnd();
+        ScoreGrid()->SetSelectedRow(Target->SelEnd());
+        FScoreGrid->SelectShot(Target->GetSelShot());
+    });
+    connect(FAnalyzeGrid, &TAnalyzeGrid::ChangeCalcMode, this, [this] {
+        ShowCalcMode(FAnalyzeGrid->CalcMode());
+        emit AnalyzeModeChanged();
+    });
+    ForwardKeys(FAnalyzeGrid);
+}
+
+void TScoreNote::ScoreGridSelectCell() {
+    Target->SetSelEnd(FScoreGrid->SelectedRow());
+    Target->SetSelShot(FScoreGrid->SelectedShot());
+}
+
+// A whole end row chosen chooses the end, and with the analyzer on, its first shot.
+void TScoreNote::ScoreGridMouseDown() {
+    const int shotsPerEnd = FScoreGrid->GridSize().gsShtLmtInEnd();
+    if (FScoreGrid->Selection().Right == shotsPerEnd) {
+        Target->SetSelEnd(FScoreGrid->SelectedRow());
+        if (AnalyzerShown)
+            Target->SetSelShot(FScoreGrid->SelectedRow() * shotsPerEnd);
+    } else {
+        ScoreGridSelectCell();
+    }
+    if (FAnalyzeGrid)
+        FAnalyzeGrid->SelectEnd(Target->SelEnd());
+}
+
+void TScoreNote::AnalyzeGridSelectEnd() {
+    const int end = FAnalyzeGrid->SelectedEnd();
+    Target->SetSelEnd(end);
+    Target->SetSelShot(end * Target->Record().ShtLmtInEnd);
 }
 
 // ---- Contents ----

@@ -3,8 +3,8 @@
 // only while the analyzer runs) and the evaluation. Each page is made when it is
 // first shown or asked for, showing the record as it then stands, and the pages
 // go into their tabs when the note is first shown: most windows never show the
-// note, and making the pages is the dearer part of a new window. The window
-// connects each page's tables as the page is made, from the signals below.
+// note, and making the pages is the dearer part of a new window. An end or shot
+// chosen in the sheet or the analyzer's table is chosen on the target too.
 #pragma once
 
 #include "document/GtFloatWindow.h"
@@ -19,6 +19,7 @@ class QTabWidget;
 class TAnalyzeGrid;
 class TEvaluationView;
 class THitValueList;
+class TOwnerDrawGrid;
 class TScoreDataGrid;
 class TScoreGrid;
 class TTarget;
@@ -63,17 +64,18 @@ public:
     void ShowMemo();
     // Takes a memo item typed and not yet entered into the record.
     void CommitMemoEdit();
-    // The mode label and the popup's check of the score sheet and of the analyzer.
+    // The mode label and the popup's check of the score sheet.
     void ShowScoringType(bool official);
-    void ShowCalcMode(TCalcMode mode);
     QAction* ExpandAction() const { return FExpandWnd; }
 
 signals:
-    void ScorePageMade();
-    void MemoPageMade();
-    void AnalyzerPageMade();
     // An item of the memo was changed.
     void MemoEdited();
+    // A key went down in one of the tables, or in the memo's.
+    void GridKeyDown(TOwnerDrawGrid* grid, int key, Qt::KeyboardModifiers shift);
+    void MemoKeyDown(int key);
+    // The analyzer's table changed its mode, by whatever command.
+    void AnalyzeModeChanged();
     void CopyRequested(TCopySubject subject, TCopyForm form);
     void OfficialScoringToggled();
     void AnalyzeModeChosen(std::uint8_t mode);
@@ -86,6 +88,15 @@ private:
     void FillEvaluationPage();
     void PlacePages();
     void CurrentPageChanged();
+    void ForwardKeys(TOwnerDrawGrid* grid);
+    // What is chosen in the sheet or the analyzer's table, chosen on the target.
+    void ConnectScoreGrid();
+    void ConnectAnalyzeGrid();
+    void ScoreGridSelectCell();
+    void ScoreGridMouseDown();
+    void AnalyzeGridSelectEnd();
+    // The mode label and the popup's check of the analyzer.
+    void ShowCalcMode(TCalcMode mode);
 
     TTarget* Target;
     TCopyRequest Copy;
@@ -99,6 +110,7 @@ private:
     TValueListGrid* FHitValueListGrid = nullptr;
     std::unique_ptr<THitValueList> FMemoList;
     QWidget* FAnalyzerPage;
+    bool AnalyzerShown = false;
     QLabel* AnalyzeModeLabel = nullptr;
     TAnalyzeGrid* FAnalyzeGrid = nullptr;
     QWidget* FEvaluationPage;
