@@ -352,18 +352,6 @@ A group takes at most %2 records.</translation>
 <context>
     <name>TMDIChild</name>
     <message>
-        <source>このショットを移動(&amp;R)</source>
-        <translation>&amp;Move This Arrow</translation>
-    </message>
-    <message>
-        <source>このショットを例外指定(&amp;E)</source>
-        <translation>&amp;Exclude This Arrow from the Analysis</translation>
-    </message>
-    <message>
-        <source>このショットのコメント入力(&amp;M)...</source>
-        <translation>&amp;Comment on This Arrow...</translation>
-    </message>
-    <message>
         <source>この射について</source>
         <translation>About This Arrow</translation>
     </message>
@@ -1320,6 +1308,21 @@ The next start will not have them.</translation>
     <message>
         <source>例外ショット</source>
         <translation>Left out of the analysis</translation>
+    </message>
+</context>
+<context>
+    <name>TTargetPopups</name>
+    <message>
+        <source>このショットを移動(&amp;R)</source>
+        <translation>&amp;Move This Arrow</translation>
+    </message>
+    <message>
+        <source>このショットを例外指定(&amp;E)</source>
+        <translation>&amp;Exclude This Arrow from the Analysis</translation>
+    </message>
+    <message>
+        <source>このショットのコメント入力(&amp;M)...</source>
+        <translation>&amp;Comment on This Arrow...</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 #include "document/ChildWin.h"
 
 #include "document/PanelWidgets.h"
+#include "document/TargetPopups.h"
 #include "document/TgtManager.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Canvas.h"
@@ -45,7 +46,9 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(thi
     FTarget->SetFaceCenter(QPoint(200, 200));
     FTarget->SetKnockColor(ColorNone);
 
-    CreatePopupMenus();
+    Popups = new TTargetPopups(this, FTarget, [this](TCopySubject subject, TCopyForm form) {
+        CopyRequested(subject, form);
+    });
     CreatePanels();
     ConnectTarget();
 
@@ -80,47 +83,6 @@ QMdiSubWindow* TMDIChild::SubWindow() const {
 }
 
 // ---- Building the window ----
-
-void TMDIChild::CreatePopupMenus() {
-    PpMenu_TargetArrow = new QMenu(this);
-    ppEdit = PpMenu_TargetArrow->addAction(tr("このショットを移動(&R)"), this,
-                                           &TMDIChild::Action_HitEditExecute);
-    ppEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    PpMenu_TargetArrow->addSeparator();
-    ppException = PpMenu_TargetArrow->addAction(tr("このショットを例外指定(&E)"), this,
-                                                &TMDIChild::Action_HitExceptionExecute);
-    ppException->setCheckable(true);
-    PpMenu_TargetArrow->addSeparator();
-    ppComment = PpMenu_TargetArrow->addAction(tr("このショットのコメント入力(&M)..."),
-                                              this, &TMDIChild::Action_HitCommentExecute);
-    ppException->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ppComment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    AddShotKey(ppException, &TMDIChild::Action_HitExceptionExecute);
-    AddShotKey(ppComment, &TMDIChild::Action_HitCommentExecute);
-    connect(PpMenu_TargetArrow, &QMenu::aboutToShow, this, [this] {
-        TShotFlags flags{255, 0, 0};
-        FTarget->GetShotFlags(flags);
-        if (flags.Counted <= 1)
-            ppException->setChecked(flags.Counted == 0);
-    });
-
-    PpMenu_TargetFace = new QMenu(this);
-    AddCopyMenu(PpMenu_TargetFace, TCopySubject::Target,
-                [this](TCopySubject subject, TCopyForm form) { CopyRequested(subject, form); });
-}
-
-// The key a popup item shows works on the target too, on the shot under the
-// mouse; without a shot there it does nothing.
-void TMDIChild::AddShotKey(QAction* item, void (TMDIChild::*command)()) {
-    auto* key = new QAction(item->text(), FTarget);
-    key->setShortcut(item->shortcut());
-    key->setShortcutContext(Qt::WidgetShortcut);
-    FTarget->addAction(key);
-    connect(key, &QAction::triggered, this, [this, command] {
-        if (FTarget->TakeShotUnderMouse())
-            (this->*command)();
-    });
-}
 
 void TMDIChild::CopyRequested(TCopySubject subject, TCopyForm form) {
     if (TgtMgr)
@@ -418,16 +380,7 @@ void TMDIChild::TargetMouseUp(Qt::MouseButton button, QPoint pos) {
     const bool active = !SubWindow() || SubWindow()->mdiArea()->activeSubWindow() == SubWindow();
     if (button != Qt::RightButton || !active)
         return;
-    const int index = FTarget->CursorIndex();
-    if (index < 0) {
-        PpMenu_TargetFace->popup(FTarget->mapToGlobal(pos));
-        return;
-    }
-    if (index == 0 || index >= static_cast<int>(FTarget->Record().Arrows.size()))
-        return;
-    ppEdit->setEnabled(true);
-    ppComment->setEnabled(true);
-    PpMenu_TargetArrow->popup(FTarget->mapToGlobal(pos));
+    Popups->Popup(pos);
 }
 
 void TMDIChild::SetPanelsActive(bool active) {
@@ -474,7 +427,7 @@ void TMDIChild::Action_HitExceptionExecute() {
     TShotFlags flags{255, 0, 0};
     FTarget->GetShotFlags(flags);
     const bool makeException = flags.Counted != 0;
-    ppException->setChecked(makeException);
+    Popups->ShowException(makeException);
     FTarget->SetShotFlags(makeException ? 0 : 1, 0, 0);
     MarkChanged();
     FTarget->repaint();

@@ -22,6 +22,7 @@ class QToolButton;
 class THitAnalyzer;
 class TOwnerDrawGrid;
 class TTarget;
+class TTargetPopups;
 class TTgtManager;
 struct TShootRec;
 
@@ -146,8 +147,6 @@ protected:
 
 private:
     void CreatePanels();
-    void CreatePopupMenus();
-    void AddShotKey(QAction* item, void (TMDIChild::*command)());
     void CopyRequested(TCopySubject subject, TCopyForm form);
     void ConnectTarget();
 
@@ -166,11 +165,7 @@ private:
     TScoreBoard* FScoreBoard = nullptr;
     TScoreNote* FScoreNote = nullptr;
 
-    QMenu* PpMenu_TargetArrow = nullptr;
-    QAction* ppEdit = nullptr;
-    QAction* ppException = nullptr;
-    QAction* ppComment = nullptr;
-    QMenu* PpMenu_TargetFace = nullptr;
+    TTargetPopups* Popups = nullptr;
 
     QPointer<QToolButton> FTabButton;
     QPointer<TTgtManager> TgtMgr;
