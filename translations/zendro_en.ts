@@ -30,6 +30,41 @@
     </message>
 </context>
 <context>
+    <name>TCopyMenu</name>
+    <message>
+        <source>ターゲットのコピー</source>
+        <translation>Copy Target</translation>
+    </message>
+    <message>
+        <source>スコアのコピー</source>
+        <translation>Copy Scores</translation>
+    </message>
+    <message>
+        <source>集計結果のコピー</source>
+        <translation>Copy Tally</translation>
+    </message>
+    <message>
+        <source>解析結果のコピー</source>
+        <translation>Copy Analysis</translation>
+    </message>
+    <message>
+        <source>メモのコピー</source>
+        <translation>Copy Notes</translation>
+    </message>
+    <message>
+        <source>画面コピー</source>
+        <translation>As Image</translation>
+    </message>
+    <message>
+        <source>メタファイルコピー</source>
+        <translation>As Drawing (SVG)</translation>
+    </message>
+    <message>
+        <source>データコピー</source>
+        <translation>As Data</translation>
+    </message>
+</context>
+<context>
     <name>TDatManager</name>
     <message>
         <source>&quot;%1.hit&quot; は変更されています。
@@ -328,158 +363,12 @@ A group takes at most %2 records.</translation>
 <context>
     <name>TMDIChild</name>
     <message>
-        <source>ターゲットのコピー</source>
-        <translation>Copy Target</translation>
-    </message>
-    <message>
-        <source>スコアのコピー</source>
-        <translation>Copy Scores</translation>
-    </message>
-    <message>
-        <source>集計結果のコピー</source>
-        <translation>Copy Tally</translation>
-    </message>
-    <message>
-        <source>解析結果のコピー</source>
-        <translation>Copy Analysis</translation>
-    </message>
-    <message>
-        <source>メモのコピー</source>
-        <translation>Copy Notes</translation>
-    </message>
-    <message>
-        <source>画面コピー</source>
-        <translation>As Image</translation>
-    </message>
-    <message>
-        <source>メタファイルコピー</source>
-        <translation>As Drawing (SVG)</translation>
-    </message>
-    <message>
-        <source>データコピー</source>
-        <translation>As Data</translation>
-    </message>
-    <message>
-        <source>このショットを移動(&amp;R)</source>
-        <translation>&amp;Move This Arrow</translation>
-    </message>
-    <message>
-        <source>このショットを例外指定(&amp;E)</source>
-        <translation>&amp;Exclude This Arrow from the Analysis</translation>
-    </message>
-    <message>
-        <source>このショットのコメント入力(&amp;M)...</source>
-        <translation>&amp;Comment on This Arrow...</translation>
-    </message>
-    <message>
-        <source>看的モード(&amp;F)</source>
-        <translation>&amp;Official Order</translation>
-    </message>
-    <message>
-        <source>Total解析モード</source>
-        <translation>Total Analysis</translation>
-    </message>
-    <message>
-        <source>End解析モード</source>
-        <translation>Analysis per End</translation>
-    </message>
-    <message>
-        <source>伸ばしておく(&amp;E)</source>
-        <translation>&amp;Keep Open</translation>
-    </message>
-    <message>
-        <source>閉じる(&amp;H)</source>
-        <translation>&amp;Hide</translation>
-    </message>
-    <message>
-        <source>スコアボード</source>
-        <translation>Scoreboard</translation>
-    </message>
-    <message>
-        <source>得点： </source>
-        <translation>Scores: </translation>
-    </message>
-    <message>
-        <source>集計：</source>
-        <translation>Tally:</translation>
-    </message>
-    <message>
-        <source>項目</source>
-        <translation>Item</translation>
-    </message>
-    <message>
-        <source>設定</source>
-        <translation>Value</translation>
-    </message>
-    <message>
-        <source>解析：</source>
-        <translation>Analysis:</translation>
-    </message>
-    <message>
-        <source>スコアノート</source>
-        <translation>Score Card</translation>
-    </message>
-    <message>
-        <source>スコア</source>
-        <translation>Scores</translation>
-    </message>
-    <message>
-        <source>メモ</source>
-        <translation>Notes</translation>
-    </message>
-    <message>
-        <source>アナライザー</source>
-        <translation>Analyzer</translation>
-    </message>
-    <message>
-        <source>解析：  Total解析モード</source>
-        <translation>Analysis:  total</translation>
-    </message>
-    <message>
-        <source>解析：  END解析モード</source>
-        <translation>Analysis:  per end</translation>
-    </message>
-    <message>
-        <source>集計：  %1点</source>
-        <translation>Tally:  %1 points</translation>
-    </message>
-    <message>
-        <source>End
-%1</source>
-        <translation>End
-%1</translation>
-    </message>
-    <message>
-        <source>Shot
-%1</source>
-        <translation>Shot
-%1</translation>
-    </message>
-    <message>
-        <source>TotShot
-%1</source>
-        <translation>Total
-%1</translation>
-    </message>
-    <message>
         <source>この射について</source>
         <translation>About This Arrow</translation>
     </message>
     <message>
         <source>コメント</source>
         <translation>Comment</translation>
-    </message>
-    <message>
-        <source>得点：  看的モード</source>
-        <translation>Scores:  official order</translation>
-    </message>
-    <message>
-        <source>評価のコピー</source>
-        <translation>Copy Evaluation</translation>
-    </message>
-    <message>
-        <source>評価</source>
-        <translation>Evaluation</translation>
     </message>
 </context>
 <context>
@@ -1306,6 +1195,31 @@ The next start will not have them.</translation>
     </message>
 </context>
 <context>
+    <name>TScoreBoard</name>
+    <message>
+        <source>スコアボード</source>
+        <translation>Scoreboard</translation>
+    </message>
+    <message>
+        <source>End
+%1</source>
+        <translation>End
+%1</translation>
+    </message>
+    <message>
+        <source>Shot
+%1</source>
+        <translation>Shot
+%1</translation>
+    </message>
+    <message>
+        <source>TotShot
+%1</source>
+        <translation>Total
+%1</translation>
+    </message>
+</context>
+<context>
     <name>TScoreGrid</name>
     <message>
         <source>    End<byte value="xd"/>
@@ -1321,10 +1235,116 @@ The next start will not have them.</translation>
     </message>
 </context>
 <context>
+    <name>TScoreNote</name>
+    <message>
+        <source>スコアノート</source>
+        <translation>Score Card</translation>
+    </message>
+    <message>
+        <source>看的モード(&amp;F)</source>
+        <translation>&amp;Official Order</translation>
+    </message>
+    <message>
+        <source>Total解析モード</source>
+        <translation>Total Analysis</translation>
+    </message>
+    <message>
+        <source>End解析モード</source>
+        <translation>Analysis per End</translation>
+    </message>
+    <message>
+        <source>評価のコピー</source>
+        <translation>Copy Evaluation</translation>
+    </message>
+    <message>
+        <source>画面コピー</source>
+        <translation>As Image</translation>
+    </message>
+    <message>
+        <source>データコピー</source>
+        <translation>As Data</translation>
+    </message>
+    <message>
+        <source>伸ばしておく(&amp;E)</source>
+        <translation>&amp;Keep Open</translation>
+    </message>
+    <message>
+        <source>閉じる(&amp;H)</source>
+        <translation>&amp;Hide</translation>
+    </message>
+    <message>
+        <source>得点： </source>
+        <translation>Scores: </translation>
+    </message>
+    <message>
+        <source>集計：</source>
+        <translation>Tally:</translation>
+    </message>
+    <message>
+        <source>項目</source>
+        <translation>Item</translation>
+    </message>
+    <message>
+        <source>設定</source>
+        <translation>Value</translation>
+    </message>
+    <message>
+        <source>解析：</source>
+        <translation>Analysis:</translation>
+    </message>
+    <message>
+        <source>スコア</source>
+        <translation>Scores</translation>
+    </message>
+    <message>
+        <source>メモ</source>
+        <translation>Notes</translation>
+    </message>
+    <message>
+        <source>アナライザー</source>
+        <translation>Analyzer</translation>
+    </message>
+    <message>
+        <source>評価</source>
+        <translation>Evaluation</translation>
+    </message>
+    <message>
+        <source>集計：  %1点</source>
+        <translation>Tally:  %1 points</translation>
+    </message>
+    <message>
+        <source>得点：  看的モード</source>
+        <translation>Scores:  official order</translation>
+    </message>
+    <message>
+        <source>解析：  END解析モード</source>
+        <translation>Analysis:  per end</translation>
+    </message>
+    <message>
+        <source>解析：  Total解析モード</source>
+        <translation>Analysis:  total</translation>
+    </message>
+</context>
+<context>
     <name>TTarget</name>
     <message>
         <source>例外ショット</source>
         <translation>Left out of the analysis</translation>
+    </message>
+</context>
+<context>
+    <name>TTargetPopups</name>
+    <message>
+        <source>このショットを移動(&amp;R)</source>
+        <translation>&amp;Move This Arrow</translation>
+    </message>
+    <message>
+        <source>このショットを例外指定(&amp;E)</source>
+        <translation>&amp;Exclude This Arrow from the Analysis</translation>
+    </message>
+    <message>
+        <source>このショットのコメント入力(&amp;M)...</source>
+        <translation>&amp;Comment on This Arrow...</translation>
     </message>
 </context>
 <context>

@@ -94,8 +94,9 @@ void TChildWindowFactory::ApplyDisplayDefaults(TMDIChild* child) const {
     // A code outside the byte, -2 for a typed name, is kept as its low byte.
     target->SetFaceColor(static_cast<std::uint8_t>(Frame->DefFaceColor));
     child->SetFitFaceToWindow(Frame->DefFitFace);
-    for (auto [panel, shown] : {std::pair{child->ScoreNote(), Frame->DefShowScoreNote},
-                                std::pair{child->ScoreBoard(), Frame->DefShowScoreBoard}}) {
+    using TPanelShown = std::pair<TGtFloatWindow*, bool>;
+    for (auto [panel, shown] : {TPanelShown{child->ScoreNote(), Frame->DefShowScoreNote},
+                                TPanelShown{child->ScoreBoard(), Frame->DefShowScoreBoard}}) {
         if (shown) {
             panel->ShowPanel();
             child->ArrangeFloatWindows(panel);

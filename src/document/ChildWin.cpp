@@ -1,12 +1,12 @@
 #include "document/ChildWin.h"
 
-#include "document/GtFloatWindow.h"
+#include "document/PanelWidgets.h"
+#include "document/TargetPopups.h"
 #include "document/TgtManager.h"
 #include "files/HitSaveAndLoad.h"
 #include "target/Canvas.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
-#include "views/EvaluationView.h"
 #include "views/HitAnalyzer.h"
 #include "views/HitValueList.h"
 #include "views/ScoreDataGrid.h"
@@ -14,17 +14,11 @@
 #include "views/ValueListGrid.h"
 
 #include <QAction>
-#include <QActionGroup>
-#include <QClipboard>
 #include <QEvent>
-#include <QFrame>
-#include <QGuiApplication>
 #include <QInputDialog>
-#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
-#include <QScrollArea>
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
@@ -34,107 +28,9 @@
 
 namespace {
 
-const QColor Purple(128, 0, 128);
-
-QFont PixelFont(const QString& family, int pixelSize, bool bold = false) {
-    QFont font(family);
-    font.setPixelSize(pixelSize);
-    font.setBold(bold);
-    return font;
-}
-
-QFont TahomaFont(int pixelSize, bool bold = false) {
-    return PixelFont(QStringLiteral("Tahoma"), pixelSize, bold);
-}
-
-// The window's texts: Tahoma of 10 pixels, so that the longest header word,
-// "Direction", fits its 40-pixel column.
-QFont WindowFont() {
-    return TahomaFont(10);
-}
-
-// The panels' Japanese captions in a Japanese face whose height fits the
-// 16-pixel title bar, so the whole of "スコアボード" fits the board's bar.
-QFont PanelCaptionFont() {
-    return PixelFont(QStringLiteral("ＭＳ Ｐゴシック"), 10);
-}
-
-// The caption font for the title bar; the panel's contents keep the window's font.
-void SetPanelFonts(TGtFloatWindow* panel) {
-    panel->setFont(PanelCaptionFont());
-    panel->Client()->setFont(WindowFont());
-}
-
-QLabel* BoardLabel(QWidget* parent, QRect geometry, const QFont& font, Qt::Alignment alignment) {
-    auto* label = new QLabel(parent);
-    label->setGeometry(geometry);
-    label->setFont(font);
-    label->setAlignment(alignment);
-    return label;
-}
-
-// A right click on the widget pops the menu up.
-void AttachPopupMenu(QWidget* widget, QMenu* menu) {
-    widget->setContextMenuPolicy(Qt::CustomContextMenu);
-    QObject::connect(widget, &QWidget::customContextMenuRequested, widget,
-                     [widget, menu](QPoint pos) { menu->popup(widget->mapToGlobal(pos)); });
-}
-
-// A label across the top of a page that opens the page's popup menu.
-QLabel* ModeLabel(const QString& text, QMenu* menu) {
-    auto* label = new QLabel(text);
-    label->setFixedHeight(17);
-    AttachPopupMenu(label, menu);
-    return label;
-}
-
-QScrollArea* BorderlessScrollBox(QWidget* content, QMenu* menu) {
-    auto* box = new QScrollArea;
-    box->setFrameShape(QFrame::NoFrame);
-    box->setWidget(content);
-    AttachPopupMenu(box, menu);
-    return box;
-}
-
-// A column of controls filling owner edge to edge.
-QVBoxLayout* FillingColumn(QWidget* owner) {
-    auto* layout = new QVBoxLayout(owner);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    return layout;
-}
-
-// The copy sub-menus of the popups: one per subject, one item per form.
-struct TCopyMenu {
-    TCopySubject Subject;
-    const char* Name;
-    const char* Caption;
-};
-const TCopyMenu CopyMenus[] = {
-    {TCopySubject::Target, "Target", QT_TRANSLATE_NOOP("TMDIChild", "ターゲットのコピー")},
-    {TCopySubject::Score, "Score", QT_TRANSLATE_NOOP("TMDIChild", "スコアのコピー")},
-    {TCopySubject::Stat, "Stat", QT_TRANSLATE_NOOP("TMDIChild", "集計結果のコピー")},
-    {TCopySubject::Analysis, "Analysis", QT_TRANSLATE_NOOP("TMDIChild", "解析結果のコピー")},
-    {TCopySubject::Memo, "Memo", QT_TRANSLATE_NOOP("TMDIChild", "メモのコピー")},
-};
-struct TCopyItem {
-    TCopyForm Form;
-    const char* Prefix;
-    const char* Caption;
-};
-const TCopyItem CopyItems[] = {
-    {TCopyForm::Image, "CpyHard_", QT_TRANSLATE_NOOP("TMDIChild", "画面コピー")},
-    {TCopyForm::Metafile, "CpyMeta_", QT_TRANSLATE_NOOP("TMDIChild", "メタファイルコピー")},
-    {TCopyForm::Data, "CpyData_", QT_TRANSLATE_NOOP("TMDIChild", "データコピー")},
-};
-
 // The zoom a window opens with, and the room left around a face fitted to the window.
 constexpr int OpeningZoom = 2;
 constexpr int FitMargin = 4;
-
-bool IsArrowKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
 
 } // namespace
 
@@ -150,11 +46,11 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(thi
     FTarget->SetFaceCenter(QPoint(200, 200));
     FTarget->SetKnockColor(ColorNone);
 
-    CreatePopupMenus();
-    CreateScoreBoard();
-    CreateScoreNote();
+    Popups = new TTargetPopups(this, FTarget, [this](TCopySubject subject, TCopyForm form) {
+        CopyRequested(subject, form);
+    });
+    CreatePanels();
     ConnectTarget();
-    ConnectGrids();
 
     // The panels start hidden, as the display option defaults have them.
     FScoreNote->HidePanel();
@@ -163,12 +59,13 @@ TMDIChild::TMDIChild(QWidget* parent) : QWidget(parent), FTarget(new TTarget(thi
     FScoreNote->move(0, 0);
 }
 
+// The note goes before the target whose record its memo and tables show, and the
+// window no longer follows the target's events (a focus lost as it goes).
 TMDIChild::~TMDIChild() {
     if (TgtMgr)
         TgtMgr->ForgetChild(this);
-    FMemoList.reset();
-    if (FAnalyzeGrid)
-        FAnalyzeGrid->SetAnalyzeData(nullptr);
+    FTarget->disconnect(this);
+    delete FScoreNote;
     FAnalyzer.reset();
     delete FTabButton; // the window's button on the window bar goes with it
 }
@@ -187,310 +84,32 @@ QMdiSubWindow* TMDIChild::SubWindow() const {
 
 // ---- Building the window ----
 
-void TMDIChild::CreatePopupMenus() {
-    PpMenu_TargetArrow = new QMenu(this);
-    ppEdit = PpMenu_TargetArrow->addAction(tr("このショットを移動(&R)"), this,
-                                           &TMDIChild::Action_HitEditExecute);
-    ppEdit->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_R));
-    PpMenu_TargetArrow->addSeparator();
-    ppException = PpMenu_TargetArrow->addAction(tr("このショットを例外指定(&E)"), this,
-                                                &TMDIChild::Action_HitExceptionExecute);
-    ppException->setCheckable(true);
-    PpMenu_TargetArrow->addSeparator();
-    ppComment = PpMenu_TargetArrow->addAction(tr("このショットのコメント入力(&M)..."),
-                                              this, &TMDIChild::Action_HitCommentExecute);
-    ppException->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_E));
-    ppComment->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_T));
-    AddShotKey(ppException, &TMDIChild::Action_HitExceptionExecute);
-    AddShotKey(ppComment, &TMDIChild::Action_HitCommentExecute);
-    connect(PpMenu_TargetArrow, &QMenu::aboutToShow, this, [this] {
-        TShotFlags flags{255, 0, 0};
-        FTarget->GetShotFlags(flags);
-        if (flags.Counted <= 1)
-            ppException->setChecked(flags.Counted == 0);
-    });
-
-    PpMenu_TargetFace = new QMenu(this);
-    AddCopyMenu(PpMenu_TargetFace, TCopySubject::Target);
-
-    PpMenu_ScoreGrid = new QMenu(this);
-    OfficialScoring = PpMenu_ScoreGrid->addAction(tr("看的モード(&F)"), this,
-                                                  &TMDIChild::Action_OfficialScrExecute);
-    OfficialScoring->setCheckable(true);
-    PpMenu_ScoreGrid->addSeparator();
-    AddCopyMenu(PpMenu_ScoreGrid, TCopySubject::Score);
-    PpMenu_ScoreDataGrid = new QMenu(this);
-    AddCopyMenu(PpMenu_ScoreDataGrid, TCopySubject::Stat);
-    PpMenu_Memo = new QMenu(this);
-    AddCopyMenu(PpMenu_Memo, TCopySubject::Memo);
-
-    PpMenu_Analyzer = new QMenu(this);
-    auto* modes = new QActionGroup(this);
-    ppMenu_AnaModeTotal = PpMenu_Analyzer->addAction(tr("Total解析モード"), this,
-                                                     [this] { SetAnalyzeMode(CalcTotal); });
-    ppMenu_AnaModeEnd = PpMenu_Analyzer->addAction(tr("End解析モード"), this,
-                                                   [this] { SetAnalyzeMode(CalcEnd); });
-    for (QAction* mode : {ppMenu_AnaModeTotal, ppMenu_AnaModeEnd}) {
-        mode->setCheckable(true);
-        modes->addAction(mode);
-    }
-    ppMenu_AnaModeTotal->setChecked(true);
-    PpMenu_Analyzer->addSeparator();
-    AddCopyMenu(PpMenu_Analyzer, TCopySubject::Analysis);
-
-    // The evaluation page copies itself: as a picture of the page or as its text.
-    PpMenu_Evaluation = new QMenu(this);
-    QMenu* copies = PpMenu_Evaluation->addMenu(tr("評価のコピー"));
-    copies->addAction(tr("画面コピー"), this, [this] {
-        QGuiApplication::clipboard()->setImage(EvaluationView()->grab().toImage());
-    });
-    copies->addAction(tr("データコピー"), this,
-                      [this] { QGuiApplication::clipboard()->setText(EvaluationView()->Text()); });
-
-    PpMenu_FloatWnd = new QMenu(this);
-    FExpandWnd = PpMenu_FloatWnd->addAction(tr("伸ばしておく(&E)"));
-    FExpandWnd->setCheckable(true);
-    connect(FExpandWnd, &QAction::triggered, this,
-            [this](bool pinned) { FScoreNote->SetPinned(pinned); });
-    PpMenu_FloatWnd->addAction(tr("閉じる(&H)"), this,
-                               [this] { FScoreNote->HidePanel(); });
+void TMDIChild::CopyRequested(TCopySubject subject, TCopyForm form) {
+    if (TgtMgr)
+        TgtMgr->Copy(subject, form);
 }
 
-// The key a popup item shows works on the target too, on the shot under the
-// mouse; without a shot there it does nothing.
-void TMDIChild::AddShotKey(QAction* item, void (TMDIChild::*command)()) {
-    auto* key = new QAction(item->text(), FTarget);
-    key->setShortcut(item->shortcut());
-    key->setShortcutContext(Qt::WidgetShortcut);
-    FTarget->addAction(key);
-    connect(key, &QAction::triggered, this, [this, command] {
-        if (FTarget->TakeShotUnderMouse())
-            (this->*command)();
+// The note's pages are connected as they are made; the board is filled while shown.
+void TMDIChild::CreatePanels() {
+    FScoreBoard = new TScoreBoard(this);
+    connect(FScoreBoard, &TGtFloatWindow::OnShow, this, [this] {
+        FScoreBoard->SetTitleBarPosition(tbTop);
+        UpdateBoard();
     });
-}
-
-void TMDIChild::AddCopyMenu(QMenu* popup, TCopySubject subject) {
-    const TCopyMenu& menu = CopyMenus[static_cast<int>(subject)];
-    QMenu* copies = popup->addMenu(tr(menu.Caption));
-    for (const TCopyItem& item : CopyItems) {
-        if (menu.Subject == TCopySubject::Target && item.Form == TCopyForm::Data)
-            continue; // a target has no data to copy
-        QAction* action = copies->addAction(tr(item.Caption));
-        action->setObjectName(QLatin1String(item.Prefix) + QLatin1String(menu.Name));
-        connect(action, &QAction::triggered, this, [this, menu, item] {
-            if (TgtMgr)
-                TgtMgr->Copy(menu.Subject, item.Form);
-        });
-    }
-}
-
-void TMDIChild::CreateScoreBoard() {
-    FScoreBoard = new TGtFloatWindow(this);
-    FScoreBoard->setGeometry(0, 0, 96, 67);
-    FScoreBoard->SetSizeable(false);
-    FScoreBoard->SetButtons(bkClose);
-    FScoreBoard->SetCaption(tr("スコアボード"));
-    SetPanelFonts(FScoreBoard);
-    QWidget* client = FScoreBoard->Client();
-    auto* panel = new QFrame(client);
-    panel->setGeometry(3, 3, 86, 22);
-    panel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    panel->setAutoFillBackground(true);
-    QPalette yellow = panel->palette();
-    yellow.setColor(QPalette::Window, QColor(255, 255, 0));
-    panel->setPalette(yellow);
-    const QFont large = TahomaFont(17, true);
-    sb_Score = BoardLabel(panel, {5, 1, 33, 21}, large, Qt::AlignRight | Qt::AlignVCenter);
-    sb_Score2 = BoardLabel(panel, {38, 1, 43, 21}, large, Qt::AlignLeft | Qt::AlignVCenter);
-    for (QLabel* label : {sb_Score, sb_Score2}) {
-        QPalette text = label->palette();
-        text.setColor(QPalette::WindowText, Purple);
-        label->setPalette(text);
-    }
-    const QFont small = TahomaFont(9);
-    sb_HitCnt = BoardLabel(client, {9, 25, 21, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
-    sb_HitCnt2 = BoardLabel(client, {30, 25, 23, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
-    sb_HitCnt3 = BoardLabel(client, {53, 25, 35, 22}, small, Qt::AlignHCenter | Qt::AlignTop);
-    connect(FScoreBoard, &TGtFloatWindow::OnShow, this,
-            [this] { FScoreBoard->SetTitleBarPosition(tbTop); });
     connect(FScoreBoard, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreBoard); });
-}
-
-QWidget* TMDIChild::CreateRealScorePage() {
-    auto* page = new QWidget;
-    auto* layout = FillingColumn(page);
-    StaticTxt_ScoreMode = ModeLabel(tr("得点： "), PpMenu_ScoreGrid);
-    layout->addWidget(StaticTxt_ScoreMode);
-    FScoreGrid = new TScoreGrid;
-    auto* scoreBox = BorderlessScrollBox(FScoreGrid, PpMenu_ScoreGrid);
-    scoreBox->setFixedHeight(137);
-    layout->addWidget(scoreBox);
-    // The tally with its label ("集計：" and the points) at the bottom of the page.
-    auto* scoreData = new QWidget;
-    scoreData->setFixedHeight(55);
-    AttachPopupMenu(scoreData, PpMenu_ScoreDataGrid);
-    Lbl_ScoreCollection = new QLabel(tr("集計："), scoreData);
-    // The label fills the space above the tally and stands on it, where a line
-    // of 13 pixels from y = 7 would end; the Japanese glyphs, taller than
-    // Tahoma's line, keep their tops.
-    Lbl_ScoreCollection->setGeometry(0, 0, 286, 20);
-    Lbl_ScoreCollection->setAlignment(Qt::AlignLeft | Qt::AlignBottom);
-    FScoreDataGrid = new TScoreDataGrid(scoreData);
-    FScoreDataGrid->move(0, 20);
-    layout->addStretch();
-    layout->addWidget(scoreData);
-    return page;
-}
-
-void TMDIChild::FillMemoPage() {
-    auto* layout = FillingColumn(FMemoTab);
-    FHitValueListGrid = new TValueListGrid;
-    FHitValueListGrid->SetTitleCaptions(tr("項目"), tr("設定"));
-    FHitValueListGrid->SetColWidths(0, 108);
-    FHitValueListGrid->SetColWidths(1, 174);
-    layout->addWidget(FHitValueListGrid);
-    AttachPopupMenu(FHitValueListGrid, PpMenu_Memo);
-    layout->addStretch();
-    // The date and the three counts are shown, not edited, once a record exists.
-    THitValueList::TReadOnlyItems readOnly{};
-    for (int item : {THitValueList::ItemDate, THitValueList::ItemEnds,
-                     THitValueList::ItemShotsPerEnd, THitValueList::ItemShotTotal})
-        readOnly[item] = true;
-    FMemoList = std::make_unique<THitValueList>(FHitValueListGrid, &FTarget->Record(), readOnly);
-    FMemoList->SetChangeReport([this] { MarkChanged(); });
-    connect(FHitValueListGrid, &TOwnerDrawGrid::KeyDown, this,
-            [this](int key, Qt::KeyboardModifiers) { HitValueListGridKeyDown(key); });
-    ForwardKeys(FHitValueListGrid);
-}
-
-// The table takes the record's ends and the end selected on the target.
-void TMDIChild::FillAnalyzerPage() {
-    auto* layout = FillingColumn(FAnalyzerTab);
-    StaticTxt_AnaMode = ModeLabel(tr("解析："), PpMenu_Analyzer);
-    layout->addWidget(StaticTxt_AnaMode);
-    FAnalyzeGrid = new TAnalyzeGrid;
-    FAnalyzeGrid->SetRowSelect(true);
-    FAnalyzeGrid->GridSize().SetEndCount(FTarget->Record().EndLmtNum);
-    FAnalyzeGrid->SelectEnd(FTarget->SelEnd());
-    layout->addWidget(BorderlessScrollBox(FAnalyzeGrid, PpMenu_Analyzer));
-    connect(FAnalyzeGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (key == Qt::Key_Up || key == Qt::Key_Down)
-            AnalyzeGridSelectEnd();
-    });
-    connect(FAnalyzeGrid, &TOwnerDrawGrid::MouseDown, this, [this] {
-        AnalyzeGridSelectEnd();
-        FScoreGrid->SetSelectedRow(FTarget->SelEnd());
-        FScoreGrid->SelectShot(FTarget->GetSelShot());
-    });
-    connect(FAnalyzeGrid, &TAnalyzeGrid::ChangeCalcMode, this,
-            &TMDIChild::AnalyzeGridChangeCalcMode);
-    ForwardKeys(FAnalyzeGrid);
-}
-
-void TMDIChild::FillEvaluationPage() {
-    FEvaluationView = new TEvaluationView;
-    FEvaluationView->setFont(WindowFont());
-    AttachPopupMenu(FEvaluationView, PpMenu_Evaluation);
-    auto* box = BorderlessScrollBox(FEvaluationView, PpMenu_Evaluation);
-    box->setWidgetResizable(true);
-    FillingColumn(FEvaluationTab)->addWidget(box);
-}
-
-TEvaluationView* TMDIChild::EvaluationView() {
-    if (!FEvaluationView)
-        FillEvaluationPage();
-    return FEvaluationView;
-}
-
-void TMDIChild::RefreshEvaluation() {
-    if (FPages && FPages->currentWidget() == FEvaluationTab)
-        EvaluationView()->ShowRecord(FTarget->Record());
-}
-
-void TMDIChild::CommitMemoEdit() {
-    if (FHitValueListGrid)
-        FHitValueListGrid->CommitEdit();
-}
-
-TValueListGrid* TMDIChild::HitValueListGrid() {
-    if (!FHitValueListGrid)
-        FillMemoPage();
-    return FHitValueListGrid;
-}
-
-THitValueList* TMDIChild::MemoList() {
-    HitValueListGrid();
-    return FMemoList.get();
-}
-
-TAnalyzeGrid* TMDIChild::AnalyzeGrid() {
-    if (!FAnalyzeGrid)
-        FillAnalyzerPage();
-    return FAnalyzeGrid;
-}
-
-void TMDIChild::ForwardKeys(TOwnerDrawGrid* grid) {
-    connect(grid, &TOwnerDrawGrid::KeyDown, this,
-            [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
-}
-
-// The score sheet is made with the window, as it keeps the figures the score
-// board shows; the memo and analyzer pages stand empty until first needed. The
-// pages go into their tabs when the note is first shown: most windows never
-// show it, and laying out the tabs is the dearer part of a new window.
-void TMDIChild::CreateScoreNote() {
-    FScoreNote = new TGtFloatWindow(this);
-    FScoreNote->setGeometry(8, 96, 316, 246);
-    FScoreNote->SetTitleBarPosition(tbLeft);
-    FScoreNote->SetCaption(tr("スコアノート"));
-    SetPanelFonts(FScoreNote);
-    FScoreNote->SetPopupMenu(PpMenu_FloatWnd);
-    FRealScoreTab = CreateRealScorePage();
-    FMemoTab = new QWidget;
-    FAnalyzerTab = new QWidget;
-    FEvaluationTab = new QWidget;
-    for (QWidget* page : {FRealScoreTab, FMemoTab, FAnalyzerTab, FEvaluationTab}) {
-        page->setParent(FScoreNote->Client());
-        page->hide();
-    }
-    connect(FScoreNote, &TGtFloatWindow::AboutToShow, this, &TMDIChild::ScoreNotePages);
-    connect(FScoreNote, &TGtFloatWindow::OnShow, this, [this] {
-        FScoreNote->SetTitleBarPosition(tbLeft);
-        UpdateTally();
-    });
+    FScoreNote = new TScoreNote(FTarget, this);
+    connect(FScoreNote, &TScoreNote::GridKeyDown, this, &TMDIChild::GridKeyDown);
+    connect(FScoreNote, &TScoreNote::MemoKeyDown, this, &TMDIChild::HitValueListGridKeyDown);
+    connect(FScoreNote, &TScoreNote::AnalyzeModeChanged, this, &TMDIChild::AnalyzeModeChanged);
+    connect(FScoreNote, &TScoreNote::MemoEdited, this, &TMDIChild::MarkChanged);
+    connect(FScoreNote, &TScoreNote::CopyRequested, this, &TMDIChild::CopyRequested);
+    connect(FScoreNote, &TScoreNote::OfficialScoringToggled, this,
+            &TMDIChild::Action_OfficialScrExecute);
+    connect(FScoreNote, &TScoreNote::AnalyzeModeChosen, this, &TMDIChild::SetAnalyzeMode);
+    connect(FScoreNote, &TGtFloatWindow::OnShow, this, &TMDIChild::UpdateTally);
     connect(FScoreNote, &TGtFloatWindow::OnDblClickTitle, this,
             [this] { ArrangeFloatWindows(FScoreNote); });
-}
-
-QTabWidget* TMDIChild::ScoreNotePages() {
-    if (!FPages)
-        PlacePages();
-    return FPages;
-}
-
-// Pages not yet in their tabs start on the score sheet anyway.
-void TMDIChild::ShowScorePage() {
-    if (FPages)
-        FPages->setCurrentWidget(FRealScoreTab);
-}
-
-void TMDIChild::PlacePages() {
-    FPages = new QTabWidget(FScoreNote->Client());
-    FPages->setDocumentMode(true);
-    FillingColumn(FScoreNote->Client())->addWidget(FPages);
-    FPages->addTab(FRealScoreTab, tr("スコア"));
-    FPages->addTab(FMemoTab, tr("メモ"));
-    FPages->addTab(FAnalyzerTab, tr("アナライザー"));
-    FPages->addTab(FEvaluationTab, tr("評価"));
-    FPages->setTabVisible(FPages->indexOf(FAnalyzerTab), false);
-    connect(FPages, &QTabWidget::currentChanged, this, [this] {
-        if (FPages->currentWidget() == FMemoTab)
-            TabSheet2_MemoShow();
-        else if (FPages->currentWidget() == FAnalyzerTab)
-            AnalyzeGrid();
-        RefreshEvaluation();
-    });
 }
 
 void TMDIChild::ConnectTarget() {
@@ -509,38 +128,22 @@ void TMDIChild::ConnectTarget() {
     connect(FTarget, &TTarget::OnKillFocused, this, [this] { SetPanelsActive(false); });
 }
 
-void TMDIChild::ConnectGrids() {
-    connect(FScoreGrid, &TOwnerDrawGrid::SelectCell, this, &TMDIChild::ScoreGridSelectCell);
-    connect(FScoreGrid, &TOwnerDrawGrid::KeyUp, this, [this](int key, Qt::KeyboardModifiers) {
-        if (IsArrowKey(key))
-            ScoreGridSelectCell();
-    });
-    connect(FScoreGrid, &TOwnerDrawGrid::MouseDown, this, &TMDIChild::ScoreGridMouseDown);
-    for (TOwnerDrawGrid* grid : {static_cast<TOwnerDrawGrid*>(FScoreGrid),
-                                 static_cast<TOwnerDrawGrid*>(FScoreDataGrid)})
-        ForwardKeys(grid);
-}
-
 // ---- Analyzer ----
 
 THitAnalyzer& TMDIChild::CreateAnalyzer(std::uint8_t mode) {
     FAnalyzer = std::make_unique<THitAnalyzer>(FTarget);
     FAnalyzer->SetCalcMode(mode);
     AnalyzeGrid()->SetAnalyzeData(&FAnalyzer->AnalyzeData());
-    FAnalyzeGrid->SetShootRec(&FTarget->Record());
-    FAnalyzeGrid->SetCalcMode(static_cast<TCalcMode>(mode));
-    QTabWidget* pages = ScoreNotePages();
-    pages->setTabVisible(pages->indexOf(FAnalyzerTab), true);
-    pages->setCurrentWidget(FAnalyzerTab);
+    AnalyzeGrid()->SetShootRec(&FTarget->Record());
+    AnalyzeGrid()->SetCalcMode(static_cast<TCalcMode>(mode));
+    FScoreNote->ShowAnalyzerPage(true);
     return *FAnalyzer;
 }
 
 void TMDIChild::FreeAnalyzer() {
-    FAnalyzeGrid->SetAnalyzeData(nullptr);
+    AnalyzeGrid()->SetAnalyzeData(nullptr);
     FAnalyzer.reset();
-    QTabWidget* pages = ScoreNotePages();
-    pages->setTabVisible(pages->indexOf(FAnalyzerTab), false);
-    pages->setCurrentWidget(FRealScoreTab);
+    FScoreNote->ShowAnalyzerPage(false);
 }
 
 void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {
@@ -548,20 +151,6 @@ void TMDIChild::SetAnalyzeMode(std::uint8_t mode) {
         FAnalyzer->SetCalcMode(mode);
     AnalyzeGrid()->SetCalcMode(static_cast<TCalcMode>(mode));
     FTarget->repaint();
-}
-
-void TMDIChild::AnalyzeGridChangeCalcMode() {
-    switch (FAnalyzeGrid->CalcMode()) {
-    case CalcTotal:
-        StaticTxt_AnaMode->setText(tr("解析：  Total解析モード"));
-        ppMenu_AnaModeTotal->setChecked(true);
-        break;
-    case CalcEnd:
-        StaticTxt_AnaMode->setText(tr("解析：  END解析モード"));
-        ppMenu_AnaModeEnd->setChecked(true);
-        break;
-    }
-    emit AnalyzeModeChanged();
 }
 
 // ---- Window bar, caption, board and tally ----
@@ -612,10 +201,12 @@ void TMDIChild::BringToFront() {
 
 void TMDIChild::ApplyScoreSize(const TShootRec& rec) {
     FTarget->SetScoreSize(rec.ShtLmtInEnd, rec.EndLmtNum);
-    FScoreGrid->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
-    FScoreGrid->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
-    if (FAnalyzeGrid)
-        FAnalyzeGrid->GridSize().SetEndCount(rec.EndLmtNum);
+    if (TScoreGrid* grid = FScoreNote->MadeScoreGrid()) {
+        grid->GridSize().SetGsShtLmtInEnd(rec.ShtLmtInEnd);
+        grid->GridSize().SetGsEndLmtNum(rec.EndLmtNum);
+    }
+    if (TAnalyzeGrid* grid = FScoreNote->MadeAnalyzeGrid())
+        grid->GridSize().SetEndCount(rec.EndLmtNum);
 }
 
 void TMDIChild::LoadRecord(const TShootRec& rec) {
@@ -623,39 +214,39 @@ void TMDIChild::LoadRecord(const TShootRec& rec) {
     FTarget->SetRecord(rec);
     if (rec.Memo.RecordKind != Template && rec.ShotCount < rec.TotalShots())
         FTarget->ResumeShooting(rec.ShotCount);
-    FScoreGrid->LoadShootRec(&FTarget->Record());
+    if (TScoreGrid* grid = FScoreNote->MadeScoreGrid())
+        grid->LoadShootRec(&FTarget->Record());
     UpdateTally();
 }
 
-void TMDIChild::UpdateTally() {
-    const int shots = FTarget->GetShotCount();
-    FScoreDataGrid->ShowTally(FTarget->Record(), shots);
-    Lbl_ScoreCollection->setText(
-        tr("集計：  %1点").arg(FTarget->Record().TotalPoints()));
-    UpdateBoard();
-    RefreshEvaluation();
+void TMDIChild::ShowShotInSheet(int index, int score, bool refill) {
+    if (TScoreGrid* grid = FScoreNote->MadeScoreGrid())
+        grid->ShowShot(index, score, refill);
 }
 
+void TMDIChild::UpdateTally() {
+    FScoreNote->ShowTally();
+    UpdateBoard();
+    FScoreNote->RefreshEvaluation();
+}
+
+// A hidden board is brought up to date when it is shown.
 void TMDIChild::UpdateBoard() {
+    if (FScoreBoard->isHidden())
+        return;
     const int shots = FTarget->GetShotCount();
-    sb_Score->setText(QString::number(FScoreGrid->CurEndTotal()));
-    sb_Score2->setText(QStringLiteral("/%1").arg(FTarget->Record().TotalPoints()));
-    sb_HitCnt->setText(tr("End\n%1").arg(FScoreGrid->CurEndRow()));
-    sb_HitCnt2->setText(tr("Shot\n%1").arg(FScoreGrid->ShotInEnd(shots)));
-    sb_HitCnt3->setText(tr("TotShot\n%1").arg(shots));
+    TScoreGrid* sheet = ScoreGrid();
+    FScoreBoard->ShowFigures(sheet->CurEndTotal(), FTarget->Record().TotalPoints(),
+                             sheet->CurEndRow(), sheet->ShotInEnd(shots), shots);
 }
 
 void TMDIChild::MarkChanged() {
     FSaved = false;
     // The evaluation follows every change of the record, not every repaint.
-    RefreshEvaluation();
+    FScoreNote->RefreshEvaluation();
     emit RecordChanged();
 }
 
-void TMDIChild::ShowMemo() {
-    if (FMemoList)
-        FMemoList->ShowShootRec(&FTarget->Record());
-}
 
 void TMDIChild::CenterFace() {
     if (QMdiSubWindow* sub = SubWindow(); sub && sub->isMinimized())
@@ -735,11 +326,11 @@ bool TMDIChild::event(QEvent* event) {
 
 void TMDIChild::TargetHitTarget() {
     if (FTarget->MovingIndex() < 0) {
-        FScoreGrid->ShowShot(FTarget->GetShotCount(), FTarget->CursorScore(), false);
+        ShowShotInSheet(FTarget->GetShotCount(), FTarget->CursorScore(), false);
         if (FTarget->ShotPlaced() && TgtMgr)
             TgtMgr->AddUndo(this, FTarget->GetShotCount(), ukPlace);
     } else {
-        FScoreGrid->ShowShot(FTarget->MovingIndex(), FTarget->CursorScore(), true);
+        ShowShotInSheet(FTarget->MovingIndex(), FTarget->CursorScore(), true);
         if (TgtMgr)
             TgtMgr->AddUndo(this, FTarget->MovingIndex(), ukMove);
     }
@@ -761,15 +352,15 @@ void TMDIChild::TargetHitTarget() {
 
 void TMDIChild::TargetClickArrow() {
     const int shot = FTarget->GetSelShot();
-    FScoreGrid->SelectShot(shot);
-    if (FAnalyzeGrid)
-        FAnalyzeGrid->SelectEnd(FTarget->Record().EndOfShot(shot));
+    ScoreGrid()->SelectShot(shot);
+    if (TAnalyzeGrid* grid = FScoreNote->MadeAnalyzeGrid())
+        grid->SelectEnd(FTarget->Record().EndOfShot(shot));
 }
 
 void TMDIChild::TargetDrawReady() {
     // The table is refilled only when the shots changed since it was last filled.
     if (FAnalyzer && FAnalyzer->Draw())
-        FAnalyzeGrid->UpdateValues();
+        AnalyzeGrid()->UpdateValues();
 }
 
 void TMDIChild::TargetClick() {
@@ -789,16 +380,7 @@ void TMDIChild::TargetMouseUp(Qt::MouseButton button, QPoint pos) {
     const bool active = !SubWindow() || SubWindow()->mdiArea()->activeSubWindow() == SubWindow();
     if (button != Qt::RightButton || !active)
         return;
-    const int index = FTarget->CursorIndex();
-    if (index < 0) {
-        PpMenu_TargetFace->popup(FTarget->mapToGlobal(pos));
-        return;
-    }
-    if (index == 0 || index >= static_cast<int>(FTarget->Record().Arrows.size()))
-        return;
-    ppEdit->setEnabled(true);
-    ppComment->setEnabled(true);
-    PpMenu_TargetArrow->popup(FTarget->mapToGlobal(pos));
+    Popups->Popup(pos);
 }
 
 void TMDIChild::SetPanelsActive(bool active) {
@@ -806,43 +388,12 @@ void TMDIChild::SetPanelsActive(bool active) {
     FScoreBoard->SetActive(active);
 }
 
-// ---- Grid events ----
-
-void TMDIChild::ScoreGridSelectCell() {
-    FTarget->SetSelEnd(FScoreGrid->SelectedRow());
-    FTarget->SetSelShot(FScoreGrid->SelectedShot());
-}
-
-void TMDIChild::ScoreGridMouseDown() {
-    const int shotsPerEnd = FScoreGrid->GridSize().gsShtLmtInEnd();
-    if (FScoreGrid->Selection().Right == shotsPerEnd) { // a whole end row
-        FTarget->SetSelEnd(FScoreGrid->SelectedRow());
-        if (FAnalyzer)
-            FTarget->SetSelShot(FScoreGrid->SelectedRow() * shotsPerEnd);
-    } else {
-        ScoreGridSelectCell();
-    }
-    if (FAnalyzeGrid)
-        FAnalyzeGrid->SelectEnd(FTarget->SelEnd());
-}
-
-void TMDIChild::AnalyzeGridSelectEnd() {
-    const int end = FAnalyzeGrid->SelectedEnd();
-    FTarget->SetSelEnd(end);
-    FTarget->SetSelShot(end * FTarget->Record().ShtLmtInEnd);
-}
-
 // ---- Memo ----
-
-void TMDIChild::TabSheet2_MemoShow() {
-    HitValueListGrid()->setFocus();
-    ShowMemo();
-}
 
 // Enter on the file name item renames the record's window.
 void TMDIChild::HitValueListGridKeyDown(int key) {
     if ((key != Qt::Key_Return && key != Qt::Key_Enter) ||
-        FHitValueListGrid->Row() != THitValueList::ItemFileName + 1)
+        HitValueListGrid()->Row() != THitValueList::ItemFileName + 1)
         return;
     // The item shows a saved record's name with its ".hit"; that one is not doubled.
     QString name = QString::fromStdString(FTarget->Record().Memo.FileName);
@@ -859,12 +410,15 @@ void TMDIChild::HitValueListGridKeyDown(int key) {
 
 // ---- Commands on the shot under the cursor ----
 
+// Shots keep their places in score order; a sheet not yet made is in shot order.
 void TMDIChild::Action_HitEditExecute() {
-    if (FScoreGrid->ScoringType() == TScoringType::Official)
+    TScoreGrid* sheet = FScoreNote->MadeScoreGrid();
+    if (sheet && sheet->ScoringType() == TScoringType::Official)
         return;
     FTarget->BeginMove();
     FModified = true;
-    FScoreGrid->SelectShot(FTarget->MovingIndex());
+    if (sheet)
+        sheet->SelectShot(FTarget->MovingIndex());
     MarkChanged();
 }
 
@@ -873,7 +427,7 @@ void TMDIChild::Action_HitExceptionExecute() {
     TShotFlags flags{255, 0, 0};
     FTarget->GetShotFlags(flags);
     const bool makeException = flags.Counted != 0;
-    ppException->setChecked(makeException);
+    Popups->ShowException(makeException);
     FTarget->SetShotFlags(makeException ? 0 : 1, 0, 0);
     MarkChanged();
     FTarget->repaint();
@@ -893,9 +447,7 @@ void TMDIChild::Action_HitCommentExecute() {
 }
 
 void TMDIChild::Action_OfficialScrExecute() {
-    const bool official = FScoreGrid->ScoringType() != TScoringType::Official;
-    FScoreGrid->SetScoringType(official ? TScoringType::Official : TScoringType::RealHit);
-    OfficialScoring->setChecked(official);
-    StaticTxt_ScoreMode->setText(official ? tr("得点：  看的モード")
-                                          : tr("得点： "));
+    const bool official = ScoreGrid()->ScoringType() != TScoringType::Official;
+    ScoreGrid()->SetScoringType(official ? TScoringType::Official : TScoringType::RealHit);
+    FScoreNote->ShowScoringType(official);
 }

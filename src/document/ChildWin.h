@@ -1,7 +1,11 @@
 // The document window of one shoot record: its target fills the client area;
-// the score note (score sheet with tally, analysis) and the score board float
-// over it. The window keeps these views in step with the target.
+// the score note (score sheet with tally, memo, analysis, evaluation) and the
+// score board float over it. The window keeps these views in step with the
+// target, and carries the commands on the shot under the mouse.
 #pragma once
+
+#include "document/ScoreBoard.h"
+#include "document/ScoreNote.h"
 
 #include <QPointer>
 #include <QString>
@@ -11,25 +15,16 @@
 #include <memory>
 
 class QAction;
-class QLabel;
 class QMdiSubWindow;
 class QMenu;
-class QTabWidget;
 class QToolBar;
 class QToolButton;
-class TAnalyzeGrid;
-class TEvaluationView;
-class TGtFloatWindow;
 class THitAnalyzer;
-class THitValueList;
 class TOwnerDrawGrid;
-class TScoreDataGrid;
-class TScoreGrid;
 class TTarget;
+class TTargetPopups;
 class TTgtManager;
-class TValueListGrid;
 struct TShootRec;
-enum class TCopySubject : std::uint8_t;
 
 class TMDIChild : public QWidget {
     Q_OBJECT
@@ -43,27 +38,23 @@ public:
 
     // Controls.
     TTarget* Target() const { return FTarget; }
-    TScoreGrid* ScoreGrid() const { return FScoreGrid; }
-    TScoreDataGrid* ScoreDataGrid() const { return FScoreDataGrid; }
-    // The memo and analyzer pages are filled when first shown or asked for.
-    TAnalyzeGrid* AnalyzeGrid();
-    TGtFloatWindow* ScoreNote() const { return FScoreNote; }
-    TGtFloatWindow* ScoreBoard() const { return FScoreBoard; }
-    // The note's pages go into their tabs when the note is first shown or asked for.
-    QTabWidget* ScoreNotePages();
-    // Makes the score sheet the note's current page.
-    void ShowScorePage();
-    QWidget* RealScoreTab() const { return FRealScoreTab; }
-    QWidget* AnalyzerTab() const { return FAnalyzerTab; }
-    QWidget* MemoTab() const { return FMemoTab; }
-    QWidget* EvaluationTab() const { return FEvaluationTab; }
-    // The evaluation page, filled when first shown or asked for.
-    TEvaluationView* EvaluationView();
-    TValueListGrid* HitValueListGrid();
-    // Takes a memo item typed and not yet entered into the record.
-    void CommitMemoEdit();
-    THitValueList* MemoList();
-    QAction* ExpandWndAction() const { return FExpandWnd; }
+    TScoreNote* ScoreNote() const { return FScoreNote; }
+    TScoreBoard* ScoreBoard() const { return FScoreBoard; }
+    // The note's pages and tables, each made when first shown or asked for.
+    TScoreGrid* ScoreGrid() { return FScoreNote->ScoreGrid(); }
+    TScoreDataGrid* ScoreDataGrid() { return FScoreNote->ScoreDataGrid(); }
+    TAnalyzeGrid* AnalyzeGrid() { return FScoreNote->AnalyzeGrid(); }
+    QTabWidget* ScoreNotePages() { return FScoreNote->Pages(); }
+    void ShowScorePage() { FScoreNote->ShowScorePage(); }
+    QWidget* RealScoreTab() { return FScoreNote->ScorePage(); }
+    QWidget* AnalyzerTab() const { return FScoreNote->AnalyzerPage(); }
+    QWidget* MemoTab() const { return FScoreNote->MemoPage(); }
+    QWidget* EvaluationTab() const { return FScoreNote->EvaluationPage(); }
+    TEvaluationView* EvaluationView() { return FScoreNote->EvaluationView(); }
+    TValueListGrid* HitValueListGrid() { return FScoreNote->HitValueListGrid(); }
+    THitValueList* MemoList() { return FScoreNote->MemoList(); }
+    void CommitMemoEdit() { FScoreNote->CommitMemoEdit(); }
+    QAction* ExpandWndAction() const { return FScoreNote->ExpandAction(); }
     QToolButton* TabButton() const;
     // The multi-document sub-window that holds this window, if any.
     QMdiSubWindow* SubWindow() const;
@@ -105,6 +96,10 @@ public:
     // Shows a loaded record: sized, on the target, in the score sheet and tally. A
     // round saved part way through opens for shooting on after its last shot.
     void LoadRecord(const TShootRec& rec);
+    // Shows shot index in the score sheet, placed (refill false) or changed
+    // (refill true), if the sheet was made; one made later shows the record as it
+    // then stands.
+    void ShowShotInSheet(int index, int score, bool refill);
     // Score board and tally.
     void UpdateTally();
     void UpdateBoard();
@@ -112,7 +107,7 @@ public:
     void MarkChanged();
     // Shows the record's memo anew on the memo page, if it was made: after the
     // record's name changed behind it, so that an edit there copies no stale item.
-    void ShowMemo();
+    void ShowMemo() { FScoreNote->ShowMemo(); }
     // Puts the face centre in the middle of the window unless it is minimized.
     void CenterFace();
     // Sizes the face to fill the window's shorter side, at the zoom a window
@@ -151,22 +146,9 @@ protected:
     void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void CreateScoreBoard();
-    void CreateScoreNote();
-    QWidget* CreateRealScorePage();
-    void PlacePages();
-    void FillMemoPage();
-    void FillAnalyzerPage();
-    void FillEvaluationPage();
-    // Brings the evaluation page in step with the shots while it is the note's page.
-    void RefreshEvaluation();
-    void ForwardKeys(TOwnerDrawGrid* grid);
-    void CreatePopupMenus();
-    void AddShotKey(QAction* item, void (TMDIChild::*command)());
-    // Adds the copy sub-menu of a subject, with an item for each of its forms.
-    void AddCopyMenu(QMenu* popup, TCopySubject subject);
+    void CreatePanels();
+    void CopyRequested(TCopySubject subject, TCopyForm form);
     void ConnectTarget();
-    void ConnectGrids();
 
     // Target events.
     void TargetHitTarget();
@@ -176,56 +158,17 @@ private:
     void TargetMouseEnter();
     void TargetMouseUp(Qt::MouseButton button, QPoint pos);
     void SetPanelsActive(bool active);
-    // Grid events.
-    void ScoreGridSelectCell();
-    void ScoreGridMouseDown();
-    void AnalyzeGridSelectEnd();
-    void AnalyzeGridChangeCalcMode();
     // Memo events.
-    void TabSheet2_MemoShow();
     void HitValueListGridKeyDown(int key);
 
     TTarget* FTarget;
-    TGtFloatWindow* FScoreBoard = nullptr;
-    QLabel* sb_Score = nullptr;
-    QLabel* sb_Score2 = nullptr;
-    QLabel* sb_HitCnt = nullptr;
-    QLabel* sb_HitCnt2 = nullptr;
-    QLabel* sb_HitCnt3 = nullptr;
-    TGtFloatWindow* FScoreNote = nullptr;
-    QTabWidget* FPages = nullptr;
-    QWidget* FRealScoreTab = nullptr;
-    QLabel* StaticTxt_ScoreMode = nullptr;
-    TScoreGrid* FScoreGrid = nullptr;
-    QLabel* Lbl_ScoreCollection = nullptr;
-    TScoreDataGrid* FScoreDataGrid = nullptr;
-    QWidget* FMemoTab = nullptr;
-    TValueListGrid* FHitValueListGrid = nullptr;
-    QWidget* FAnalyzerTab = nullptr;
-    QLabel* StaticTxt_AnaMode = nullptr;
-    TAnalyzeGrid* FAnalyzeGrid = nullptr;
-    QWidget* FEvaluationTab = nullptr;
-    TEvaluationView* FEvaluationView = nullptr;
+    TScoreBoard* FScoreBoard = nullptr;
+    TScoreNote* FScoreNote = nullptr;
 
-    QMenu* PpMenu_TargetArrow = nullptr;
-    QAction* ppEdit = nullptr;
-    QAction* ppException = nullptr;
-    QAction* ppComment = nullptr;
-    QMenu* PpMenu_TargetFace = nullptr;
-    QMenu* PpMenu_ScoreGrid = nullptr;
-    QMenu* PpMenu_ScoreDataGrid = nullptr;
-    QMenu* PpMenu_Memo = nullptr;
-    QAction* OfficialScoring = nullptr;
-    QMenu* PpMenu_Analyzer = nullptr;
-    QAction* ppMenu_AnaModeTotal = nullptr;
-    QAction* ppMenu_AnaModeEnd = nullptr;
-    QMenu* PpMenu_Evaluation = nullptr;
-    QMenu* PpMenu_FloatWnd = nullptr;
-    QAction* FExpandWnd = nullptr;
+    TTargetPopups* Popups = nullptr;
 
     QPointer<QToolButton> FTabButton;
     QPointer<TTgtManager> TgtMgr;
-    std::unique_ptr<THitValueList> FMemoList;
     std::unique_ptr<THitAnalyzer> FAnalyzer;
     bool Maximized = false; // the sub-window holding this window is maximized
     bool FitOnResize = false;

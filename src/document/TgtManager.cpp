@@ -113,7 +113,7 @@ void TTgtManager::UndoPlace(const TUndoRec& entry, int delta) {
     target->SetShotCount(target->GetShotCount() + delta);
     // No move is in progress (taking back calls it off first); one just finished
     // has nothing to do with the count shown.
-    child->ScoreGrid()->ShowShot(target->GetShotCount(), target->CursorScore(), false);
+    child->ShowShotInSheet(target->GetShotCount(), target->CursorScore(), false);
     child->SetModified(true);
     child->MarkChanged();
     child->UpdateCaption();
@@ -131,7 +131,7 @@ void TTgtManager::UndoMove(const TUndoRec& entry) {
         return;
     target->SetSavedArrow(arrows[i]);
     arrows[i] = entry.ArrowPos;
-    child->ScoreGrid()->ShowShot(i, entry.ArrowPos.Score, true);
+    child->ShowShotInSheet(i, entry.ArrowPos.Score, true);
     target->update();
     child->MarkChanged();
     child->UpdateTally();
@@ -414,7 +414,7 @@ TOwnerDrawGrid* TTgtManager::GridOfKind(TMDIChild* child, std::uint8_t kind) {
     }
 }
 
-QWidget* TTgtManager::PageOfKind(const TMDIChild* child, std::uint8_t kind) {
+QWidget* TTgtManager::PageOfKind(TMDIChild* child, std::uint8_t kind) {
     return kind <= 1 ? child->RealScoreTab() : kind == 2 ? child->AnalyzerTab() : child->MemoTab();
 }
 

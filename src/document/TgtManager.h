@@ -4,6 +4,7 @@
 // printing the ticked records and the window arrangements.
 #pragma once
 
+#include "document/CopyMenu.h"
 #include "model/HitDataType.h"
 #include "printing/TargetPreview.h"
 
@@ -42,10 +43,6 @@ struct TEditMenuItems {
     QAction* CopyAnalysis = nullptr;
     QAction* CopyMemo = nullptr;
 };
-
-// What a copy command copies, and in which form.
-enum class TCopySubject : std::uint8_t { Target, Score, Stat, Analysis, Memo };
-enum class TCopyForm : std::uint8_t { Image, Metafile, Data };
 
 // One copy command: its subject and form, the Edit menu item that offers it
 // and the keys that run it.
@@ -156,7 +153,7 @@ private:
     // The renderer mode of the active window's target pictures: with its analyzer's mode.
     static int PictureMode(const TMDIChild* child);
     static TOwnerDrawGrid* GridOfKind(TMDIChild* child, std::uint8_t kind);
-    static QWidget* PageOfKind(const TMDIChild* child, std::uint8_t kind);
+    static QWidget* PageOfKind(TMDIChild* child, std::uint8_t kind);
 
     QMdiArea* Area;
     TEditMenuItems EditItems;

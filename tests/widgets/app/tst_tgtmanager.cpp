@@ -8,16 +8,19 @@
 #include "document/TgtManager.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
+#include "views/ScoreDataGrid.h"
 #include "views/ScoreGrid.h"
 
 #include <QAction>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
+#include <array>
 #include <memory>
 
 namespace {
@@ -508,6 +511,56 @@ private slots:
         Manager().EditMenuClick();
         QVERIFY(!undo->isEnabled());
         QVERIFY(redo->isEnabled());
+    }
+    // The score sheet, its tally and the board are made only when first needed
+    // (a click on a shot selects it in the sheet); then they show what they
+    // would had they been open throughout: after shots placed across ends and one
+    // taken back, and after a move.
+    void sheetAndBoardMadeLateShowWhatOpenOnesShow() {
+        QList<TMDIChild*> windows;
+        for (const char* name : {"open.hit", "hidden.hit"}) {
+            Form->OpenFile(WriteHitFile(Dir->filePath(name), Record(3, 3, 2)));
+            windows << Form->ActiveChild();
+        }
+        const auto panels = [](TMDIChild* child) {
+            return std::array<TGtFloatWindow*, 2>{child->ScoreNote(), child->ScoreBoard()};
+        };
+        for (TGtFloatWindow* panel : panels(windows[0]))
+            panel->ShowPanel();
+        for (TMDIChild* child : windows) {
+            Activate(child);
+            for (TPoint pos : {TPoint{0, 0}, TPoint{0, 400}, TPoint{300, 0}, TPoint{0, 700}})
+                PlaceShot(*child->Target(), pos);
+            Key(child, Qt::Key_Z);
+        }
+        TMDIChild* late = windows[1];
+        QVERIFY(!late->ScoreNote()->MadeScoreGrid());
+        for (TMDIChild* child : windows) {
+            Activate(child);
+            MoveShot(child, {0, 400}, {200, 200});
+        }
+        for (TGtFloatWindow* panel : panels(late))
+            panel->ShowPanel();
+        const auto shown = [](TMDIChild* child) {
+            QStringList texts;
+            for (const TOwnerDrawGrid* grid : {static_cast<TOwnerDrawGrid*>(child->ScoreGrid()),
+                                               static_cast<TOwnerDrawGrid*>(child->ScoreDataGrid())})
+                for (int row = 0; row < grid->rowCount(); ++row)
+                    for (int col = 0; col < grid->columnCount(); ++col)
+                        texts << grid->Cells(col, row);
+            for (const TGtFloatWindow* panel : {static_cast<TGtFloatWindow*>(child->ScoreNote()),
+                                                static_cast<TGtFloatWindow*>(child->ScoreBoard())})
+                for (const QLabel* label : panel->findChildren<QLabel*>())
+                    texts << label->text();
+            return texts;
+        };
+        for (TMDIChild* child : windows) {
+            QCOMPARE(child->Target()->GetShotCount(), 5);
+            QVERIFY(child->Target()->Record().TotalPoints() > 0);
+            QCOMPARE(child->ScoreGrid()->RunningTotal(2), child->Target()->Record().TotalPoints());
+            QVERIFY(shown(child).contains(QStringLiteral("TotShot\n5")));
+        }
+        QCOMPARE(shown(late), shown(windows[0]));
     }
 };
 
