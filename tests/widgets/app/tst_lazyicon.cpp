@@ -44,6 +44,17 @@ private slots:
         }
     }
 
+    // Each picture comes pre-rendered at the size the frame draws it: 16 pixels,
+    // the panel's close box 10.
+    void everyPictureIsPreRendered() {
+        for (const QString& svg : QDir(QStringLiteral(":/icons")).entryList()) {
+            const QString name = QFileInfo(svg).completeBaseName();
+            const int size = name == QLatin1String("panelclose") ? 10 : 16;
+            const QString png = QStringLiteral(":/rendered/%1-%2.png").arg(name).arg(size);
+            QVERIFY2(QFile::exists(png), qPrintable(png));
+        }
+    }
+
     // Each pre-rendered picture is its SVG drawn at that size, and the SVG is
     // still drawn at every other size.
     void preRenderedPicturesAreTheirSvgs() {
