@@ -97,6 +97,10 @@ bool TGroupFile::Unchanged(TFileNode* node) {
     node = node ? node->TopLevelNode() : nullptr;
     if (!node || !node->IsGroup() || node->childCount() == 0)
         return true;
+    // A group with members always writes some bytes: one with none kept, never
+    // read or written (still being opened, say), differs without building them.
+    if (node->Group()->SavedBytes.empty())
+        return false;
     try {
         return Bytes(node, node->Text(), TMemberOrder::ByName) == node->Group()->SavedBytes;
     } catch (const THitFileError&) {
