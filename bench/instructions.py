@@ -14,14 +14,16 @@ json   `zendro-cli show --json` of a record of 10,000 shots, from start to end.
 usage: bench/instructions.py [BUILD_DIR]   (default: build)
 """
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
 
 
 def instructions(argv, env, work, collect=None):
-    """The instructions callgrind counts while argv runs (only inside the function
-    `collect` when one is named)."""
+    """The instructions callgrind counts while argv runs as a first start, with no
+    settings kept (only inside the function `collect` when one is named)."""
+    shutil.rmtree(env["XDG_CONFIG_HOME"], ignore_errors=True)
     out = os.path.join(work, "callgrind.out")
     command = ["valgrind", "--tool=callgrind", f"--callgrind-out-file={out}"]
     if collect:
@@ -53,6 +55,7 @@ def main():
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(work, "config"),
                    ZENDRO_EXIT_AFTER_FIRST_PAINT="1")
         start = instructions([program, round_file], env, work)
         menus = instructions([bare, "--menus"], env, work)

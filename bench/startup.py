@@ -17,6 +17,7 @@ of the same starts, which stay the same from run to run.
 usage: bench/startup.py [BUILD_DIR] [RUNS]   (defaults: build 20)
 """
 import os
+import shutil
 import statistics
 import subprocess
 import sys
@@ -27,13 +28,15 @@ TIME = "/usr/bin/time"  # GNU time, for the program's own processor time and mem
 
 
 def start(argv, env):
-    """Runs argv to its end under /usr/bin/time; returns (seconds, processor seconds,
-    peak resident kilobytes) of the program itself.
+    """Runs argv to its end under /usr/bin/time, as a first start: with no settings
+    kept; returns (seconds, processor seconds, peak resident kilobytes) of the
+    program itself.
 
     The memory is the program's own: a child started by this script directly would
     carry the interpreter's peak over into its own, as the kernel keeps the larger
     of the two across exec, while time is a small program. What the program writes
     to standard error (the offscreen platform's notices) is shown only when it fails."""
+    shutil.rmtree(env["XDG_CONFIG_HOME"], ignore_errors=True)
     with tempfile.NamedTemporaryFile() as usage, tempfile.TemporaryFile() as errors:
         timed = [TIME, "--quiet", "-o", usage.name, "-f", "%U %S %M"] + argv
         began = time.perf_counter()
@@ -59,6 +62,7 @@ def main():
         runtime = os.path.join(work, "runtime")
         os.mkdir(runtime, 0o700)
         env = dict(os.environ, QT_QPA_PLATFORM="offscreen", XDG_RUNTIME_DIR=runtime,
+                   XDG_CONFIG_HOME=os.path.join(work, "config"),
                    ZENDRO_EXIT_AFTER_FIRST_PAINT="1")
         # One start of each first, so that both find the libraries in the page cache.
         commands = {"zendro": [program, record], "bare": [bare], "menus": [bare, "--menus"]}
