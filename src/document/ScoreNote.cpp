@@ -45,8 +45,8 @@ TScoreNote::~TScoreNote() {
 
 void TScoreNote::CreatePopupMenus() {
     ScoreGridMenu = new QMenu(this);
-    OfficialScoring = ScoreGridMenu->addAction(tr("看的モード(&F)"), this,
-                                               &TScoreNote::OfficialScoringToggled);
+    OfficialScoring =
+        ScoreGridMenu->addAction(tr("看的モード(&F)"), this, &TScoreNote::OfficialScoringToggled);
     OfficialScoring->setCheckable(true);
     ScoreGridMenu->addSeparator();
     AddCopyMenu(ScoreGridMenu, TCopySubject::Score, Copy);
@@ -253,8 +253,9 @@ bool IsArrowKey(int key) {
 } // namespace
 
 void TScoreNote::ForwardKeys(TOwnerDrawGrid* grid) {
-    connect(grid, &TOwnerDrawGrid::KeyDown, this,
-            [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
+    connect(
+        grid, &TOwnerDrawGrid::KeyDown, this,
+        [this, grid](int key, Qt::KeyboardModifiers shift) { emit GridKeyDown(grid, key, shift); });
 }
 
 void TScoreNote::ConnectScoreGrid() {

@@ -7,8 +7,8 @@
 // chosen in the sheet or the analyzer's table is chosen on the target too.
 #pragma once
 
-#include "document/GtFloatWindow.h"
 #include "document/CopyMenu.h"
+#include "document/GtFloatWindow.h"
 #include "model/AnalyzeData.h"
 
 #include <memory>

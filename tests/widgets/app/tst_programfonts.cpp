@@ -127,7 +127,8 @@ private slots:
     // whole caption fits between its left edge and its close button.
     void panelCaptionsFitTheirTitleBars() {
         TMDIChild child;
-        for (const TGtFloatWindow* panel : std::initializer_list<const TGtFloatWindow*>{child.ScoreBoard(), child.ScoreNote()})
+        const TGtFloatWindow* const panels[] = {child.ScoreBoard(), child.ScoreNote()};
+        for (const TGtFloatWindow* panel : panels)
             QVERIFY(QFontMetrics(panel->font()).height() <= 16);
         const TGtFloatWindow* board = child.ScoreBoard();
         const int captionWidth = board->width() - 2 * 2 - 30; // borders, margin and close button

@@ -541,15 +541,14 @@ private slots:
         }
         for (TGtFloatWindow* panel : panels(late))
             panel->ShowPanel();
-        const auto shown = [](TMDIChild* child) {
+        const auto shown = [&panels](TMDIChild* child) {
             QStringList texts;
-            for (const TOwnerDrawGrid* grid : {static_cast<TOwnerDrawGrid*>(child->ScoreGrid()),
-                                               static_cast<TOwnerDrawGrid*>(child->ScoreDataGrid())})
+            const TOwnerDrawGrid* const grids[] = {child->ScoreGrid(), child->ScoreDataGrid()};
+            for (const TOwnerDrawGrid* grid : grids)
                 for (int row = 0; row < grid->rowCount(); ++row)
                     for (int col = 0; col < grid->columnCount(); ++col)
                         texts << grid->Cells(col, row);
-            for (const TGtFloatWindow* panel : {static_cast<TGtFloatWindow*>(child->ScoreNote()),
-                                                static_cast<TGtFloatWindow*>(child->ScoreBoard())})
+            for (const TGtFloatWindow* panel : panels(child))
                 for (const QLabel* label : panel->findChildren<QLabel*>())
                     texts << label->text();
             return texts;

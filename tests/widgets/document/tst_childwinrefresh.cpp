@@ -183,7 +183,8 @@ private slots:
     // A panel claims to paint all of its pixels; none may be left to what lies under it.
     void panelsPaintEveryPixelTheyOwn() {
         TWindow w(ThreeEnds());
-        for (TGtFloatWindow* panel : std::initializer_list<TGtFloatWindow*>{w.Child->ScoreNote(), w.Child->ScoreBoard()}) {
+        TGtFloatWindow* const panels[] = {w.Child->ScoreNote(), w.Child->ScoreBoard()};
+        for (TGtFloatWindow* panel : panels) {
             w.Child->TogglePanel(panel);
             QVERIFY(panel->testAttribute(Qt::WA_OpaquePaintEvent));
             const QColor unpainted(1, 2, 3);
