@@ -9,17 +9,13 @@
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
 #include "views/HitValueList.h"
-#include "views/ScoreDataGrid.h"
 #include "views/ScoreGrid.h"
 #include "views/ValueListGrid.h"
 
-#include <QAction>
 #include <QEvent>
 #include <QInputDialog>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
