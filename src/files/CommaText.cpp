@@ -14,16 +14,6 @@ bool NeedsQuotes(std::string_view item) {
                        [](char c) { return IsBlankOrControl(c) || c == Quote || c == Comma; });
 }
 
-std::string Quoted(std::string_view item) {
-    std::string quoted(1, Quote);
-    for (const char c : item) {
-        if (c == Quote)
-            quoted += Quote;
-        quoted += c;
-    }
-    quoted += Quote;
-    return quoted;
-}
 
 std::size_t SkipBlanks(std::string_view line, std::size_t pos) {
     while (pos < line.size() && IsBlankOrControl(line[pos]))
@@ -63,9 +53,23 @@ std::string JoinCommaText(const std::vector<std::string>& items) {
     for (std::size_t i = 0; i < items.size(); ++i) {
         if (i > 0)
             line += Comma;
-        line += NeedsQuotes(items[i]) ? Quoted(items[i]) : items[i];
+        AppendCommaItem(line, items[i]);
     }
     return line;
+}
+
+void AppendCommaItem(std::string& line, std::string_view item) {
+    if (!NeedsQuotes(item)) {
+        line += item;
+        return;
+    }
+    line += Quote;
+    for (const char c : item) {
+        if (c == Quote)
+            line += Quote;
+        line += c;
+    }
+    line += Quote;
 }
 
 std::vector<std::string> SplitCommaText(std::string_view line, std::size_t maxItems) {

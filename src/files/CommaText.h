@@ -9,6 +9,8 @@
 // Joins the items with ","; an item that needs quoting is written in double
 // quotes with each quote inside doubled, every other item (an empty one too) bare.
 std::string JoinCommaText(const std::vector<std::string>& items);
+// Appends one item to line as JoinCommaText writes it.
+void AppendCommaItem(std::string& line, std::string_view item);
 
 // Splits a line: blanks and control characters around an item are skipped; a
 // quoted item runs to its closing quote (a doubled quote reads as one, a missing

@@ -5,7 +5,9 @@
 #include "files/TextCodec.h"
 #include "files/TextLines.h"
 
+#include <charconv>
 #include <filesystem>
+#include <iterator>
 
 namespace {
 
@@ -27,12 +29,17 @@ void CheckFileSize(std::size_t size, std::size_t maxBytes) {
 // ---- Writing ----
 
 // Every text goes on a line of its own or into a shot line: a line break would
-// split it and shift every line after it.
-void CheckText(std::string_view text, const std::string& what) {
+// split it and shift every line after it. what() names the text in the error,
+// and is called only when there is one.
+template <typename What> void CheckText(std::string_view text, What what) {
     if (text.find_first_of("\r\n") != std::string_view::npos)
-        throw THitFileError(what + " holds a line break");
+        throw THitFileError(what() + " holds a line break");
     if (!IsValidUtf8(text))
-        throw THitFileError(what + " is not valid UTF-8");
+        throw THitFileError(what() + " is not valid UTF-8");
+}
+
+void CheckText(std::string_view text, const char* what) {
+    CheckText(text, [what] { return std::string(what); });
 }
 
 void CheckWritable(const TShootRec& rec) {
@@ -51,14 +58,24 @@ void CheckWritable(const TShootRec& rec) {
     CheckText(rec.Memo.Spare, "the spare text");
     CheckText(rec.Memo.Condition, "the condition");
     for (int i = 1; i <= rec.TotalShots(); ++i)
-        CheckText(rec.Arrows[i].Comment, "the comment of shot " + std::to_string(i));
+        CheckText(rec.Arrows[i].Comment,
+                  [i] { return "the comment of shot " + std::to_string(i); });
 }
 
+// Written straight into the line: a record is some thousand of them, and a
+// group's bytes are built to tell whether it changed. Numbers need no quotes.
 std::string ShotLine(const TArrowPosRec& arrow) {
-    return JoinCommaText({std::to_string(arrow.Index), std::to_string(arrow.PosX),
-                          std::to_string(arrow.PosY), std::to_string(arrow.Score),
-                          std::to_string(arrow.Counted), std::to_string(arrow.Spare1),
-                          std::to_string(arrow.Spare2), arrow.Comment});
+    std::string line;
+    line.reserve(64 + arrow.Comment.size());
+    for (const std::int32_t number : {arrow.Index, arrow.PosX, arrow.PosY,
+                                      std::int32_t{arrow.Score}, std::int32_t{arrow.Counted},
+                                      std::int32_t{arrow.Spare1}, std::int32_t{arrow.Spare2}}) {
+        char digits[12];
+        line.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+        line += ',';
+    }
+    AppendCommaItem(line, arrow.Comment);
+    return line;
 }
 
 std::vector<std::string> HitFileLines(const TShootRec& rec) {
