@@ -62,23 +62,21 @@ void CheckWritable(const TShootRec& rec) {
                   [i] { return "the comment of shot " + std::to_string(i); });
 }
 
-// Written straight into the line: a record is some thousand of them, and a
+// Written straight into the text: a record has up to thousands of them, and a
 // group's bytes are built to tell whether it changed. Numbers need no quotes.
-std::string ShotLine(const TArrowPosRec& arrow) {
-    std::string line;
-    line.reserve(64 + arrow.Comment.size());
+void AppendShotLine(std::string& text, const TArrowPosRec& arrow) {
     for (const std::int32_t number : {arrow.Index, arrow.PosX, arrow.PosY,
                                       std::int32_t{arrow.Score}, std::int32_t{arrow.Counted},
                                       std::int32_t{arrow.Spare1}, std::int32_t{arrow.Spare2}}) {
         char digits[12];
-        line.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
-        line += ',';
+        text.append(digits, std::to_chars(std::begin(digits), std::end(digits), number).ptr);
+        text += ',';
     }
-    AppendCommaItem(line, arrow.Comment);
-    return line;
+    AppendCommaItem(text, arrow.Comment);
 }
 
-std::vector<std::string> HitFileLines(const TShootRec& rec) {
+// The first eleven lines of a record's file: its memo, name and counts.
+std::vector<std::string> MemoLines(const TShootRec& rec) {
     CheckWritable(rec);
     const auto date = DateTimeToText(rec.Memo.Date);
     if (!date)
@@ -95,10 +93,18 @@ std::vector<std::string> HitFileLines(const TShootRec& rec) {
                                    std::to_string(memo.RecordKind),
                                    std::to_string(rec.ShtLmtInEnd),
                                    std::to_string(rec.EndLmtNum)};
-    lines.reserve(MemoLineCount + rec.TotalShots());
-    for (int i = 1; i <= rec.TotalShots(); ++i)
-        lines.push_back(ShotLine(rec.Arrows[i]));
     return lines;
+}
+
+// The memo lines and then the shot lines, each ended by CR LF.
+std::string RecordText(const std::vector<std::string>& memoLines, const TShootRec& rec) {
+    std::string text = JoinLines(memoLines);
+    text.reserve(text.size() + 32 * static_cast<std::size_t>(rec.TotalShots()));
+    for (int i = 1; i <= rec.TotalShots(); ++i) {
+        AppendShotLine(text, rec.Arrows[i]);
+        text += "\r\n";
+    }
+    return text;
 }
 
 // ---- Reading ----
@@ -302,11 +308,15 @@ std::vector<TShootRec> ReadNestedGroup(TByteView group) {
 THitSaver::THitSaver(const TShootRec& rec) : Rec(rec) {}
 
 std::vector<std::string> THitSaver::Lines() const {
-    return HitFileLines(Rec);
+    std::vector<std::string> lines = MemoLines(Rec);
+    lines.reserve(MemoLineCount + Rec.TotalShots());
+    for (int i = 1; i <= Rec.TotalShots(); ++i)
+        AppendShotLine(lines.emplace_back(), Rec.Arrows[i]);
+    return lines;
 }
 
 std::string THitSaver::FileBytes() const {
-    const std::string text = JoinLines(Lines());
+    const std::string text = RecordText(MemoLines(Rec), Rec);
     // CP932 maps a few characters onto others (the yen sign onto the backslash,
     // for one); such a text is kept exactly by writing UTF-8 instead.
     const auto cp932 = ConvertText(text, TTextEncoding::Utf8, TTextEncoding::Cp932);
@@ -376,11 +386,11 @@ std::string FoundFileName(const std::string& path) {
 }
 
 std::string RecordMemberText(const TShootRec& rec) {
-    std::vector<std::string> lines = HitFileLines(rec);
+    std::vector<std::string> lines = MemoLines(rec);
     CheckText(rec.Memo.Version, "the version");
     lines[0] = PaddedName(rec.Memo.FileName);
     lines[1] = rec.Memo.Version;
-    return JoinLines(lines);
+    return RecordText(lines, rec);
 }
 
 void TFileGrouping::PackRecords(TByteStream& stream, const std::vector<const TShootRec*>& records,
