@@ -85,7 +85,7 @@ void TMDIChild::CopyRequested(TCopySubject subject, TCopyForm form) {
         TgtMgr->Copy(subject, form);
 }
 
-// The note's pages are connected as they are made; the board is filled while shown.
+// The note makes and connects its pages itself; the board is filled while shown.
 void TMDIChild::CreatePanels() {
     FScoreBoard = new TScoreBoard(this);
     connect(FScoreBoard, &TGtFloatWindow::OnShow, this, [this] {
@@ -242,7 +242,6 @@ void TMDIChild::MarkChanged() {
     FScoreNote->RefreshEvaluation();
     emit RecordChanged();
 }
-
 
 void TMDIChild::CenterFace() {
     if (QMdiSubWindow* sub = SubWindow(); sub && sub->isMinimized())

@@ -16,7 +16,6 @@
 
 class QAction;
 class QMdiSubWindow;
-class QMenu;
 class QToolBar;
 class QToolButton;
 class THitAnalyzer;

@@ -19,6 +19,14 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+namespace {
+
+bool IsArrowKey(int key) {
+    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
+}
+
+} // namespace
+
 TScoreNote::TScoreNote(TTarget* target, QWidget* owner)
     : TGtFloatWindow(owner), Target(target),
       Copy([this](TCopySubject subject, TCopyForm form) { emit CopyRequested(subject, form); }),
@@ -236,21 +244,12 @@ void TScoreNote::ShowScorePage() {
 }
 
 void TScoreNote::ShowAnalyzerPage(bool shown) {
-    AnalyzerShown = shown;
     QTabWidget* pages = Pages();
     pages->setTabVisible(pages->indexOf(FAnalyzerPage), shown);
     pages->setCurrentWidget(shown ? FAnalyzerPage : FScorePage);
 }
 
 // ---- Choosing in the tables ----
-
-namespace {
-
-bool IsArrowKey(int key) {
-    return key == Qt::Key_Left || key == Qt::Key_Right || key == Qt::Key_Up || key == Qt::Key_Down;
-}
-
-} // namespace
 
 void TScoreNote::ForwardKeys(TOwnerDrawGrid* grid) {
     connect(
@@ -296,13 +295,18 @@ void TScoreNote::ScoreGridMouseDown() {
     const int shotsPerEnd = FScoreGrid->GridSize().gsShtLmtInEnd();
     if (FScoreGrid->Selection().Right == shotsPerEnd) {
         Target->SetSelEnd(FScoreGrid->SelectedRow());
-        if (AnalyzerShown)
+        if (AnalyzerShown())
             Target->SetSelShot(FScoreGrid->SelectedRow() * shotsPerEnd);
     } else {
         ScoreGridSelectCell();
     }
     if (FAnalyzeGrid)
         FAnalyzeGrid->SelectEnd(Target->SelEnd());
+}
+
+// The analyzer's tab shows exactly while the analyzer runs.
+bool TScoreNote::AnalyzerShown() const {
+    return FPages && FPages->isTabVisible(FPages->indexOf(FAnalyzerPage));
 }
 
 void TScoreNote::AnalyzeGridSelectEnd() {

@@ -95,6 +95,7 @@ private:
     void ScoreGridSelectCell();
     void ScoreGridMouseDown();
     void AnalyzeGridSelectEnd();
+    bool AnalyzerShown() const;
     // The mode label and the popup's check of the analyzer.
     void ShowCalcMode(TCalcMode mode);
 
@@ -110,7 +111,6 @@ private:
     TValueListGrid* FHitValueListGrid = nullptr;
     std::unique_ptr<THitValueList> FMemoList;
     QWidget* FAnalyzerPage;
-    bool AnalyzerShown = false;
     QLabel* AnalyzeModeLabel = nullptr;
     TAnalyzeGrid* FAnalyzeGrid = nullptr;
     QWidget* FEvaluationPage;

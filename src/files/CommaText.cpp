@@ -14,7 +14,6 @@ bool NeedsQuotes(std::string_view item) {
                        [](char c) { return IsBlankOrControl(c) || c == Quote || c == Comma; });
 }
 
-
 std::size_t SkipBlanks(std::string_view line, std::size_t pos) {
     while (pos < line.size() && IsBlankOrControl(line[pos]))
         ++pos;
