@@ -1,5 +1,7 @@
 #include "app/LazyIconEngine.h"
 
+#include "app/IconStrip.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QPaintDevice>
@@ -22,10 +24,9 @@ const QIcon& TLazyIconEngine::For(const QSize& size) {
         return Loaded();
     auto rendered = Rendered.find(size.width());
     if (rendered == Rendered.end()) {
-        const QString file = QStringLiteral(":/rendered/%1-%2.png")
-                                 .arg(QFileInfo(FileName).completeBaseName())
-                                 .arg(size.width());
-        rendered = Rendered.emplace(size.width(), QFile::exists(file) ? QIcon(file) : QIcon()).first;
+        const QPixmap picture =
+            TIconStrip::Picture(QFileInfo(FileName).completeBaseName(), size.width());
+        rendered = Rendered.emplace(size.width(), picture.isNull() ? QIcon() : QIcon(picture)).first;
     }
     return rendered->second.isNull() ? Loaded() : rendered->second;
 }
@@ -50,9 +51,14 @@ QList<QSize> TLazyIconEngine::availableSizes(QIcon::Mode mode, QIcon::State stat
     return Loaded().availableSizes(mode, state);
 }
 
-// Whether there is a picture at all is known without reading it.
+// Whether there is a picture at all is known without reading it; tool buttons
+// ask at every measure and paint, so the answer is kept.
 bool TLazyIconEngine::isNull() {
-    return Picture ? Picture->isNull() : !QFile::exists(FileName);
+    if (Picture)
+        return Picture->isNull();
+    if (!Exists)
+        Exists = QFile::exists(FileName);
+    return !*Exists;
 }
 
 QString TLazyIconEngine::key() const {

@@ -2,9 +2,9 @@
 // measured. The frame has some fifty commands with pictures, and most show only
 // once their menu opens; reading every picture up front made the start slower
 // than the first paint needs. At the sizes the frame draws them on a screen of
-// ordinary resolution the pictures come pre-rendered as PNG files
-// (":/rendered/NAME-SIZE.png"), which are far quicker to read than an SVG is to
-// render; any other size, and a screen of high resolution, gets the SVG.
+// ordinary resolution the pictures come pre-rendered (TIconStrip), which is far
+// quicker than rendering an SVG; any other size, and a screen of high
+// resolution, gets the SVG.
 #pragma once
 
 #include <QIcon>
@@ -35,5 +35,6 @@ private:
 
     QString FileName;
     std::optional<QIcon> Picture;
+    std::optional<bool> Exists; // whether the file is there, once asked
     std::map<int, QIcon> Rendered; // by size; a null icon where there is no file
 };

@@ -43,5 +43,8 @@ int main(int argc, char** argv) {
     form.show();
     for (const QString& file : files)
         form.OpenFile(file);
+    // What was opened changed the frame's layout (the window bar, the data
+    // manager): settle it now, so that the first paint is also the last.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
     return app.exec();
 }

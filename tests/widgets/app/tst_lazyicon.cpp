@@ -1,11 +1,11 @@
 // Command pictures read on first use look exactly as the files read up front,
 // in every mode and at the device pixel ratio of the screen.
+#include "app/IconStrip.h"
 #include "app/LazyIconEngine.h"
 
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
-#include <QRegularExpression>
 #include <QtTest>
 
 class TestLazyIcon : public QObject {
@@ -50,30 +50,33 @@ private slots:
         for (const QString& svg : QDir(QStringLiteral(":/icons")).entryList()) {
             const QString name = QFileInfo(svg).completeBaseName();
             const int size = name == QLatin1String("panelclose") ? 10 : 16;
-            const QString png = QStringLiteral(":/rendered/%1-%2.png").arg(name).arg(size);
-            QVERIFY2(QFile::exists(png), qPrintable(png));
+            QVERIFY2(!TIconStrip::Picture(name, size).isNull(), qPrintable(name));
         }
+        QVERIFY(TIconStrip::Picture(QStringLiteral("none"), 16).isNull());
+        QVERIFY(TIconStrip::Picture(QStringLiteral("open"), 24).isNull());
     }
 
-    // Each pre-rendered picture is its SVG drawn at that size, and the SVG is
-    // still drawn at every other size.
+    // Each strip holds as many pictures as its list names, and each is its SVG
+    // drawn at that size; the SVG is still drawn at every other size.
     void preRenderedPicturesAreTheirSvgs() {
-        const QStringList rendered = QDir(QStringLiteral(":/rendered")).entryList();
-        QVERIFY(rendered.size() > 20);
-        for (const QString& name : rendered) {
-            const QRegularExpressionMatch parts =
-                QRegularExpression(QStringLiteral("^(.+)-(\\d+)\\.png$")).match(name);
-            QVERIFY2(parts.hasMatch(), qPrintable(name));
-            const int size = parts.captured(2).toInt();
-            const QString file = QStringLiteral(":/icons/%1.svg").arg(parts.captured(1));
-            const QIcon svg(file);
-            const QImage want = svg.pixmap(QSize(size, size), 1.0).toImage();
-            const QImage png(QStringLiteral(":/rendered/") + name);
-            QVERIFY2(png.convertToFormat(want.format()) == want, qPrintable(name));
-            const QIcon lazy = TLazyIconEngine::Icon(file);
-            QCOMPARE(lazy.pixmap(QSize(size, size), 1.0).toImage(), want);
-            QCOMPARE(lazy.pixmap(QSize(size + 8, size + 8), 1.0).toImage(),
-                     svg.pixmap(QSize(size + 8, size + 8), 1.0).toImage());
+        for (int size : {10, 16}) {
+            QFile list(QStringLiteral(":/rendered/icons-%1.txt").arg(size));
+            QVERIFY(list.open(QIODevice::ReadOnly));
+            const QStringList names = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
+            QVERIFY(!names.isEmpty());
+            const QImage strip(QStringLiteral(":/rendered/icons-%1.png").arg(size));
+            QCOMPARE(strip.size(), QSize(size * names.size(), size));
+            for (const QString& name : names) {
+                const QString file = QStringLiteral(":/icons/%1.svg").arg(name);
+                const QIcon svg(file);
+                const QImage want = svg.pixmap(QSize(size, size), 1.0).toImage();
+                const QImage got = TIconStrip::Picture(name, size).toImage();
+                QVERIFY2(got.convertToFormat(want.format()) == want, qPrintable(name));
+                const QIcon lazy = TLazyIconEngine::Icon(file);
+                QCOMPARE(lazy.pixmap(QSize(size, size), 1.0).toImage(), want);
+                QCOMPARE(lazy.pixmap(QSize(size + 8, size + 8), 1.0).toImage(),
+                         svg.pixmap(QSize(size + 8, size + 8), 1.0).toImage());
+            }
         }
     }
 
