@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
+    <name>SeasonLoader</name>
+    <message>
+        <source>%1 がありません: %2</source>
+        <translation>%1 is missing: %2</translation>
+    </message>
+</context>
+<context>
     <name>TAboutBox</name>
     <message>
         <source>バージョン情報</source>
@@ -1619,6 +1626,19 @@ The next start will not have them.</translation>
     <message>
         <source>%1 に書き込めません: %2</source>
         <translation>Cannot write %1: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TrendCommand</name>
+    <message>
+        <source>トレンド</source>
+        <translation>Trend</translation>
+    </message>
+    <message>
+        <source>トレンドウィンドウを開けません。
+%1</source>
+        <translation>Cannot open the trend window.
+%1</translation>
     </message>
 </context>
 <context>

@@ -1,9 +1,13 @@
 #include "app/TrendCommand.h"
 
+#include "app/SeasonLoader.h"
 #include "datamanager/FileNode.h"
 #include "datamanager/TvManager.h"
 #include "document/ChildWin.h"
-#include "season/TrendWin.h"
+#include "season/SeasonModule.h"
+
+#include <QCoreApplication>
+#include <QMessageBox>
 
 namespace {
 
@@ -18,11 +22,20 @@ void OpenTrendWindow(TTvManager* tree, QWidget* parent) {
     TFileNode* group = tree->TrendGroup();
     if (!group)
         return;
+    QString failure;
+    TSeasonModule* module = SeasonModule(&failure);
+    if (!module) {
+        QMessageBox::warning(parent, QCoreApplication::translate("TrendCommand", "トレンド"),
+                             QCoreApplication::translate("TrendCommand",
+                                                         "トレンドウィンドウを開けません。\n%1")
+                                 .arg(failure));
+        return;
+    }
     const TFilesTreeView* view = tree->Tree();
-    auto source = [view, group]() -> std::optional<TTrendWin::TSeason> {
+    auto source = [view, group]() -> std::optional<TSeasonModule::TSeason> {
         if (!InTree(view, group))
             return std::nullopt;
-        TTrendWin::TSeason season{group->text(0), {}};
+        TSeasonModule::TSeason season{group->text(0), {}};
         for (const TFileNode* hit : TTvManager::HitMembers(group)) {
             TShootRec rec = TTvManager::StoredMember(hit);
             std::string name = rec.Memo.FileName;
@@ -38,7 +51,7 @@ void OpenTrendWindow(TTvManager* tree, QWidget* parent) {
             if (TMDIChild* window = hits[index]->Window())
                 window->BringToFront();
     };
-    auto* window = new TTrendWin(source, opener, parent);
-    QObject::connect(tree, &TTvManager::TreeRefreshed, window, &TTrendWin::Refresh);
+    QWidget* window = module->TrendWindow(source, opener, parent);
+    QObject::connect(tree, SIGNAL(TreeRefreshed()), window, SLOT(Refresh()));
     window->show();
 }

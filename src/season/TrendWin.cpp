@@ -65,6 +65,7 @@ TTrendWin::TTrendWin(TSource source, TOpener opener, QWidget* parent)
     : QWidget(parent, Qt::Window), FSource(std::move(source)), FOpener(std::move(opener)),
       FChart(new TTrendChart), FTable(new QTableWidget(0, ColumnCount)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(QStringLiteral("TrendWin"));
     resize(900, 700);
     auto* layout = new QVBoxLayout(this);
     auto* switches = new QHBoxLayout;

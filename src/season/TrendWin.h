@@ -6,13 +6,9 @@
 // its source has no group any more.
 #pragma once
 
-#include "model/Trend.h"
+#include "season/SeasonModule.h"
 
 #include <QWidget>
-
-#include <functional>
-#include <optional>
-#include <vector>
 
 class QTableWidget;
 class TTrendChart;
@@ -21,25 +17,22 @@ class TTrendWin : public QWidget {
     Q_OBJECT
 
 public:
-    // The group's title and records as they are now; nullopt once the group is gone.
-    struct TSeason {
-        QString Title;
-        std::vector<TTrendRecord> Records;
-    };
-    using TSource = std::function<std::optional<TSeason>()>;
-    // Brings the record at an index of the source's list to the front.
-    using TOpener = std::function<void(int index)>;
+    using TSeason = TSeasonModule::TSeason;
+    using TSource = TSeasonModule::TSource;
+    using TOpener = TSeasonModule::TOpener;
 
     TTrendWin(TSource source, TOpener opener, QWidget* parent = nullptr);
 
     TTrendChart* Chart() const { return FChart; }
     QTableWidget* Table() const { return FTable; }
 
-    // Reads the records again and redraws the chart and the table.
-    void Refresh();
     // Writes the chart (.png, .svg) or the table (.csv); tells the user on failure.
     bool SaveChart(const QString& fileName);
     bool SaveTable(const QString& fileName);
+
+public slots:
+    // Reads the records again and redraws the chart and the table.
+    void Refresh();
 
 private:
     void FillTable(const std::vector<TTrendRow>& rows);
