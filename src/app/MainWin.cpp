@@ -1,6 +1,7 @@
 #include "app/MainWin.h"
 
 #include "app/ChildWindowFactory.h"
+#include "app/ClientArea.h"
 #include "app/FileListPanel.h"
 #include "app/FocusReturn.h"
 #include "app/FrameMenus.h"
@@ -51,7 +52,7 @@ const QString ProgramTitle = QStringLiteral("Zendro");
 } // namespace
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent), FMdiArea(new QMdiArea), FTgtMgr(new TTgtManager(FMdiArea, this)),
+    : QMainWindow(parent), FMdiArea(new TClientArea), FTgtMgr(new TTgtManager(FMdiArea, this)),
       Arranger(new TWindowArranger(
           FMdiArea, FTgtMgr, [this] { return Children(); }, this)) {
     Q_INIT_RESOURCE(icons);

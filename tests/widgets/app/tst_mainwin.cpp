@@ -38,6 +38,7 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <QLayout>
 #include <QPushButton>
 #include <memory>
 #include <optional>
@@ -363,6 +364,21 @@ private slots:
         QTRY_COMPARE(target->width(), Form->MdiArea()->viewport()->width());
         QTRY_COMPARE(target->FaceCenter().Point(),
                      QPoint(target->width() / 2, target->height() / 2));
+    }
+
+    // A window larger than the client area is clipped by it: it neither holds
+    // the frame larger nor keeps it from being made smaller.
+    void aLargeWindowDoesNotHoldTheFrameLarger() {
+        TMDIChild* child = NewRecord();
+        Form->resize(900, 600);
+        if (!Action("ViewTreeViewOfFiles")->isChecked())
+            Action("ViewTreeViewOfFiles")->trigger();
+        child->setMinimumSize(2000, 1500);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        Form->layout()->activate();
+        QCOMPARE(Form->size(), QSize(900, 600));
+        QVERIFY(Form->MdiArea()->width() < 900);
+        QVERIFY(Form->TreeViewOfFiles()->isVisible());
     }
 
     void renamingThroughTheMemo() {
