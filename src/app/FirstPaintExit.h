@@ -5,10 +5,13 @@
 
 #include <QObject>
 
+class QWidget;
+
 class TFirstPaintExit : public QObject {
 public:
-    // Watches the application's events when the benchmark asks for it.
-    static void InstallWhenAsked();
+    // Watches the targets of the records open in the frame, when the benchmark
+    // asks for it; call it once the files named at start are open.
+    static void InstallWhenAsked(QWidget& frame);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -25,6 +25,7 @@
 #include "target/Target.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QDir>
@@ -58,7 +59,9 @@ TMainForm::TMainForm(QWidget* parent)
     Q_INIT_RESOURCE(icons);
     MainForm = this;
     setWindowTitle(ProgramTitle);
-    setWindowIcon(TLazyIconEngine::Icon(QStringLiteral(":/icons/zendro.svg")));
+    // The program's picture for every window, also for a document window while it
+    // is made and has no frame yet to take it from (else it makes Qt's own).
+    QApplication::setWindowIcon(TLazyIconEngine::Icon(QStringLiteral(":/icons/zendro.svg")));
     setAcceptDrops(true);
     resize(600, 400);
     Menus = std::make_unique<TFrameMenus>(this, &TMainForm::CommitMemoEdits);

@@ -22,7 +22,6 @@ int main(int argc, char** argv) {
     LoadProgramFonts();
     TProgramSettings settings;
     LoadTranslations(TMainForm::LanguageSetting(settings));
-    TFirstPaintExit::InstallWhenAsked();
 
     const QStringList files = TMainForm::CommandLineFiles(QApplication::arguments().mid(1));
     TSingleInstance instance;
@@ -46,5 +45,6 @@ int main(int argc, char** argv) {
     // What was opened changed the frame's layout (the window bar, the data
     // manager): settle it now, so that the first paint is also the last.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    TFirstPaintExit::InstallWhenAsked(form);
     return app.exec();
 }
