@@ -10,7 +10,6 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QScopeGuard>
 #include <QTimer>
 
 #include <algorithm>
@@ -134,33 +133,18 @@ void TDatManager::OpenFile(const QString& fileName) {
     if (fileName.isEmpty() || FTvMgr->NameAlreadyOpen(fileName, 0))
         return;
     TOpenedFile opened = ReadFileToOpen(fileName.toStdString());
-    if (opened.Outcome != TOpenedFile::Record && opened.Outcome != TOpenedFile::Group) {
-        TOpenRefusal::Show(Frame, fileName, opened);
-        return;
-    }
-    if (const QString failure = OpenWithAreaHidden(fileName, opened); !failure.isEmpty()) {
-        TOpenRefusal::ShowBadContent(Frame, fileName, failure);
-        return;
-    }
-    UpdateMainCaption();
-}
-
-// The client area's windows are hidden while the file's windows are made and the
-// frame changes around them (the data manager and the window bar show), so that
-// nothing flickers; hidden, they also skip the layout a shown area goes through
-// at each change. They show again however the open ends.
-QString TDatManager::OpenWithAreaHidden(const QString& fileName, TOpenedFile& opened) {
-    QWidget* windows = Area->viewport();
-    const bool wasHidden = windows->isHidden();
-    windows->hide();
-    const auto showAgain = qScopeGuard([windows, wasHidden] { windows->setHidden(wasHidden); });
     try {
         if (opened.Outcome == TOpenedFile::Record)
             OpenHitFile(fileName, opened);
-        else
+        else if (opened.Outcome == TOpenedFile::Group)
             FTvMgr->TvFileOpenToTree(fileName, opened.Contents);
+        else {
+            TOpenRefusal::Show(Frame, fileName, opened);
+            return;
+        }
     } catch (const std::exception& error) {
-        return QString::fromStdString(error.what());
+        TOpenRefusal::ShowBadContent(Frame, fileName, QString::fromStdString(error.what()));
+        return;
     }
     if (TMDIChild* window = ActiveChild()) {
         window->ShowScorePage();
@@ -168,7 +152,7 @@ QString TDatManager::OpenWithAreaHidden(const QString& fileName, TOpenedFile& op
     }
     emit FileOpened(fileName);
     MenuUpdate();
-    return {};
+    UpdateMainCaption();
 }
 
 void TDatManager::LoadRecordIntoWindow(TShootRec rec, TMDIChild* window) {

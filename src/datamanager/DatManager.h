@@ -95,9 +95,6 @@ private:
     void ConnectTree();
     // Lets the data manager ask before the window closes, by any path.
     void Watch(TMDIChild* window);
-    // The windows of a readable file, made with the client area hidden; the
-    // error's text when its contents are bad.
-    QString OpenWithAreaHidden(const QString& fileName, TOpenedFile& opened);
     void OpenHitFile(const QString& fileName, TOpenedFile& opened);
     // A saved record in a new window named name (its path), from a group or not;
     // null when the frame makes no window.

@@ -12,7 +12,6 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QMdiArea>
 #include <QMimeData>
 #include <QProcess>
 #include <QToolBar>
@@ -130,8 +129,6 @@ private slots:
         TNewTargetPaints paints(Form->Children());
         Form->OpenFile(HitFile("second.hit", 12));
         QCOMPARE(paints.Shown.size(), 0);
-        // The client area, hidden while the window was made, shows again.
-        QVERIFY(Form->MdiArea()->viewport()->isVisible());
         QTRY_VERIFY(!paints.Shown.isEmpty());
         TTarget* target = Form->Children().first()->Target();
         QCOMPARE(target->Record().ShotCount, 12);
