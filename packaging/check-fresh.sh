@@ -81,7 +81,7 @@ in_system "$work/install" sh -c "apt-get update -qq && cd /root &&
 step "Every program, the season module and the Qt plugins find their libraries"
 in_system "$work/install" sh -c '
     missing=$(for file in /usr/bin/zendro /usr/bin/zendro-cli /usr/bin/zendro-pdf \
-                          /usr/bin/zendro-trend /usr/lib/zendro/zendro-season.so \
+                          /usr/bin/zendro-trend /usr/lib/zendro/modules/zendro-season.so \
                           /usr/lib/*/qt6/plugins/*/*.so; do
                   ldd "$file" | sed -n "s|^\(.*not found\)|$file:\1|p"
               done)

@@ -16,7 +16,7 @@ const QString ModuleFile = QStringLiteral("zendro-season.so");
 QStringList SeasonModuleFolders(const QString& programFolder) {
     const QDir program(programFolder);
     QStringList folders{program.path(),
-                        QDir::cleanPath(program.filePath(QStringLiteral("../lib/zendro")))};
+                        QDir::cleanPath(program.filePath(QStringLiteral("../lib/zendro/modules")))};
     for (const QString& path : QCoreApplication::libraryPaths())
         if (!folders.contains(path))
             folders << path;

@@ -1,7 +1,7 @@
 // Loads the season module (the trend window, and with it Qt Charts) when the
 // first trend window opens, so that a start that shows none does not pay for
 // them. The module, zendro-season.so, lies beside the program in the build tree
-// and in ../lib/zendro when installed; Qt's library paths (QT_PLUGIN_PATH
+// and in ../lib/zendro/modules when installed; Qt's library paths (QT_PLUGIN_PATH
 // among them) are searched after those.
 #pragma once
 

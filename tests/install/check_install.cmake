@@ -12,7 +12,7 @@ set(expected
     bin/zendro-cli
     bin/zendro-pdf
     bin/zendro-trend
-    lib/zendro/zendro-season.so
+    lib/zendro/modules/zendro-season.so
     share/applications/zendro.desktop
     share/icons/hicolor/scalable/apps/zendro.svg
     share/icons/hicolor/48x48/apps/zendro.png

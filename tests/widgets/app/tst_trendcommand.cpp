@@ -91,10 +91,10 @@ private slots:
         QTRY_VERIFY(alive.isNull());
     }
 
-    // Installed, the program in /usr/bin finds the module in /usr/lib/zendro.
+    // Installed, the program in /usr/bin finds the module in /usr/lib/zendro/modules.
     void theModuleIsLookedForBesideTheProgramThenInItsLibraryFolder() {
         const QStringList folders = SeasonModuleFolders(QStringLiteral("/usr/bin"));
-        QCOMPARE(folders.mid(0, 2), QStringList({"/usr/bin", "/usr/lib/zendro"}));
+        QCOMPARE(folders.mid(0, 2), QStringList({"/usr/bin", "/usr/lib/zendro/modules"}));
     }
 
     void theTreePopupOffersItForGroupsOnly() {
