@@ -34,7 +34,7 @@ void TFrameMenus::CreateActions(void (TMainForm::*beforeCommand)()) {
     for (const TActionSpec& spec : TFrameTables::Actions()) {
         auto* action = new QAction(tr(spec.Caption), Frame);
         action->setObjectName(QLatin1String(spec.Name));
-        action->setShortcut(QKeySequence(QLatin1String(spec.Shortcut)));
+        action->setShortcut(QKeySequence(QLatin1String(spec.Shortcut), QKeySequence::PortableText));
         if (*spec.Icon)
             action->setIcon(ProgramIcon(spec.Icon));
         SetHint(action, tr(spec.Hint));

@@ -35,7 +35,7 @@ TScoreNote::TScoreNote(TTarget* target, QWidget* owner)
     SetTitleBarPosition(tbLeft);
     SetCaption(tr("スコアノート"));
     SetPanelFonts(this);
-    CreatePopupMenus();
+    CreatePanelMenu();
     for (QWidget* page : {FMemoPage, FAnalyzerPage, FEvaluationPage}) {
         page->setParent(Client());
         page->hide();
@@ -51,7 +51,10 @@ TScoreNote::~TScoreNote() {
         FAnalyzeGrid->SetAnalyzeData(nullptr);
 }
 
-void TScoreNote::CreatePopupMenus() {
+// The pages' popups are made with the first page: most windows never show one.
+void TScoreNote::CreatePageMenus() {
+    if (ScoreGridMenu)
+        return;
     ScoreGridMenu = new QMenu(this);
     OfficialScoring =
         ScoreGridMenu->addAction(tr("看的モード(&F)"), this, &TScoreNote::OfficialScoringToggled);
@@ -85,7 +88,10 @@ void TScoreNote::CreatePopupMenus() {
     });
     copies->addAction(tr("データコピー"), this,
                       [this] { QGuiApplication::clipboard()->setText(EvaluationView()->Text()); });
+}
 
+// The panel's own popup, whose expand item the frame sets as each window is made.
+void TScoreNote::CreatePanelMenu() {
     auto* panelMenu = new QMenu(this);
     FExpandWnd = panelMenu->addAction(tr("伸ばしておく(&E)"));
     FExpandWnd->setCheckable(true);
@@ -97,6 +103,7 @@ void TScoreNote::CreatePopupMenus() {
 // ---- Pages ----
 
 void TScoreNote::MakeScorePage() {
+    CreatePageMenus();
     FScorePage = new QWidget(Client());
     FScorePage->hide();
     auto* layout = FillingColumn(FScorePage);
@@ -127,6 +134,7 @@ void TScoreNote::MakeScorePage() {
 }
 
 void TScoreNote::FillMemoPage() {
+    CreatePageMenus();
     auto* layout = FillingColumn(FMemoPage);
     FHitValueListGrid = new TValueListGrid;
     FHitValueListGrid->SetTitleCaptions(tr("項目"), tr("設定"));
@@ -149,6 +157,7 @@ void TScoreNote::FillMemoPage() {
 
 // The table takes the record's ends and the end selected on the target.
 void TScoreNote::FillAnalyzerPage() {
+    CreatePageMenus();
     auto* layout = FillingColumn(FAnalyzerPage);
     AnalyzeModeLabel = ModeLabel(tr("解析："), AnalyzerMenu);
     layout->addWidget(AnalyzeModeLabel);
@@ -161,6 +170,7 @@ void TScoreNote::FillAnalyzerPage() {
 }
 
 void TScoreNote::FillEvaluationPage() {
+    CreatePageMenus();
     FEvaluationView = new TEvaluationView;
     FEvaluationView->setFont(WindowFont());
     AttachPopupMenu(FEvaluationView, EvaluationMenu);
@@ -340,8 +350,8 @@ void TScoreNote::CommitMemoEdit() {
 }
 
 void TScoreNote::ShowScoringType(bool official) {
-    OfficialScoring->setChecked(official);
     ScoreGrid();
+    OfficialScoring->setChecked(official);
     ScoreModeLabel->setText(official ? tr("得点：  看的モード") : tr("得点： "));
 }
 

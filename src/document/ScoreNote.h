@@ -81,7 +81,8 @@ signals:
     void AnalyzeModeChosen(std::uint8_t mode);
 
 private:
-    void CreatePopupMenus();
+    void CreatePageMenus();
+    void CreatePanelMenu();
     void MakeScorePage();
     void FillMemoPage();
     void FillAnalyzerPage();

@@ -250,6 +250,7 @@ void TestCopyCommands::popupItemsCopyTheirSubjects() {
                                "CpyMeta_Stat",   "CpyData_Stat",    "CpyHard_Analysis",
                                "CpyMeta_Analysis", "CpyData_Analysis", "CpyHard_Memo",
                                "CpyMeta_Memo",   "CpyData_Memo"};
+    Child->ScoreGrid(); // the note's popups are made with its first page
     for (const QString& name : names)
         QVERIFY2(Child->findChild<QAction*>(name), qPrintable(name));
     Child->findChild<QAction*>("CpyData_Stat")->trigger();
