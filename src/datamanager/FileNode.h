@@ -4,6 +4,7 @@
 #pragma once
 
 #include "document/ChildWin.h"
+#include "files/HitSaveAndLoad.h"
 
 #include <QList>
 #include <QPointer>
@@ -12,15 +13,24 @@
 #include <memory>
 #include <string>
 
-struct TShootRec;
+// What a group file's bytes are made from: its name, and its records and nested
+// groups in the order they are written.
+struct TGroupSource {
+    std::string FileName;
+    std::vector<TShootRec> Records;
+    std::vector<TNestedGroup> SubGroups;
+
+    bool operator==(const TGroupSource&) const = default;
+};
 
 // The record of a group node.
 struct THgrRec {
     QString FilePath; // the file the group was opened from or saved to; empty for a new group
     // What saving the group wrote when it was last saved, or would have written
-    // right after it was read, with its members in name order; empty for a group
-    // never read or saved.
+    // right after it was read, with its members in name order, and what those
+    // bytes were made from; both empty for a group never read or saved.
     std::string SavedBytes;
+    TGroupSource SavedSource;
 };
 
 class TFileNode : public QTreeWidgetItem {

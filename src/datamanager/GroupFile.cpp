@@ -24,7 +24,7 @@ void TGroupFile::OpenIntoTree(TFilesTreeView* tree, const QString& fileName,
                               const TGroupContents& contents, const TMemberOpener& openMember) {
     // Named after the file opened, not the title stored inside, which a copied or
     // renamed file keeps from its original: saving writes back to this file.
-    auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, {}});
+    auto* group = new TFileNode(QFileInfo(fileName).fileName(), THgrRec{fileName, {}, {}});
     tree->addTopLevelItem(group);
     for (const TGroupContents::Member& member : contents.Members) {
         if (!member.IsGroup) {
@@ -32,7 +32,7 @@ void TGroupFile::OpenIntoTree(TFilesTreeView* tree, const QString& fileName,
             continue;
         }
         const QString name = QString::fromStdString(member.Name);
-        auto* subGroup = new TFileNode(name, THgrRec{name, {}});
+        auto* subGroup = new TFileNode(name, THgrRec{name, {}, {}});
         group->addChild(subGroup);
         for (const TShootRec& rec : member.Records)
             AddMember(subGroup, rec, openMember);
@@ -43,9 +43,11 @@ void TGroupFile::OpenIntoTree(TFilesTreeView* tree, const QString& fileName,
     tree->RefreshView();
 }
 
-std::string TGroupFile::Bytes(const TFileNode* node, const QString& fileName, TMemberOrder order) {
-    std::vector<TShootRec> records;
-    std::vector<TNestedGroup> subGroups;
+TGroupSource TGroupFile::Source(const TFileNode* node, const QString& fileName,
+                                TMemberOrder order) {
+    TGroupSource source{QFileInfo(fileName).fileName().toStdString(), {}, {}};
+    std::vector<TShootRec>& records = source.Records;
+    std::vector<TNestedGroup>& subGroups = source.SubGroups;
     for (TFileNode* member : node->Members()) {
         if (member->IsHit() && member->Window())
             records.push_back(TTvManager::StoredMember(member));
@@ -66,7 +68,15 @@ std::string TGroupFile::Bytes(const TFileNode* node, const QString& fileName, TM
         std::stable_sort(subGroups.begin(), subGroups.end(),
                          [](const TNestedGroup& a, const TNestedGroup& b) { return a.Title < b.Title; });
     }
-    return GroupFileBytes(QFileInfo(fileName).fileName().toStdString(), records, subGroups);
+    return source;
+}
+
+std::string TGroupFile::BytesOf(const TGroupSource& source) {
+    return GroupFileBytes(source.FileName, source.Records, source.SubGroups);
+}
+
+std::string TGroupFile::Bytes(const TFileNode* node, const QString& fileName, TMemberOrder order) {
+    return BytesOf(Source(node, fileName, order));
 }
 
 void TGroupFile::Write(TFileNode* node, const QString& fileName) {
@@ -99,20 +109,27 @@ bool TGroupFile::Unchanged(TFileNode* node) {
         return true;
     // A group with members always writes some bytes: one with none kept, never
     // read or written (still being opened, say), differs without building them.
-    if (node->Group()->SavedBytes.empty())
+    const THgrRec* group = node->Group();
+    if (group->SavedBytes.empty())
         return false;
     try {
-        return Bytes(node, node->Text(), TMemberOrder::ByName) == node->Group()->SavedBytes;
+        // The same contents make the same bytes: the bytes, ten times dearer than
+        // the contents, are built only for contents that changed. The frame asks
+        // this at every command update.
+        const TGroupSource now = Source(node, node->Text(), TMemberOrder::ByName);
+        return now == group->SavedSource || BytesOf(now) == group->SavedBytes;
     } catch (const THitFileError&) {
         return false; // a group that cannot be written as it is differs from its file
     }
 }
 
 void TGroupFile::Rebaseline(TFileNode* node) {
-    std::string& saved = node->Group()->SavedBytes;
+    THgrRec* group = node->Group();
     try {
-        saved = Bytes(node, node->Text(), TMemberOrder::ByName);
+        group->SavedSource = Source(node, node->Text(), TMemberOrder::ByName);
+        group->SavedBytes = BytesOf(group->SavedSource);
     } catch (const THitFileError&) {
-        saved.clear();
+        group->SavedSource = {};
+        group->SavedBytes.clear();
     }
 }

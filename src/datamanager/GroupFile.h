@@ -3,15 +3,17 @@
 // whether the group is unchanged, which it answers by comparing the bytes
 // saving it would write with those it last read or wrote (the baseline).
 // Whatever changes a group (members, their records, sub-groups, names) shows
-// in those bytes, so no path that changes a group needs to mark it.
+// in those bytes, so no path that changes a group needs to mark it. The bytes
+// are built only when what they are made from differs from the baseline's.
 #pragma once
+
+#include "datamanager/FileNode.h"
 
 #include <QString>
 
 #include <functional>
 #include <string>
 
-class TFileNode;
 class TFilesTreeView;
 class TMDIChild;
 struct TGroupContents;
@@ -45,6 +47,9 @@ public:
     static void Rebaseline(TFileNode* node);
 
 private:
+    // What the bytes of the group at node under fileName are made from.
+    static TGroupSource Source(const TFileNode* node, const QString& fileName, TMemberOrder order);
+    static std::string BytesOf(const TGroupSource& source);
     static TFileNode* AddMember(TFileNode* group, const TShootRec& rec,
                                 const TMemberOpener& openMember);
     static void MarkMembersSaved(TFileNode* node);

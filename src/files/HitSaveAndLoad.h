@@ -126,6 +126,8 @@ TGroupContents ReadGroupStream(TByteView stream);
 struct TNestedGroup {
     std::string Title;
     std::vector<TShootRec> Records;
+
+    bool operator==(const TNestedGroup&) const = default;
 };
 // Writes a group file titled with the file's own name: the records as members,
 // then each nested group (titles as StoredGroupTitle makes them). Throws

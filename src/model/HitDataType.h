@@ -65,6 +65,8 @@ struct TShootRec {
     std::uint8_t RingCount = 0;
     bool XTen = false;
 
+    bool operator==(const TShootRec&) const = default;
+
     int TotalShots() const { return ShtLmtInEnd * EndLmtNum; }
     int TotalPoints() const;
     int CountScore(const std::string& text, int n) const;
