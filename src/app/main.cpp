@@ -6,6 +6,7 @@
 #include "app/ProgramFonts.h"
 #include "app/ProgramOptions.h"
 #include "app/ProgramSettings.h"
+#include "app/ProgramStyle.h"
 #include "app/ProgramTranslations.h"
 #include "app/SingleInstance.h"
 
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     if (const auto exitCode = AnswerProgramOptions({argv + 1, argv + argc}, std::cout, std::cerr))
         return *exitCode;
     TApplication app(argc, argv);
+    QApplication::setStyle(new TProgramStyle);
     app.setApplicationName(QStringLiteral("Zendro"));
     app.setDesktopFileName(QStringLiteral("zendro"));
     LoadProgramFonts();
