@@ -1,8 +1,10 @@
 // Renders the command pictures (src/app/icons/*.svg) into the strips the frame
 // draws at screen resolution: every picture at 16 pixels, and the panel's close
 // box at 10, the size its 12-pixel button draws it. The pictures of one size
-// stand side by side in src/app/icons/rendered/icons-SIZE.png, in the order
+// stand side by side in src/app/icons/rendered/icons-SIZE.rgba, in the order
 // icons-SIZE.txt names them, a name a line (both listed in src/app/icons.qrc).
+// The strip is bare pixels, premultiplied RGBA bytes row after row, which the
+// program draws from without decoding anything.
 // Run it again after adding or changing a picture; tst_lazyicon checks that each
 // picture is in its strip and that each strip's pictures are their renderings.
 //
@@ -21,7 +23,7 @@
 namespace {
 
 bool WriteStrip(const QDir& icons, int size, const QStringList& names) {
-    QImage strip(size * names.size(), size, QImage::Format_ARGB32);
+    QImage strip(size * names.size(), size, QImage::Format_RGBA8888_Premultiplied);
     strip.fill(Qt::transparent);
     QPainter painter(&strip);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
@@ -36,9 +38,11 @@ bool WriteStrip(const QDir& icons, int size, const QStringList& names) {
     }
     painter.end();
     const QString base = icons.filePath(QStringLiteral("rendered/icons-%1").arg(size));
+    QFile pixels(base + QStringLiteral(".rgba"));
     QFile list(base + QStringLiteral(".txt"));
-    if (!strip.save(base + QStringLiteral(".png")) || !list.open(QIODevice::WriteOnly) ||
-        list.write(names.join(u'\n').toUtf8() + '\n') < 0) {
+    const QByteArray bytes(reinterpret_cast<const char*>(strip.constBits()), strip.sizeInBytes());
+    if (!pixels.open(QIODevice::WriteOnly) || pixels.write(bytes) != bytes.size() ||
+        !list.open(QIODevice::WriteOnly) || list.write(names.join(u'\n').toUtf8() + '\n') < 0) {
         std::fprintf(stderr, "%s: not written\n", qPrintable(base));
         return false;
     }

@@ -1,6 +1,7 @@
 #include "app/IconStrip.h"
 
 #include <QFile>
+#include <QResource>
 
 #include <map>
 
@@ -9,11 +10,17 @@ TIconStrip::TIconStrip(int size) {
     QFile list(base + QStringLiteral(".txt"));
     if (!list.open(QIODevice::ReadOnly))
         return;
-    Strip.load(base + QStringLiteral(".png"));
-    const QList<QByteArray> names = list.readAll().split('\n');
-    for (int place = 0; place < names.size(); ++place)
-        if (!names[place].isEmpty())
-            Places.insert(QString::fromUtf8(names[place]), place);
+    QList<QByteArray> names = list.readAll().split('\n');
+    names.removeAll(QByteArray());
+    const int count = static_cast<int>(names.size());
+    // A strip that is not as long as its list names is not used at all.
+    Pixels = QResource(base + QStringLiteral(".rgba")).uncompressedData();
+    if (Pixels.size() != qsizetype(count) * size * size * 4)
+        return;
+    Strip = QImage(reinterpret_cast<const uchar*>(Pixels.constData()), count * size, size,
+                   count * size * 4, QImage::Format_RGBA8888_Premultiplied);
+    for (int place = 0; place < count; ++place)
+        Places.insert(QString::fromUtf8(names[place]), place);
 }
 
 QPixmap TIconStrip::Picture(const QString& name, int size) {

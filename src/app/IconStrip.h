@@ -1,10 +1,12 @@
-// The command pictures pre-rendered at one size: side by side in one PNG
-// (":/rendered/icons-SIZE.png"), in the order its list names them
+// The command pictures pre-rendered at one size: side by side in one strip of
+// bare pixels (":/rendered/icons-SIZE.rgba", premultiplied RGBA bytes row after
+// row, stored uncompressed), in the order its list names them
 // (":/rendered/icons-SIZE.txt", a name a line; scripts/render_icons.cpp writes
-// both). The frame draws some thirty pictures at its first paint; one file read
-// and decoded for all of them costs a tenth of a file for each.
+// both). The frame draws some thirty pictures at its first paint; they are
+// drawn from the program's own bytes, with no file to read or image to decode.
 #pragma once
 
+#include <QByteArray>
 #include <QHash>
 #include <QImage>
 #include <QPixmap>
@@ -19,6 +21,7 @@ public:
 private:
     explicit TIconStrip(int size);
 
+    QByteArray Pixels; // the strip's bytes, which Strip draws from
     QImage Strip;
     QHash<QString, int> Places; // by name, the picture's place in the strip
 };

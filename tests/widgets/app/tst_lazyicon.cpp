@@ -6,6 +6,7 @@
 #include <QDirIterator>
 #include <QImage>
 #include <QPainter>
+#include <QResource>
 #include <QtTest>
 
 class TestLazyIcon : public QObject {
@@ -64,8 +65,10 @@ private slots:
             QVERIFY(list.open(QIODevice::ReadOnly));
             const QStringList names = QString::fromUtf8(list.readAll()).split(u'\n', Qt::SkipEmptyParts);
             QVERIFY(!names.isEmpty());
-            const QImage strip(QStringLiteral(":/rendered/icons-%1.png").arg(size));
-            QCOMPARE(strip.size(), QSize(size * names.size(), size));
+            const QResource strip(QStringLiteral(":/rendered/icons-%1.rgba").arg(size));
+            QCOMPARE(strip.uncompressedSize(), qint64(size) * size * 4 * names.size());
+            // Drawn from in place: no copy to inflate first.
+            QCOMPARE(strip.compressionAlgorithm(), QResource::NoCompression);
             for (const QString& name : names) {
                 const QString file = QStringLiteral(":/icons/%1.svg").arg(name);
                 const QIcon svg(file);
