@@ -4,7 +4,7 @@
 #     package with the README's command, scripts/package.sh, as root without
 #     sudo; lintian must report no error and no warning;
 #  2. a second system installs it with `apt install ./zendro_*.deb` alone; the
-#     programs, the season module and the Qt plugins must find every library,
+#     programs, their modules and the Qt plugins must find every library,
 #     `zendro --version` and `zendro-cli --version` must answer, and a first
 #     start of `zendro` under xvfb-run must show its window.
 #
@@ -78,10 +78,10 @@ cp "$work/$deb" "$work/install/root/"
 in_system "$work/install" sh -c "apt-get update -qq && cd /root &&
     DEBIAN_FRONTEND=noninteractive apt install -y ./$deb"
 
-step "Every program, the season module and the Qt plugins find their libraries"
+step "Every program, its modules and the Qt plugins find their libraries"
 in_system "$work/install" sh -c '
     missing=$(for file in /usr/bin/zendro /usr/bin/zendro-cli /usr/bin/zendro-pdf \
-                          /usr/bin/zendro-trend /usr/lib/zendro/modules/zendro-season.so \
+                          /usr/bin/zendro-trend /usr/lib/zendro/modules/zendro-*.so \
                           /usr/lib/*/qt6/plugins/*/*.so; do
                   ldd "$file" | sed -n "s|^\(.*not found\)|$file:\1|p"
               done)

@@ -2,10 +2,27 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en" sourcelanguage="ja">
 <context>
-    <name>SeasonLoader</name>
+    <name>ModuleLoader</name>
+    <message>
+        <source>%1 は %2 のモジュールではありません</source>
+        <translation>%1 is not a %2 module</translation>
+    </message>
     <message>
         <source>%1 がありません: %2</source>
         <translation>%1 is missing: %2</translation>
+    </message>
+</context>
+<context>
+    <name>PrintCommand</name>
+    <message>
+        <source>印刷</source>
+        <translation>Print</translation>
+    </message>
+    <message>
+        <source>印刷できません。
+%1</source>
+        <translation>Cannot print.
+%1</translation>
     </message>
 </context>
 <context>

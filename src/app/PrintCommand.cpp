@@ -1,26 +1,31 @@
 #include "app/PrintCommand.h"
 
+#include "app/ModuleLoader.h"
 #include "document/TgtManager.h"
-#include "printing/PrnDlg.h"
+#include "printing/PrintModule.h"
 
-#include <QPrinter>
+#include <QCoreApplication>
+#include <QMessageBox>
 
 TPrintCommand::TPrintCommand(QWidget* frame, TTgtManager* tgtMgr) : Frame(frame), TgtMgr(tgtMgr) {}
 
-TPrintCommand::~TPrintCommand() = default;
-
 bool TPrintCommand::Run() {
-    if (!Printer)
-        Printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    TPrnDlgForm dialog(
-        *Printer,
-        [this](int mode, QPrinter& printer, const TPageProgress& progress) {
-            return TgtMgr->PrintTargets(mode, printer, progress);
-        },
-        Frame);
-    dialog.SetPrintMode(PrintMode);
-    if (dialog.exec() != QDialog::Accepted)
+    QString failure;
+    TPrintModule* module = PrintModule(&failure);
+    if (!module) {
+        QMessageBox::warning(
+            Frame, QCoreApplication::translate("PrintCommand", "印刷"),
+            QCoreApplication::translate("PrintCommand", "印刷できません。\n%1").arg(failure));
         return false;
-    PrintMode = dialog.PrintMode();
+    }
+    const std::optional<int> mode = module->Print(
+        Frame, PrintMode,
+        [this](int chosen, QPagedPaintDevice& device, const QString& where,
+               const TPageProgress& progress, const TPrinterJob& job) {
+            return TgtMgr->PrintTargets(chosen, device, where, progress, job);
+        });
+    if (!mode)
+        return false;
+    PrintMode = *mode;
     return true;
 }

@@ -1,19 +1,16 @@
 // The File menu's "印刷": the print dialog on the records ticked for printing
-// in the data manager's tree, with the printer chosen last in this run and the
-// dialog's choices last confirmed, which the settings keep between runs.
+// in the data manager's tree, with the dialog's choices last confirmed, which
+// the settings keep between runs. The dialog and the printer come from the
+// print module, loaded when the command first runs.
 #pragma once
 
-#include <memory>
-
-class QPrinter;
 class QWidget;
 class TTgtManager;
 
 class TPrintCommand {
 public:
-    // Asks on frame; the target manager prints.
+    // Asks on frame; the target manager draws the pages.
     TPrintCommand(QWidget* frame, TTgtManager* tgtMgr);
-    ~TPrintCommand();
 
     // True when the dialog was confirmed and its choices are the new mode.
     bool Run();
@@ -24,6 +21,5 @@ public:
 private:
     QWidget* Frame;
     TTgtManager* TgtMgr;
-    std::unique_ptr<QPrinter> Printer; // the printer chosen last, for the whole run
     int PrintMode = 0;
 };

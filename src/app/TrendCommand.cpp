@@ -1,6 +1,6 @@
 #include "app/TrendCommand.h"
 
-#include "app/SeasonLoader.h"
+#include "app/ModuleLoader.h"
 #include "datamanager/FileNode.h"
 #include "datamanager/TvManager.h"
 #include "document/ChildWin.h"

@@ -3,7 +3,6 @@
 #include "document/ChildWin.h"
 #include "document/GtFloatWindow.h"
 #include "printing/PictureClipboard.h"
-#include "printing/PrintJob.h"
 #include "target/Target.h"
 #include "views/AnalyzeGrid.h"
 #include "views/HitAnalyzer.h"
@@ -20,7 +19,6 @@
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QPainter>
-#include <QPrinter>
 #include <QTabWidget>
 
 #include <algorithm>
@@ -500,10 +498,8 @@ void TTgtManager::CopyMemoMetafile() {
 
 // ---- Printing ----
 
-TPrintOutcome TTgtManager::PrintTargets(int mode, QPrinter& printer,
-                                        const TPageProgress& progress) {
+TPrintOutcome TTgtManager::PrintTargets(int mode, QPagedPaintDevice& device, const QString& where,
+                                        const TPageProgress& progress, const TPrinterJob& job) {
     TTargetPreview preview(CheckedTargets ? CheckedTargets() : QList<TTarget*>(), mode);
-    if (printer.docName().isEmpty())
-        printer.setDocName(QStringLiteral("Zendro"));
-    return RunPrintJob(preview, printer, progress);
+    return preview.PrintPages(device, where, progress, job);
 }

@@ -19,7 +19,7 @@
 
 class QAction;
 class QMdiArea;
-class QPrinter;
+class QPagedPaintDevice;
 class QWidget;
 class TMDIChild;
 class TOwnerDrawGrid;
@@ -112,8 +112,10 @@ public:
     void SetCheckedTargets(std::function<QList<TTarget*>()> source) {
         CheckedTargets = std::move(source);
     }
-    // Prints the ticked targets in a mode (page renderer modes 0 to 12).
-    TPrintOutcome PrintTargets(int mode, QPrinter& printer, const TPageProgress& progress = {});
+    // Draws the pages of the ticked targets in a mode (page renderer modes 0
+    // to 12) onto a printer's or a PDF writer's device.
+    TPrintOutcome PrintTargets(int mode, QPagedPaintDevice& device, const QString& where,
+                               const TPageProgress& progress, const TPrinterJob& job);
 
     const std::vector<TUndoRec>& UndoList() const { return FUndoList; }
     const std::vector<TUndoRec>& RedoList() const { return FRedoList; }

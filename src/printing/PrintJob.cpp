@@ -20,12 +20,12 @@ std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec) {
     return target;
 }
 
-TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
-                          const TPageProgress& progress) {
+TPrintOutcome RunPrintJob(QPrinter& printer, const TPageDrawing& draw) {
     const QString fileName = printer.outputFileName();
     if (printer.outputFormat() != QPrinter::PdfFormat)
-        return preview.PrintPages(printer, fileName.isEmpty() ? printer.printerName() : fileName,
-                                  progress);
+        return draw(printer, fileName.isEmpty() ? printer.printerName() : fileName,
+                    {[&printer] { printer.abort(); },
+                     [&printer] { return printer.printerState() == QPrinter::Error; }});
     auto cannotWrite = [&](const QString& reason) {
         return TPrintOutcome{TPrintOutcome::Failed,
                              TTargetPreview::tr("%1 に書き込めません: %2").arg(fileName, reason)};
@@ -50,12 +50,20 @@ TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
     writer.setResolution(printer.resolution());
     writer.setCreator(printer.creator());
     writer.setTitle(printer.docName());
-    const TPrintOutcome outcome = preview.PrintPages(writer, fileName, progress);
+    const TPrintOutcome outcome = draw(writer, fileName, {});
     if (outcome.Result != TPrintOutcome::Printed)
         return outcome;
     if (!file.commit())
         return cannotWrite(file.errorString());
     return outcome;
+}
+
+TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
+                          const TPageProgress& progress) {
+    return RunPrintJob(printer, [&](QPagedPaintDevice& device, const QString& where,
+                                    const TPrinterJob& job) {
+        return preview.PrintPages(device, where, progress, job);
+    });
 }
 
 void SetUpPdfPrinter(QPrinter& printer, const QString& fileName) {

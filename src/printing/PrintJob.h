@@ -9,9 +9,11 @@
 
 #include <QString>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
+class QPagedPaintDevice;
 class QPrinter;
 class TTarget;
 
@@ -20,6 +22,13 @@ class TTarget;
 // later slots empty.
 std::unique_ptr<TTarget> TargetOfRecord(const TShootRec& rec);
 
+// Draws a run's pages onto a device: the printer's, or a PDF writer's; `where`
+// names the printer or the file for a failure's reason.
+using TPageDrawing = std::function<TPrintOutcome(QPagedPaintDevice& device, const QString& where,
+                                                 const TPrinterJob& job)>;
+
+TPrintOutcome RunPrintJob(QPrinter& printer, const TPageDrawing& draw);
+// The run of a renderer's pages.
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress = {});
 

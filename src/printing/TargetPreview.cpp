@@ -10,7 +10,6 @@
 
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPrinter>
 
 #include <algorithm>
 #include <exception>
@@ -104,19 +103,18 @@ void TTargetPreview::DrawFooter(QPainter& painter, int page) const {
 // ---- Printing ----
 
 TPrintOutcome TTargetPreview::PrintPages(QPagedPaintDevice& device, const QString& where,
-                                         const TPageProgress& progress) {
+                                         const TPageProgress& progress, const TPrinterJob& job) {
     const int pages = PageCount();
-    // A printer's job is taken back when it fails; a PDF writer's file is left
-    // to its owner.
-    QPrinter* printer = dynamic_cast<QPrinter*>(&device);
     QPainter painter;
     if (!painter.begin(&device))
         return {TPrintOutcome::Failed, tr("印刷を開始できませんでした（%1）。").arg(where)};
     const QRect area(PrinterMargin, PrinterMargin, device.width() - 2 * PrinterMargin,
                      device.height() - 2 * PrinterMargin);
+    // A printer's job is taken back when it fails; a PDF writer's file is left
+    // to its owner.
     auto abandon = [&](TPrintOutcome outcome) {
-        if (printer)
-            printer->abort();
+        if (job.Abort)
+            job.Abort();
         painter.end();
         return outcome;
     };
@@ -139,7 +137,7 @@ TPrintOutcome TTargetPreview::PrintPages(QPagedPaintDevice& device, const QStrin
                                                        .arg(QString::fromLocal8Bit(e.what()))});
         }
     }
-    if (!painter.end() || (printer && printer->printerState() == QPrinter::Error))
+    if (!painter.end() || (job.Failed && job.Failed()))
         return {TPrintOutcome::Failed, tr("印刷を最後まで終えられませんでした。")};
     return {};
 }

@@ -38,6 +38,14 @@ struct TPrintOutcome {
 // Called before each page is drawn (page counted from 0); false cancels the run.
 using TPageProgress = std::function<bool(int page, int pageCount)>;
 
+// What a printer adds to the device it draws on: a job that is taken back when
+// the run fails, and a state that may turn to failure on the way. A PDF writer
+// has neither.
+struct TPrinterJob {
+    std::function<void()> Abort;
+    std::function<bool()> Failed;
+};
+
 // A picture for the clipboard: drawn over Extent units and shown at Size.
 struct TPicture {
     QSize Extent;
@@ -76,9 +84,9 @@ public:
     // Draws every page onto a printer or a PDF writer, each stretched onto its
     // printable area less the margin. A failed page ends the job; nothing
     // half-done is reported as printed. `where` names the printer or the file
-    // in a failure's reason.
+    // in a failure's reason; a printer's job comes with the device.
     TPrintOutcome PrintPages(QPagedPaintDevice& device, const QString& where,
-                             const TPageProgress& progress = {});
+                             const TPageProgress& progress = {}, const TPrinterJob& job = {});
 
     // The pictures of the clipboard copies, of the first target.
     TPicture TargetPicture();

@@ -12,6 +12,7 @@ set(expected
     bin/zendro-cli
     bin/zendro-pdf
     bin/zendro-trend
+    lib/zendro/modules/zendro-print.so
     lib/zendro/modules/zendro-season.so
     share/applications/zendro.desktop
     share/icons/hicolor/scalable/apps/zendro.svg

@@ -341,11 +341,23 @@ private slots:
             settings.Set(QStringLiteral("Print/Analyzer"), true);
             settings.Save();
         }
+        // The dialog comes from the print module built beside the program, and
+        // shows the mode in its items: the third, with the analyzer.
+        QCoreApplication::addLibraryPath(QFileInfo(QStringLiteral(ZENDRO_PROGRAM)).path());
         TStart start = Start();
-        int offered = -1;
-        InspectNextDialog<TPrnDlgForm>([&](TPrnDlgForm& dialog) { offered = dialog.PrintMode(); });
+        int item = -1;
+        bool analyzer = false;
+        InspectNextDialog<QDialog>([&](QDialog& dialog) {
+            const QList<QRadioButton*> items = dialog.findChildren<QRadioButton*>();
+            for (int i = 0; i < items.size(); ++i)
+                if (items[i]->isChecked())
+                    item = i;
+            if (auto* box = dialog.findChild<QCheckBox*>())
+                analyzer = box->isChecked();
+        });
         start.Form->PrintingExecute();
-        QCOMPARE(offered, 12);
+        QCOMPARE(item, 2);
+        QVERIFY(analyzer);
     }
 
     void thePrintDialogTakesAMode_data() {

@@ -5,7 +5,7 @@
 #include "MainWinTestSupport.h"
 
 #include "../datamanager/DataManagerTestSupport.h"
-#include "app/SeasonLoader.h"
+#include "app/ModuleLoader.h"
 #include "datamanager/TvManager.h"
 
 #include <QChartView>
@@ -93,7 +93,7 @@ private slots:
 
     // Installed, the program in /usr/bin finds the module in /usr/lib/zendro/modules.
     void theModuleIsLookedForBesideTheProgramThenInItsLibraryFolder() {
-        const QStringList folders = SeasonModuleFolders(QStringLiteral("/usr/bin"));
+        const QStringList folders = ModuleFolders(QStringLiteral("/usr/bin"));
         QCOMPARE(folders.mid(0, 2), QStringList({"/usr/bin", "/usr/lib/zendro/modules"}));
     }
 
