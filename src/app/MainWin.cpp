@@ -302,6 +302,18 @@ QStringList TMainForm::CommandLineFiles(const QStringList& arguments) {
     return TOpenCommands::CommandLineFiles(arguments);
 }
 
+// Showing the frame activates its current window, which selects the window's
+// node in the data manager; the tree keeps what opening selected, as it does
+// when files open into a frame already shown.
+void TMainForm::ShowWithFiles(const QStringList& fileNames) {
+    for (const QString& name : fileNames)
+        OpenFile(name);
+    TFileNode* selected = FFileList->Tree()->SelectedNode();
+    show();
+    if (selected)
+        FFileList->Tree()->SelectNode(selected);
+}
+
 // The frame comes back first, as it was left (maximized stays maximized), so
 // that a question about a file is seen.
 void TMainForm::OpenHandedOverFiles(const QStringList& fileNames) {

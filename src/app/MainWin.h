@@ -67,6 +67,9 @@ public:
     // The files named on a command line (the arguments after the program's
     // name) that exist, under the names the file system gives them.
     static QStringList CommandLineFiles(const QStringList& arguments);
+    // Opens the command line's files, then shows the frame, so that it is laid
+    // out and painted once, with what was opened.
+    void ShowWithFiles(const QStringList& fileNames);
     // Opens the files another start of the program handed over and comes to the front.
     void OpenHandedOverFiles(const QStringList& fileNames);
     // Creates a document window; none for a name that is empty after trimming.

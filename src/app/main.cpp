@@ -41,12 +41,7 @@ int main(int argc, char** argv) {
     form.KeepSettings(&settings);
     QObject::connect(&instance, &TSingleInstance::FilesHandedOver, &form,
                      &TMainForm::OpenHandedOverFiles);
-    form.show();
-    for (const QString& file : files)
-        form.OpenFile(file);
-    // What was opened changed the frame's layout (the window bar, the data
-    // manager): settle it now, so that the first paint is also the last.
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+    form.ShowWithFiles(files);
     TFirstPaintExit::InstallWhenAsked(form);
     return app.exec();
 }

@@ -5,6 +5,8 @@
 
 #include "MainWinTestSupport.h"
 
+#include "../datamanager/DataManagerTestSupport.h"
+#include "datamanager/FileNode.h"
 #include "document/ChildWin.h"
 #include "target/Target.h"
 
@@ -119,6 +121,30 @@ private slots:
         for (const QString& file : files)
             Form->OpenFile(file);
         QCOMPARE(Titles(), QStringList({"a", "b"}));
+    }
+
+    // The command line's files open before the frame shows, so that it is laid
+    // out and painted once, and it ends as an open into the shown frame does:
+    // the same window active, the same node chosen in the data manager, the
+    // same commands enabled.
+    void theCommandLineEndsAsAnOpenIntoTheShownFrame() {
+        WriteGroupFile(Session.InDir("g.hgr").toStdString(),
+                       {ScoredRecord("a.hit", {9}), ScoredRecord("b.hit", {10})});
+        const QStringList files{HitFile("r.hit"), Session.InDir("g.hgr")};
+        for (const QString& file : files)
+            Form->OpenFile(file);
+        TMainForm started;
+        started.ShowWithFiles(files);
+        QVERIFY(started.isVisible());
+        auto state = [](const TMainForm& form) {
+            QStringList state{form.ActiveChild()->Title(),
+                              form.TreeViewOfFiles()->SelectedNode()->Text()};
+            for (const char* command :
+                 {"FileSave", "FileSaveAs", "FileSaveGroup", "FileSaveAsGroup", "Printing"})
+                state << QString::number(form.Action(command)->isEnabled());
+            return state;
+        };
+        QCOMPARE(state(started), state(*Form));
     }
 
     // A window being built and loaded is painted only once it is ready: not
