@@ -6,6 +6,7 @@
 #include "app/FocusReturn.h"
 #include "app/FrameMenus.h"
 #include "app/FrameSettings.h"
+#include "app/FrameShownFirst.h"
 #include "app/HelpCommands.h"
 #include "app/LazyIconEngine.h"
 #include "app/NewGrDlg.h"
@@ -306,8 +307,11 @@ QStringList TMainForm::CommandLineFiles(const QStringList& arguments) {
 // node in the data manager; the tree keeps what opening selected, as it does
 // when files open into a frame already shown.
 void TMainForm::ShowWithFiles(const QStringList& fileNames) {
-    for (const QString& name : fileNames)
-        OpenFile(name);
+    {
+        TFrameShownFirst messagesOverTheFrame(this);
+        for (const QString& name : fileNames)
+            OpenFile(name);
+    }
     TFileNode* selected = FFileList->Tree()->SelectedNode();
     show();
     if (selected)

@@ -14,8 +14,10 @@
 #include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QProcess>
+#include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
 #include <QSignalSpy>
@@ -145,6 +147,32 @@ private slots:
             return state;
         };
         QCOMPARE(state(started), state(*Form));
+    }
+
+    // A file of the command line that cannot be opened is told over the frame,
+    // which shows first; the files after it open as well.
+    void aFileThatCannotBeOpenedIsToldOverTheShownFrame() {
+        const QString bad = Session.InDir("bad.hit");
+        QFile file(bad);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("not a record");
+        file.close();
+        TMainForm started;
+        bool frameShown = false;
+        QString told;
+        std::function<void()> answer = [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return QTimer::singleShot(10, this, answer);
+            frameShown = started.isVisible();
+            told = box->text();
+            box->accept();
+        };
+        QTimer::singleShot(0, this, answer);
+        started.ShowWithFiles({bad, HitFile("good.hit")});
+        QVERIFY2(told.contains(QStringLiteral("bad.hit")), qPrintable(told));
+        QVERIFY(frameShown);
+        QCOMPARE(started.ActiveChild()->Title(), QStringLiteral("good"));
     }
 
     // A window being built and loaded is painted only once it is ready: not
