@@ -8,7 +8,8 @@ start  the program started offscreen with the real 60-arrow round, to the first
        Japanese menus and status text, to the first paint of its area (the
        programs of bench/startup.py, which measures their time and memory);
 open   TDatManager::OpenFile of a group of 20 records of 96 ends of 12 shots,
-       handed to the program on its command line;
+       handed to the program on its command line (which opens its files
+       before the frame is shown, so that no window is activated meanwhile);
 json   `zendro-cli show --json` of a record of 10,000 shots, from start to end.
 
 usage: bench/instructions.py [BUILD_DIR]   (default: build)
