@@ -34,7 +34,8 @@ QObject* LoadModule(const QString& file, const char* iid, QString* failure) {
             continue;
         QPluginLoader loader(path);
         if (loader.metaData().value(QStringLiteral("IID")).toString() != QLatin1String(iid)) {
-            refusals << QCoreApplication::translate("ModuleLoader", "%1 は %2 のモジュールではありません")
+            refusals << QCoreApplication::translate("ModuleLoader",
+                                                    "%1 は %2 のモジュールではありません")
                             .arg(path, QLatin1String(iid));
             continue;
         }

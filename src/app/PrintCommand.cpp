@@ -18,12 +18,12 @@ bool TPrintCommand::Run() {
             QCoreApplication::translate("PrintCommand", "印刷できません。\n%1").arg(failure));
         return false;
     }
-    const std::optional<int> mode = module->Print(
-        Frame, PrintMode,
-        [this](int chosen, QPagedPaintDevice& device, const QString& where,
-               const TPageProgress& progress, const TPrinterJob& job) {
-            return TgtMgr->PrintTargets(chosen, device, where, progress, job);
-        });
+    const std::optional<int> mode =
+        module->Print(Frame, PrintMode,
+                      [this](int chosen, QPagedPaintDevice& device, const QString& where,
+                             const TPageProgress& progress, const TPrinterJob& job) {
+                          return TgtMgr->PrintTargets(chosen, device, where, progress, job);
+                      });
     if (!mode)
         return false;
     PrintMode = *mode;

@@ -11,9 +11,12 @@ namespace {
 // The pictures Qt's tool bars and document windows ask for while they are made
 // and painted.
 constexpr std::array KeptPictures{
-    QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_ToolBarVerticalExtensionButton,
-    QStyle::SP_TitleBarMenuButton,               QStyle::SP_TitleBarMinButton,
-    QStyle::SP_TitleBarMaxButton,                QStyle::SP_TitleBarNormalButton,
+    QStyle::SP_ToolBarHorizontalExtensionButton,
+    QStyle::SP_ToolBarVerticalExtensionButton,
+    QStyle::SP_TitleBarMenuButton,
+    QStyle::SP_TitleBarMinButton,
+    QStyle::SP_TitleBarMaxButton,
+    QStyle::SP_TitleBarNormalButton,
     QStyle::SP_TitleBarCloseButton,
 };
 
@@ -35,6 +38,7 @@ QIcon TProgramStyle::standardIcon(StandardPixmap which, const QStyleOption* opti
     auto kept = Kept.find({which, direction});
     if (kept == Kept.end())
         kept = Kept.emplace(std::pair{which, direction},
-                            QProxyStyle::standardIcon(which, option, widget)).first;
+                            QProxyStyle::standardIcon(which, option, widget))
+                   .first;
     return kept->second;
 }

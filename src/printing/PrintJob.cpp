@@ -60,10 +60,10 @@ TPrintOutcome RunPrintJob(QPrinter& printer, const TPageDrawing& draw) {
 
 TPrintOutcome RunPrintJob(TTargetPreview& preview, QPrinter& printer,
                           const TPageProgress& progress) {
-    return RunPrintJob(printer, [&](QPagedPaintDevice& device, const QString& where,
-                                    const TPrinterJob& job) {
-        return preview.PrintPages(device, where, progress, job);
-    });
+    return RunPrintJob(
+        printer, [&](QPagedPaintDevice& device, const QString& where, const TPrinterJob& job) {
+            return preview.PrintPages(device, where, progress, job);
+        });
 }
 
 void SetUpPdfPrinter(QPrinter& printer, const QString& fileName) {

@@ -19,9 +19,9 @@ class TPrintModule {
 public:
     // Draws the pages of a print mode (see TTargetPreview) onto a device, as
     // TTargetPreview::PrintPages does.
-    using TPages = std::function<TPrintOutcome(int mode, QPagedPaintDevice& device,
-                                               const QString& where, const TPageProgress& progress,
-                                               const TPrinterJob& job)>;
+    using TPages =
+        std::function<TPrintOutcome(int mode, QPagedPaintDevice& device, const QString& where,
+                                    const TPageProgress& progress, const TPrinterJob& job)>;
 
     virtual ~TPrintModule() = default;
 

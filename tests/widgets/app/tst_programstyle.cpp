@@ -23,7 +23,9 @@ public:
     }
 };
 
-QImage Picture(const QIcon& icon) { return icon.pixmap(QSize(16, 16)).toImage(); }
+QImage Picture(const QIcon& icon) {
+    return icon.pixmap(QSize(16, 16)).toImage();
+}
 
 QStyleOption WithDirection(Qt::LayoutDirection direction) {
     QStyleOption option;
@@ -48,8 +50,8 @@ private slots:
         QCOMPARE(arrow(first).cacheKey(), arrow(second).cacheKey());
 
         std::unique_ptr<QStyle> fusion(QStyleFactory::create(QStringLiteral("Fusion")));
-        for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton, QStyle::SP_TitleBarCloseButton,
-                           QStyle::SP_TitleBarMinButton}) {
+        for (auto which : {QStyle::SP_ToolBarHorizontalExtensionButton,
+                           QStyle::SP_TitleBarCloseButton, QStyle::SP_TitleBarMinButton}) {
             for (auto direction : {Qt::LeftToRight, Qt::RightToLeft}) {
                 const QStyleOption option = WithDirection(direction);
                 const QIcon kept = style->standardIcon(which, &option, nullptr);
@@ -58,9 +60,12 @@ private slots:
             }
         }
         // The arrow points the other way from right to left.
-        const QStyleOption left = WithDirection(Qt::LeftToRight), right = WithDirection(Qt::RightToLeft);
-        QVERIFY(Picture(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &left, nullptr)) !=
-                Picture(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &right, nullptr)));
+        const QStyleOption left = WithDirection(Qt::LeftToRight),
+                           right = WithDirection(Qt::RightToLeft);
+        QVERIFY(Picture(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &left,
+                                            nullptr)) !=
+                Picture(style->standardIcon(QStyle::SP_ToolBarHorizontalExtensionButton, &right,
+                                            nullptr)));
     }
 
     void asksAgainWhereThePictureMayDiffer() {
