@@ -64,26 +64,26 @@ void SetHint(QAction* action, const QString& hint) {
     action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
 }
 
-TTreeCommands::TTreeCommands(QWidget* frame, QObject* parent) : QObject(parent) {
-    CreateActions(frame);
-    CreateMenus(frame);
+TTreeCommands::TTreeCommands(QWidget* frame, QObject* parent) : QObject(parent), Frame(frame) {
+    CreateActions();
+    CreateMenus();
 }
 
 // The frame's tree commands; a frame without one gets a plain command of that name.
-void TTreeCommands::CreateActions(QWidget* frame) {
+void TTreeCommands::CreateActions() {
     for (const char* name : TreeActions) {
         const QString objectName = QString::fromLatin1(name);
-        auto* action = frame->findChild<QAction*>(objectName);
+        auto* action = Frame->findChild<QAction*>(objectName);
         if (!action) {
-            action = new QAction(objectName, frame);
+            action = new QAction(objectName, Frame);
             action->setObjectName(objectName);
         }
         action->setEnabled(true);
         Actions[objectName] = action;
     }
-    connect(Action("TreeViewNewNode"), &QAction::triggered, this, [this, frame] {
+    connect(Action("TreeViewNewNode"), &QAction::triggered, this, [this] {
         const char* command = MakesGroup() ? "TreeViewNewGr" : "FileNew";
-        if (auto* action = frame->findChild<QAction*>(QString::fromLatin1(command)))
+        if (auto* action = Frame->findChild<QAction*>(QString::fromLatin1(command)))
             action->trigger();
     });
     Action("TreeViewInfoGridShow")->setCheckable(true);
@@ -94,21 +94,27 @@ QAction* TTreeCommands::InfoGridKindAction(int kind) const {
     return Action(QString::fromLatin1(InfoGridKindActions[kind]));
 }
 
-QAction* TTreeCommands::AddItem(QWidget* frame, QMenu* menu, const char* name,
-                                const QString& caption, const QString& command) {
+QAction* TTreeCommands::AddItem(QMenu* menu, const char* name, const QString& caption,
+                                const QString& command) {
     QAction* item = menu->addAction(caption);
     item->setObjectName(QString::fromLatin1(name));
-    connect(item, &QAction::triggered, this, [this, frame, command] {
+    connect(item, &QAction::triggered, this, [this, command] {
         QAction* action =
-            Actions.count(command) ? Actions.at(command) : frame->findChild<QAction*>(command);
+            Actions.count(command) ? Actions.at(command) : Frame->findChild<QAction*>(command);
         if (action)
             action->trigger();
     });
     return item;
 }
 
-void TTreeCommands::CreateMenus(QWidget* frame) {
-    PpMenu_TvNodeClickEdit = new QMenu(frame);
+QMenu* TTreeCommands::NodeMenu() {
+    if (!PpMenu_TvNodeClickEdit)
+        CreateNodeMenu();
+    return PpMenu_TvNodeClickEdit;
+}
+
+void TTreeCommands::CreateNodeMenu() {
+    PpMenu_TvNodeClickEdit = new QMenu(Frame);
     PpMenu_TvNodeClickEdit->setObjectName(QStringLiteral("PpMenu_TvNodeClickEdit"));
     for (const TNodeMenuItem& entry : NodeMenuItems) {
         if (!entry.Name) {
@@ -116,17 +122,19 @@ void TTreeCommands::CreateMenus(QWidget* frame) {
             continue;
         }
         const QString command = QString::fromLatin1(entry.Command);
-        AddItem(frame, PpMenu_TvNodeClickEdit, entry.Name,
+        AddItem(PpMenu_TvNodeClickEdit, entry.Name,
                 entry.Caption ? tr(entry.Caption) : Action(command)->text(), command);
     }
     SetHint(PpMenu_TvNodeClickEdit->actions().first(), tr("新規作成|新しいデータファイルを作成"));
+}
 
-    PpMenu_TvNodePlus = new QMenu(frame);
+void TTreeCommands::CreateMenus() {
+    PpMenu_TvNodePlus = new QMenu(Frame);
     PpMenu_TvNodePlus->setObjectName(QStringLiteral("PpMenu_TvNodePlus"));
     auto* makeKinds = new QActionGroup(this);
-    QAction* makeGroup = AddItem(frame, PpMenu_TvNodePlus, "MakeHGR",
+    QAction* makeGroup = AddItem(PpMenu_TvNodePlus, "MakeHGR",
                                  tr("グループ(.HGR)を新規追加..."), QStringLiteral("TreeViewNewGr"));
-    QAction* makeHit = AddItem(frame, PpMenu_TvNodePlus, "MakeHIT",
+    QAction* makeHit = AddItem(PpMenu_TvNodePlus, "MakeHIT",
                                tr("的中データ(.HIT)を新規追加..."), QStringLiteral("FileNew"));
     for (QAction* kind : {makeGroup, makeHit}) {
         kind->setCheckable(true);
@@ -134,24 +142,24 @@ void TTreeCommands::CreateMenus(QWidget* frame) {
     }
     makeGroup->setChecked(true);
     PpMenu_TvNodePlus->addSeparator();
-    AddItem(frame, PpMenu_TvNodePlus, "G2", tr("グループを開く(&G)..."),
+    AddItem(PpMenu_TvNodePlus, "G2", tr("グループを開く(&G)..."),
             QStringLiteral("FileOpenOfGroup"));
-    AddItem(frame, PpMenu_TvNodePlus, "HITO1", tr("的中データを開く(&O)..."),
+    AddItem(PpMenu_TvNodePlus, "HITO1", tr("的中データを開く(&O)..."),
             QStringLiteral("FileOpenOfHit"));
 
-    PpMenu_TvInfoGrid = new QMenu(frame);
+    PpMenu_TvInfoGrid = new QMenu(Frame);
     PpMenu_TvInfoGrid->setObjectName(QStringLiteral("PpMenu_TvInfoGrid"));
     InfoGridKinds = new QActionGroup(this);
     for (int kind = 0; kind < InfoGridKindCount; ++kind) {
         const QString command = QString::fromLatin1(InfoGridKindActions[kind]);
-        QAction* choice = AddItem(frame, PpMenu_TvInfoGrid, InfoGridKindMenuItems[kind],
+        QAction* choice = AddItem(PpMenu_TvInfoGrid, InfoGridKindMenuItems[kind],
                                   Action(command)->text(), command);
         choice->setCheckable(true);
         InfoGridKinds->addAction(choice);
     }
     InfoGridKinds->actions().first()->setChecked(true);
     PpMenu_TvInfoGrid->addSeparator();
-    AddItem(frame, PpMenu_TvInfoGrid, "pp_HideGrid", Action("TreeViewInfoGridHide")->text(),
+    AddItem(PpMenu_TvInfoGrid, "pp_HideGrid", Action("TreeViewInfoGridHide")->text(),
             QStringLiteral("TreeViewInfoGridHide"));
 }
 
@@ -190,7 +198,7 @@ bool TTreeCommands::MakesGroup() const {
 
 void TTreeCommands::PreparePopupMenu(TFileNode* node) {
     auto item = [this](const char* name) {
-        return PpMenu_TvNodeClickEdit->findChild<QAction*>(QString::fromLatin1(name));
+        return NodeMenu()->findChild<QAction*>(QString::fromLatin1(name));
     };
     if (!node)
         return;

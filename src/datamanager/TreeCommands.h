@@ -40,7 +40,8 @@ public:
     // Checks the kind in the info grid popup and names it in the grid button's hint.
     void ShowInfoGridKind(int kind);
     QToolBar* CreateToolBar(QWidget* parent);
-    QMenu* NodeMenu() const { return PpMenu_TvNodeClickEdit; }
+    // The node popup, made when first asked for: most runs never show it.
+    QMenu* NodeMenu();
     QMenu* PlusMenu() const { return PpMenu_TvNodePlus; }
     // Shows the items of the node popup that fit node.
     void PreparePopupMenu(TFileNode* node);
@@ -48,12 +49,13 @@ public:
     bool MakesGroup() const;
 
 private:
-    void CreateActions(QWidget* frame);
-    void CreateMenus(QWidget* frame);
+    void CreateActions();
+    void CreateMenus();
+    void CreateNodeMenu();
     // A popup item named name that runs command; frame commands are looked up when chosen.
-    QAction* AddItem(QWidget* frame, QMenu* menu, const char* name, const QString& caption,
-                     const QString& command);
+    QAction* AddItem(QMenu* menu, const char* name, const QString& caption, const QString& command);
 
+    QWidget* Frame;
     std::map<QString, QAction*> Actions;
     QMenu* PpMenu_TvNodeClickEdit = nullptr;
     QMenu* PpMenu_TvNodePlus = nullptr;
