@@ -1,7 +1,8 @@
 // The popup menus of a record window's target: on a shot, the commands to move
 // it, to make it an exception and to comment on it, whose keys also work on the
 // shot under the mouse; on the face, the target's copy sub-menu. The commands
-// are the window's.
+// are the window's. The menus are made at the first right click, as most
+// windows never show them; the keys work from the start.
 #pragma once
 
 #include "document/CopyMenu.h"
@@ -9,6 +10,7 @@
 #include <QObject>
 
 class QAction;
+class QKeySequence;
 class QMenu;
 class QPoint;
 class TMDIChild;
@@ -18,7 +20,7 @@ class TTargetPopups : public QObject {
     Q_OBJECT
 
 public:
-    TTargetPopups(TMDIChild* window, TTarget* target, const TCopyRequest& copy);
+    TTargetPopups(TMDIChild* window, TTarget* target, TCopyRequest copy);
 
     // The menu for a right click at pos: the shot's on a shot, the face's off
     // the shots, none on a slot not shot.
@@ -27,13 +29,15 @@ public:
     void ShowException(bool on);
 
 private:
-    void AddShotKey(QAction* item, void (TMDIChild::*command)());
+    void CreateMenus();
+    void AddShotKey(const QString& text, const QKeySequence& key, void (TMDIChild::*command)());
 
     TMDIChild* Window;
     TTarget* Target;
-    QMenu* ShotMenu;
-    QAction* Edit;
-    QAction* Exception;
-    QAction* Comment;
-    QMenu* FaceMenu;
+    TCopyRequest Copy;
+    QMenu* ShotMenu = nullptr;
+    QAction* Edit = nullptr;
+    QAction* Exception = nullptr;
+    QAction* Comment = nullptr;
+    QMenu* FaceMenu = nullptr;
 };

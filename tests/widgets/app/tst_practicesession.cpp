@@ -209,6 +209,16 @@ private slots:
         TTarget& target = *child->Target();
         target.setFocus();
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(&target));
+        // The keys work before the popup is ever made; it is made at the first
+        // right click, here after them, and shows them.
+        Hover(target, ShotPixel(target, 3));
+        QTest::keyClick(&target, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(int(target.Record().Arrows[3].Counted), 0);
+        QTest::keyClick(&target, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(int(target.Record().Arrows[3].Counted), 1);
+        QTest::mouseClick(&target, Qt::RightButton, {}, QPoint(2, 2));
+        if (QWidget* popup = QApplication::activePopupWidget())
+            popup->close();
         QAction* exception = PopupItem(*child, QStringLiteral("このショットを例外指定(&E)"));
         QAction* comment = PopupItem(*child, QStringLiteral("このショットのコメント入力(&M)..."));
         QVERIFY(exception && comment);

@@ -251,6 +251,10 @@ void TestCopyCommands::popupItemsCopyTheirSubjects() {
                                "CpyMeta_Analysis", "CpyData_Analysis", "CpyHard_Memo",
                                "CpyMeta_Memo",   "CpyData_Memo"};
     Child->ScoreGrid(); // the note's popups are made with its first page
+    // The target's are made at its first right click.
+    QTest::mouseClick(Child->Target(), Qt::RightButton, {}, QPoint(2, 2));
+    if (QWidget* popup = QApplication::activePopupWidget())
+        popup->close();
     for (const QString& name : names)
         QVERIFY2(Child->findChild<QAction*>(name), qPrintable(name));
     Child->findChild<QAction*>("CpyData_Stat")->trigger();
