@@ -31,8 +31,5 @@ QPixmap TIconStrip::Picture(const QString& name, int size) {
     const auto place = strip->second.Places.constFind(name);
     if (place == strip->second.Places.cend())
         return {};
-    const QRect cell(*place * size, 0, size, size);
-    if (!strip->second.Strip.rect().contains(cell))
-        return {};
-    return QPixmap::fromImage(strip->second.Strip.copy(cell));
+    return QPixmap::fromImage(strip->second.Strip.copy(*place * size, 0, size, size));
 }

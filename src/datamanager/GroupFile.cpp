@@ -1,5 +1,6 @@
 #include "datamanager/GroupFile.h"
 
+#include "datamanager/FileNode.h"
 #include "datamanager/TvManager.h"
 #include "document/ChildWin.h"
 #include "files/HitSaveAndLoad.h"

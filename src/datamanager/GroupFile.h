@@ -7,16 +7,16 @@
 // are built only when what they are made from differs from the baseline's.
 #pragma once
 
-#include "datamanager/FileNode.h"
-
 #include <QString>
 
 #include <functional>
 #include <string>
 
+class TFileNode;
 class TFilesTreeView;
 class TMDIChild;
 struct TGroupContents;
+struct TGroupSource;
 struct TShootRec;
 
 class TGroupFile {

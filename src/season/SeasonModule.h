@@ -1,6 +1,6 @@
 // What the season module gives the program: the trend window. The module
 // carries Qt Charts, which the program thus loads only when the first trend
-// window opens rather than at every start (see app/SeasonLoader.h).
+// window opens rather than at every start (see app/ModuleLoader.h).
 #pragma once
 
 #include "model/Trend.h"

@@ -25,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -38,7 +39,6 @@
 #include <QTimer>
 #include <QToolButton>
 
-#include <QLayout>
 #include <QPushButton>
 #include <memory>
 #include <optional>
